@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The text functions that both number modes share: split a path, find the
+// number in a bare file name, read and write it, and build the new name.
+namespace velloran {
+
+struct PathParts {
+    std::string Folder;  // up to and including the last separator; may be empty
+    std::string Name;    // the bare file name after it
+};
+
+struct NumberParts {
+    std::string Prefix;  // text before the chosen digit run
+    std::string Digits;  // the run itself, at least one digit
+    std::string Suffix;  // text after the run, extension included
+};
+
+// A digit is one of the ten characters '0' to '9' and nothing else.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+PathParts StripFolder(const std::string& path);
+bool HoldsDigit(const std::string& name);
+
+// Cuts a name that holds a digit around its first digit run, or its last one
+// when UseLastNumber is set.
+NumberParts FindNumber(const std::string& name, bool UseLastNumber);
+
+// The run read as a decimal whole number, rounded to a double. A run beyond
+// the double's range gives +infinity.
+double DigitsValue(const std::string& digits);
+
+// The number as text: plain digits up to 15 digits, else the short exponent
+// form "d<sep>ddd...E<exp>" with 15 significant digits. Infinity gives "INF".
+std::string NumberText(double number, std::string_view decimalSeparator);
+// The same with the decimal separator of the user's locale.
+std::string NumberText(double number);
+
+// Longest number text that BuildNewName pads to. A longer minimum length is
+// cut to this: such a name is already far beyond what any file system
+// accepts, so the rename is refused either way, and the run stays fast.
+inline constexpr int32_t kMaxPaddedLength = 4096;
+
+// prefix + leading zeros up to MinLength characters + number text + Suffix.
+std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
+                         const std::string& Suffix, std::string_view decimalSeparator);
+std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
+                         const std::string& Suffix);
+
+// The text of a minimum-length box as a 32-bit integer: leading blanks, then
+// decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or
+// "0X". Anything else raises EConvertError.
+int32_t ParseMinLength(const std::string& text);
+
+}  // namespace velloran

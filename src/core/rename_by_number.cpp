@@ -1,0 +1,1 @@
+#include "rename_by_number.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace velloran::testing {
+
+// A fresh folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, ending in "/".
+    const std::string& path() const { return path_; }
+    // path() + name.
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+    // Creates a regular file; its content defaults to its own name, so a test
+    // can tell afterwards which file ended under which name.
+    void addFile(const std::string& name) const { addFile(name, name); }
+    void addFile(const std::string& name, const std::string& content) const;
+    void addFolder(const std::string& name) const;
+    void addLink(const std::string& name, const std::string& target) const;
+
+    // The names in the folder (not "." and "..").
+    std::set<std::string> names() const;
+    // The content of a regular file; fails the test when it cannot be read.
+    std::string content(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace velloran::testing
