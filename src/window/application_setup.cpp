@@ -1,0 +1,24 @@
+#include "application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace velloran {
+
+void SetUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("Velloran"));
+
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+
+    // The layout was measured with "MS Sans Serif"; Liberation Sans is about
+    // as wide, where Qt's usual fallback would cut the longer labels.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+}  // namespace velloran

@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace velloran {
+
+// What the program sets up before it makes its window: the application
+// title (the error box's caption), Qt's German texts for the dialogs and
+// boxes, and a stand-in for the layout's font where it is missing.
+void SetUpApplication(QApplication& application);
+
+}  // namespace velloran

@@ -1,0 +1,59 @@
+#include "error_box.h"
+
+#include <QCoreApplication>
+#include "byte_text.h"
+#include <exception>
+#include <optional>
+
+namespace velloran {
+
+namespace {
+
+std::optional<QMessageBox::StandardButton> nextAnswer;
+std::deque<MessageBox::Shown> shownBoxes;
+
+}  // namespace
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        return message + ".";
+    }
+    return message;
+}
+
+QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString& caption,
+                                                 const QString& text) {
+    return show({caption, text, QMessageBox::Critical, QMessageBox::Ok}, parent);
+}
+
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) { nextAnswer = answer; }
+
+const std::deque<MessageBox::Shown>& MessageBox::shown() { return shownBoxes; }
+
+void MessageBox::clearShown() { shownBoxes.clear(); }
+
+QMessageBox::StandardButton MessageBox::show(const Shown& box, QWidget* parent) {
+    shownBoxes.push_back(box);
+    if (nextAnswer) {
+        const auto answer = *nextAnswer;
+        nextAnswer.reset();
+        return answer;
+    }
+    QMessageBox dialog(box.icon, box.caption, box.text, box.buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(dialog.exec());
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler,
+                const std::function<void()>& afterRun) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        afterRun();
+        MessageBox::critical(parent, QCoreApplication::applicationName(),
+                             FromBytes(ErrorBoxText(error.what())));
+        return;
+    }
+    afterRun();
+}
+
+}  // namespace velloran

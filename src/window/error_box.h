@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace velloran {
+
+// The text that the error box shows for an exception's message: a full stop
+// is added when the message is not empty and its last byte, read as an
+// unsigned 8-bit code, lies above that of "." (0x2E).
+std::string ErrorBoxText(const std::string& message);
+
+// Every message box of the window goes through here, so that tests can
+// answer a box and look at it without a modal loop.
+class MessageBox {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    // A modal box with the stop icon and one OK button.
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& caption,
+                                                const QString& text);
+
+    // Test seam: the next box is not shown but answered at once.
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    // Every box asked for since the last clearShown(), answered or not.
+    static const std::deque<Shown>& shown();
+    static void clearShown();
+
+private:
+    static QMessageBox::StandardButton show(const Shown& box, QWidget* parent);
+};
+
+// Runs a click handler so that no exception leaves it into Qt's event loop:
+// a std::exception ends the run and its message shows in the error box.
+// afterRun runs in both cases, before the box, so that the run's trace is
+// in place when the box appears.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler,
+                const std::function<void()>& afterRun);
+
+}  // namespace velloran

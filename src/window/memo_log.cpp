@@ -1,0 +1,33 @@
+#include "memo_log.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "byte_text.h"
+
+namespace velloran {
+
+void MemoLog::AddLogLine(const std::string& text) {
+    pending_ += text;
+    pending_ += '\n';
+}
+
+void MemoLog::Flush() {
+    if (pending_.empty()) return;
+    QString lines = FromBytes(pending_);
+    pending_.clear();
+    pending_.shrink_to_fit();
+
+    QTextDocument& document = *memo_.document();
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    // Every logged line ends in a line break, so the pane's last line is
+    // empty unless the user typed into it; then the log starts a new line.
+    if (!cursor.block().text().isEmpty()) lines.prepend(u'\n');
+    cursor.insertText(lines);
+    memo_.setTextCursor(cursor);
+    memo_.ensureCursorVisible();
+}
+
+}  // namespace velloran

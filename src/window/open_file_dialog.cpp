@@ -1,0 +1,86 @@
+#include "open_file_dialog.h"
+
+#include <QFileDialog>
+#include <deque>
+#include <filesystem>
+#include <system_error>
+
+#include "byte_text.h"
+#include "platform/file_system.h"
+
+namespace velloran {
+
+namespace {
+
+std::deque<std::optional<std::vector<std::string>>> queuedAnswers;
+
+std::string FolderOf(const std::string& path) {
+    const auto cut = path.rfind(platform::FolderSeparator());
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+}  // namespace
+
+OpenFileDialog::OpenFileDialog(QWidget* parent, const Settings& settings)
+    : dialog_(new QFileDialog(parent)),
+      resizable_(settings.resizable),
+      fileName_(settings.preset) {
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    // AnyFile with AcceptOpen returns a typed name of a missing file as its
+    // full path, as the single-file dialog must; ExistingFiles allows
+    // several files at once.
+    dialog_->setFileMode(settings.severalFiles ? QFileDialog::ExistingFiles
+                                               : QFileDialog::AnyFile);
+    if (!settings.title.isEmpty()) dialog_->setWindowTitle(settings.title);
+    if (!settings.filter.isEmpty()) dialog_->setNameFilter(settings.filter);
+    dialog_->setSizeGripEnabled(resizable_);
+}
+
+OpenFileDialog::~OpenFileDialog() = default;
+
+bool OpenFileDialog::RunDialog() {
+    chosenPaths_.clear();
+    std::optional<std::vector<std::string>> answer = AskUser();
+    if (!answer || answer->empty()) return false;
+    TakeChoice(std::move(*answer));
+    return true;
+}
+
+std::optional<std::vector<std::string>> OpenFileDialog::AskUser() {
+    if (!queuedAnswers.empty()) {
+        auto answer = std::move(queuedAnswers.front());
+        queuedAnswers.pop_front();
+        return answer;
+    }
+    dialog_->selectFile(FromBytes(fileName_));
+    if (!resizable_) {
+        dialog_->setMinimumSize(0, 0);
+        dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        dialog_->setFixedSize(dialog_->sizeHint());
+    }
+    if (dialog_->exec() != QDialog::Accepted) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const QString& path : dialog_->selectedFiles()) paths.push_back(ToBytes(path));
+    return paths;
+}
+
+void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
+    chosenPaths_ = std::move(paths);
+    fileName_ = chosenPaths_.front();
+    // A bare name handed to the file system then lands beside the chosen
+    // files, whatever folder the program was started in.
+    std::error_code ignored;
+    const std::string folder = FolderOf(fileName_);
+    if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+}
+
+void OpenFileDialog::setNextAnswer(std::optional<std::vector<std::string>> paths) {
+    queuedAnswers.push_back(std::move(paths));
+}
+
+int OpenFileDialog::pendingAnswers() { return static_cast<int>(queuedAnswers.size()); }
+
+void OpenFileDialog::clearAnswers() { queuedAnswers.clear(); }
+
+}  // namespace velloran

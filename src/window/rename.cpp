@@ -1,0 +1,227 @@
+#include "rename.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "byte_text.h"
+#include "cache_restore.h"
+#include "controls.h"
+#include "error_box.h"
+#include "number_locator.h"
+#include "rename_by_number.h"
+#include "renumber.h"
+
+namespace velloran {
+
+namespace {
+
+constexpr QPoint kWindowPlace(755, 167);
+constexpr QSize kOuterSize(632, 433);  // frame included
+
+// 8 point at 96 pixels per inch.
+QFont LayoutFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+std::string TextOf(const QLineEdit* edit) { return ToBytes(edit->text()); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Velloran Ostervane"));
+    setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
+    setFont(LayoutFont());
+    move(kWindowPlace);
+    resize(kOuterSize);
+
+    // The controls keep their places and sizes; a window made smaller than
+    // them scrolls.
+    auto* content = new QWidget;
+    MakeControls(content);
+    content->setFixedSize(Memo1->geometry().bottomRight().x() + 1,
+                          Memo1->geometry().bottomRight().y() + 1);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+
+    log_ = std::make_unique<MemoLog>(*Memo1);
+    MakeDialogs();
+    SetTabOrder();
+    ConnectEvents();
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::MakeControls(QWidget* content) {
+    Memo1 = new QPlainTextEdit(content);
+    PutInPlace(Memo1, "Memo1", {256, 8, 361, 385});
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+
+    MakeNormBox(content);
+    RadioGroup1 = new RadioGroup(QStringLiteral("Was soll er tun?"),
+                                 {QStringLiteral("Dateien umbenennen"),
+                                  QStringLiteral("Dateien umbenennen und neu nummerieren"),
+                                  QStringLiteral("UT-Cache umbenennen")},
+                                 content);
+    PutInPlace(RadioGroup1, "RadioGroup1", {0, 200, 249, 169});
+    MakeCacheBox(content);
+    MakeNewNumberBox(content);
+}
+
+void TForm1::MakeNormBox(QWidget* content) {
+    grpnorm = MakeGroupBox(content, "grpnorm", {0, 8, 233, 185}, QStringLiteral("Umbenennen"));
+    Label1 = MakeLabel(grpnorm, "Label1", {8, 32, 212, 13},
+                       QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
+    Label2 = MakeLabel(grpnorm, "Label2", {64, 72, 123, 13},
+                       QStringLiteral("Mindestlänge der Nummer"));
+    Label3 = MakeLabel(grpnorm, "Label3", {40, 16, 97, 13},
+                       QStringLiteral("Dateiname soll sein: "));
+    txtnewpre = MakeEdit(grpnorm, "txtnewpre", {8, 48, 209, 21}, QString());
+    txtnullen = MakeEdit(grpnorm, "txtnullen", {48, 88, 113, 21}, QStringLiteral("4"));
+    btnnorm = MakeButton(grpnorm, "btnnorm", {40, 144, 129, 33},
+                         QStringLiteral("Öffnen und verarbeiten"));
+    cblast2 = MakeCheckBox(grpnorm, "cblast2", {40, 120, 161, 17},
+                           QStringLiteral("Letzte Zahl verarbeiten?"));
+}
+
+void TForm1::MakeCacheBox(QWidget* content) {
+    grput = MakeGroupBox(content, "grput", {0, 8, 233, 185}, QStringLiteral("UT-Cache"));
+    btnutchache = MakeButton(grput, "btnutchache", {40, 120, 153, 49},
+                             QStringLiteral(" Cache.ini wählen"));
+}
+
+void TForm1::MakeNewNumberBox(QWidget* content) {
+    grpnewnumber = MakeGroupBox(content, "grpnewnumber", {0, 8, 249, 185},
+                                QStringLiteral("Neu nummerieren und umbenennen"));
+    Label5 = MakeLabel(grpnewnumber, "Label5", {56, 80, 123, 13},
+                       QStringLiteral("Mindestlänge der Nummer"));
+    Label4 = MakeLabel(grpnewnumber, "Label4", {16, 40, 212, 13},
+                       QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
+    Label6 = MakeLabel(grpnewnumber, "Label6", {32, 24, 97, 13},
+                       QStringLiteral("Dateiname soll sein: "));
+    btnnummerize = MakeButton(grpnewnumber, "btnnummerize", {32, 144, 161, 33},
+                              QStringLiteral("Öffnen und verabeiten"));
+    txtnullen2 = MakeEdit(grpnewnumber, "txtnullen2", {32, 96, 161, 21}, QStringLiteral("4"));
+    txtnewpre2 = MakeEdit(grpnewnumber, "txtnewpre2", {8, 56, 209, 21}, QString());
+    cblast = MakeCheckBox(grpnewnumber, "cblast", {32, 120, 161, 17},
+                          QStringLiteral("Letzte Zahl verarbeiten?"));
+}
+
+void TForm1::MakeDialogs() {
+    odnorm = std::make_unique<OpenFileDialog>(this, OpenFileDialog::Settings{.severalFiles = true});
+    odut = std::make_unique<OpenFileDialog>(
+        this, OpenFileDialog::Settings{.severalFiles = false,
+                                       .resizable = false,
+                                       .title = QStringLiteral("cache.ini"),
+                                       .filter = QStringLiteral("cache.ini (cache.ini)"),
+                                       .preset = "cache.ini"});
+}
+
+// Tab goes through the window's controls in their order, and inside a group
+// box through its own controls in theirs; hidden boxes are passed over.
+void TForm1::SetTabOrder() {
+    QList<QWidget*> chain = {Memo1, txtnewpre, txtnullen, btnnorm, cblast2};
+    for (int index = 0; index < RadioGroup1->count(); ++index) chain << RadioGroup1->item(index);
+    chain << btnutchache << btnnummerize << txtnullen2 << txtnewpre2 << cblast;
+    for (qsizetype index = 1; index < chain.size(); ++index) {
+        setTabOrder(chain[index - 1], chain[index]);
+    }
+}
+
+void TForm1::ConnectEvents() {
+    const auto guarded = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            RunGuarded(
+                this, [&] { (this->*handler)(button); }, [this] { log_->Flush(); });
+        });
+    };
+    guarded(btnnorm, &TForm1::btnnormClick);
+    guarded(btnnummerize, &TForm1::btnnummerizeClick);
+    guarded(btnutchache, &TForm1::btnutchacheClick);
+    connect(RadioGroup1, &RadioGroup::Click, this, [this] { RadioGroup1Click(RadioGroup1); });
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    grpnorm->hide();
+    grput->hide();
+    grpnewnumber->hide();
+}
+
+void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
+    grpnorm->hide();
+    grput->hide();
+    grpnewnumber->hide();
+    switch (RadioGroup1->ItemIndex()) {
+        case 0:
+            grpnorm->show();
+            break;
+        case 1:
+            grpnewnumber->show();
+            break;
+        case 2:
+            grput->show();
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::btnnormClick(QObject* /*Sender*/) {
+    const int32_t MinLength = ParseMinLength(TextOf(txtnullen));
+    if (!odnorm->RunDialog()) return;
+    RenameByNumber(odnorm->ChosenPaths(), TextOf(txtnewpre), MinLength, cblast2->isChecked(),
+                   *log_);
+}
+
+void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
+    const int32_t MinLength = ParseMinLength(TextOf(txtnullen2));
+    if (!odnorm->RunDialog()) return;
+    RenumberFiles(odnorm->ChosenPaths(), TextOf(txtnewpre2), MinLength, cblast->isChecked(),
+                  *log_);
+}
+
+void TForm1::btnutchacheClick(QObject* /*Sender*/) {
+    if (!odut->RunDialog()) return;
+    RestoreCacheNames(odut->FileName(), *log_);
+}
+
+// Qt sizes a window without its frame, and the frame is known only once the
+// window manager has framed the window; the window is then shrunk by the
+// frame so that its outer size is the layout's.
+void TForm1::FitOuterSize() {
+    if (outerSizeFitted_) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) return;
+    outerSizeFitted_ = true;
+    resize(kOuterSize - frame);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitOuterSize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) FitOuterSize();
+}
+
+}  // namespace velloran
