@@ -9,6 +9,8 @@ QString FromBytes(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-std::string ToBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
+std::string ToBytes(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
 
 }  // namespace velloran

@@ -1,9 +1,10 @@
 #include "error_box.h"
 
 #include <QCoreApplication>
-#include "byte_text.h"
 #include <exception>
 #include <optional>
+
+#include "byte_text.h"
 
 namespace velloran {
 
@@ -26,11 +27,17 @@ QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString&
     return show({caption, text, QMessageBox::Critical, QMessageBox::Ok}, parent);
 }
 
-void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) { nextAnswer = answer; }
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) {
+    nextAnswer = answer;
+}
 
-const std::deque<MessageBox::Shown>& MessageBox::shown() { return shownBoxes; }
+const std::deque<MessageBox::Shown>& MessageBox::shown() {
+    return shownBoxes;
+}
 
-void MessageBox::clearShown() { shownBoxes.clear(); }
+void MessageBox::clearShown() {
+    shownBoxes.clear();
+}
 
 QMessageBox::StandardButton MessageBox::show(const Shown& box, QWidget* parent) {
     shownBoxes.push_back(box);

@@ -22,16 +22,13 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 OpenFileDialog::OpenFileDialog(QWidget* parent, const Settings& settings)
-    : dialog_(new QFileDialog(parent)),
-      resizable_(settings.resizable),
-      fileName_(settings.preset) {
+    : dialog_(new QFileDialog(parent)), resizable_(settings.resizable), fileName_(settings.preset) {
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     // AnyFile with AcceptOpen returns a typed name of a missing file as its
     // full path, as the single-file dialog must; ExistingFiles allows
     // several files at once.
-    dialog_->setFileMode(settings.severalFiles ? QFileDialog::ExistingFiles
-                                               : QFileDialog::AnyFile);
+    dialog_->setFileMode(settings.severalFiles ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
     if (!settings.title.isEmpty()) dialog_->setWindowTitle(settings.title);
     if (!settings.filter.isEmpty()) dialog_->setNameFilter(settings.filter);
     dialog_->setSizeGripEnabled(resizable_);
@@ -41,17 +38,18 @@ OpenFileDialog::~OpenFileDialog() = default;
 
 bool OpenFileDialog::RunDialog() {
     chosenPaths_.clear();
-    std::optional<std::vector<std::string>> answer = AskUser();
-    if (!answer || answer->empty()) return false;
-    TakeChoice(std::move(*answer));
+    std::vector<std::string> paths;
+    if (!AskUser(paths) || paths.empty()) return false;
+    TakeChoice(std::move(paths));
     return true;
 }
 
-std::optional<std::vector<std::string>> OpenFileDialog::AskUser() {
+bool OpenFileDialog::AskUser(std::vector<std::string>& paths) {
     if (!queuedAnswers.empty()) {
-        auto answer = std::move(queuedAnswers.front());
+        const bool confirmed = queuedAnswers.front().has_value();
+        if (confirmed) paths = std::move(*queuedAnswers.front());
         queuedAnswers.pop_front();
-        return answer;
+        return confirmed;
     }
     dialog_->selectFile(FromBytes(fileName_));
     if (!resizable_) {
@@ -59,10 +57,9 @@ std::optional<std::vector<std::string>> OpenFileDialog::AskUser() {
         dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         dialog_->setFixedSize(dialog_->sizeHint());
     }
-    if (dialog_->exec() != QDialog::Accepted) return std::nullopt;
-    std::vector<std::string> paths;
+    if (dialog_->exec() != QDialog::Accepted) return false;
     for (const QString& path : dialog_->selectedFiles()) paths.push_back(ToBytes(path));
-    return paths;
+    return true;
 }
 
 void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
@@ -79,8 +76,12 @@ void OpenFileDialog::setNextAnswer(std::optional<std::vector<std::string>> paths
     queuedAnswers.push_back(std::move(paths));
 }
 
-int OpenFileDialog::pendingAnswers() { return static_cast<int>(queuedAnswers.size()); }
+int OpenFileDialog::pendingAnswers() {
+    return static_cast<int>(queuedAnswers.size());
+}
 
-void OpenFileDialog::clearAnswers() { queuedAnswers.clear(); }
+void OpenFileDialog::clearAnswers() {
+    queuedAnswers.clear();
+}
 
 }  // namespace velloran

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFileDialog;
@@ -19,9 +20,16 @@ public:
     struct Settings {
         bool severalFiles = false;  // choose several existing files
         bool resizable = true;
-        QString title;              // empty: Qt's standard title
-        QString filter;             // empty: every file is listed
-        std::string preset;         // the name first proposed
+        QString title;       // empty: Qt's standard title
+        QString filter;      // empty: every file is listed
+        std::string preset;  // the name first proposed
+
+        // Several existing files at once, resizable, no title and no filter.
+        static Settings SeveralFiles() { return {true, true, {}, {}, {}}; }
+        // One file, whose name need not exist; not resizable.
+        static Settings OneFile(QString title, QString filter, std::string preset) {
+            return {false, false, std::move(title), std::move(filter), std::move(preset)};
+        }
     };
 
     OpenFileDialog(QWidget* parent, const Settings& settings);
@@ -47,7 +55,7 @@ public:
     static void clearAnswers();
 
 private:
-    std::optional<std::vector<std::string>> AskUser();
+    bool AskUser(std::vector<std::string>& paths);
     void TakeChoice(std::vector<std::string> paths);
 
     QFileDialog* dialog_;  // owned by the parent widget

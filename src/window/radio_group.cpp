@@ -16,13 +16,17 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     ArrangeItems();
 }
 
-int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int RadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
 
 QRadioButton* RadioGroup::item(int index) const {
     return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int RadioGroup::count() const { return static_cast<int>(buttons_->buttons().size()); }
+int RadioGroup::count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
@@ -39,7 +43,7 @@ void RadioGroup::ArrangeItems() {
     const int rowHeight = free / rows;
     const int top = textHeight + 1 + (free % rows) / 2;
     for (int index = 0; index < rows; ++index) {
-        item(index)->setGeometry(8, top + index * rowHeight, width() - 16, rowHeight);
+        item(index)->setGeometry(8, top + index * rowHeight, width() - 10, rowHeight);
     }
 }
 

@@ -34,7 +34,9 @@ QFont LayoutFont() {
     return font;
 }
 
-std::string TextOf(const QLineEdit* edit) { return ToBytes(edit->text()); }
+std::string TextOf(const QLineEdit* edit) {
+    return ToBytes(edit->text());
+}
 
 }  // namespace
 
@@ -53,6 +55,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                           Memo1->geometry().bottomRight().y() + 1);
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,10 +93,10 @@ void TForm1::MakeNormBox(QWidget* content) {
     grpnorm = MakeGroupBox(content, "grpnorm", {0, 8, 233, 185}, QStringLiteral("Umbenennen"));
     Label1 = MakeLabel(grpnorm, "Label1", {8, 32, 212, 13},
                        QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
-    Label2 = MakeLabel(grpnorm, "Label2", {64, 72, 123, 13},
-                       QStringLiteral("Mindestlänge der Nummer"));
-    Label3 = MakeLabel(grpnorm, "Label3", {40, 16, 97, 13},
-                       QStringLiteral("Dateiname soll sein: "));
+    Label2 =
+        MakeLabel(grpnorm, "Label2", {64, 72, 123, 13}, QStringLiteral("Mindestlänge der Nummer"));
+    Label3 =
+        MakeLabel(grpnorm, "Label3", {40, 16, 97, 13}, QStringLiteral("Dateiname soll sein: "));
     txtnewpre = MakeEdit(grpnorm, "txtnewpre", {8, 48, 209, 21}, QString());
     txtnullen = MakeEdit(grpnorm, "txtnullen", {48, 88, 113, 21}, QStringLiteral("4"));
     btnnorm = MakeButton(grpnorm, "btnnorm", {40, 144, 129, 33},
@@ -104,8 +107,8 @@ void TForm1::MakeNormBox(QWidget* content) {
 
 void TForm1::MakeCacheBox(QWidget* content) {
     grput = MakeGroupBox(content, "grput", {0, 8, 233, 185}, QStringLiteral("UT-Cache"));
-    btnutchache = MakeButton(grput, "btnutchache", {40, 120, 153, 49},
-                             QStringLiteral(" Cache.ini wählen"));
+    btnutchache =
+        MakeButton(grput, "btnutchache", {40, 120, 153, 49}, QStringLiteral(" Cache.ini wählen"));
 }
 
 void TForm1::MakeNewNumberBox(QWidget* content) {
@@ -126,13 +129,11 @@ void TForm1::MakeNewNumberBox(QWidget* content) {
 }
 
 void TForm1::MakeDialogs() {
-    odnorm = std::make_unique<OpenFileDialog>(this, OpenFileDialog::Settings{.severalFiles = true});
+    odnorm = std::make_unique<OpenFileDialog>(this, OpenFileDialog::Settings::SeveralFiles());
     odut = std::make_unique<OpenFileDialog>(
-        this, OpenFileDialog::Settings{.severalFiles = false,
-                                       .resizable = false,
-                                       .title = QStringLiteral("cache.ini"),
-                                       .filter = QStringLiteral("cache.ini (cache.ini)"),
-                                       .preset = "cache.ini"});
+        this,
+        OpenFileDialog::Settings::OneFile(QStringLiteral("cache.ini"),
+                                          QStringLiteral("cache.ini (cache.ini)"), "cache.ini"));
 }
 
 // Tab goes through the window's controls in their order, and inside a group
@@ -194,8 +195,7 @@ void TForm1::btnnormClick(QObject* /*Sender*/) {
 void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
     const int32_t MinLength = ParseMinLength(TextOf(txtnullen2));
     if (!odnorm->RunDialog()) return;
-    RenumberFiles(odnorm->ChosenPaths(), TextOf(txtnewpre2), MinLength, cblast->isChecked(),
-                  *log_);
+    RenumberFiles(odnorm->ChosenPaths(), TextOf(txtnewpre2), MinLength, cblast->isChecked(), *log_);
 }
 
 void TForm1::btnutchacheClick(QObject* /*Sender*/) {

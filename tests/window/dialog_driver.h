@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+namespace velloran::testing {
+
+// Acts on the next Qt file dialog as soon as it shows: the test arms this
+// before the code under test opens the dialog and waits in its modal loop.
+inline void WhenFileDialogShows(std::function<void(QFileDialog&)> act, int triesLeft = 200) {
+    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act = std::move(act), triesLeft]() mutable {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog != nullptr && dialog->isVisible()) {
+                act(*dialog);
+                return;
+            }
+        }
+        if (triesLeft > 0) WhenFileDialogShows(std::move(act), triesLeft - 1);
+    });
+}
+
+inline QLineEdit& FileNameEdit(QFileDialog& dialog) {
+    return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Types names into the dialog's name box as a user would, and confirms.
+// The box must have the focus, as it has for a user: the dialog only then
+// drops an earlier selection in favour of the typed names.
+inline void TypeAndConfirm(QFileDialog& dialog, const QString& names) {
+    QApplication::setActiveWindow(&dialog);
+    QLineEdit& edit = FileNameEdit(dialog);
+    edit.setFocus();
+    edit.clear();
+    QTest::keyClicks(&edit, names);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+}  // namespace velloran::testing

@@ -1,0 +1,77 @@
+#include "error_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <stdexcept>
+
+namespace velloran {
+namespace {
+
+TEST(ErrorBoxText, AddsFullStopAfterCodesAboveThePoint) {
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"Fehler", "Fehler."},
+        {"Schon zu Ende.", "Schon zu Ende."},
+        {"Klammer)", "Klammer)"},
+        {"Ausruf!", "Ausruf!"},
+        {"Strich-", "Strich-"},
+        {"Komma,", "Komma,"},
+        {"Blank ", "Blank "},
+        {"Zeile\n", "Zeile\n"},
+        {"Frage?", "Frage?."},
+        {"Doppelpunkt:", "Doppelpunkt:."},
+        {"Schrägstrich/", "Schrägstrich/."},
+        {"Ziffer 7", "Ziffer 7."},
+        {"Umlaut ä", "Umlaut ä."},    // last byte 0xA4
+        {"hoch \xFF", "hoch \xFF."},  // last byte 0xFF, not a negative char
+        {"'' ist kein gültiger Integerwert", "'' ist kein gültiger Integerwert."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << "message: " << c.message;
+    }
+}
+
+class RunGuardedTest : public ::testing::Test {
+protected:
+    void SetUp() override { MessageBox::clearShown(); }
+    void TearDown() override { MessageBox::clearShown(); }
+    QWidget window;
+};
+
+TEST_F(RunGuardedTest, ExceptionEndsInOneCriticalBoxAfterTheRunsTrace) {
+    std::vector<std::string> steps;
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    RunGuarded(
+        &window,
+        [&] {
+            steps.push_back("run");
+            throw std::runtime_error("Datei x fehlt");
+        },
+        [&] {
+            steps.push_back("after");
+            EXPECT_TRUE(MessageBox::shown().empty()) << "trace must be in place before the box";
+        });
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"run", "after"}));
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    const auto& box = MessageBox::shown().front();
+    EXPECT_EQ(box.caption, QStringLiteral("Velloran"));
+    EXPECT_EQ(box.text, QStringLiteral("Datei x fehlt."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST_F(RunGuardedTest, RunWithoutExceptionShowsNoBox) {
+    int after = 0;
+    RunGuarded(
+        &window, [] {}, [&] { ++after; });
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(MessageBox::shown().empty());
+}
+
+}  // namespace
+}  // namespace velloran

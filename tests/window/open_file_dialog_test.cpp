@@ -1,0 +1,121 @@
+#include "open_file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QWidget>
+#include <filesystem>
+
+#include "dialog_driver.h"
+#include "temp_folder.h"
+
+namespace velloran {
+namespace {
+
+using testing::FileNameEdit;
+using testing::TempFolder;
+using testing::TypeAndConfirm;
+using testing::WhenFileDialogShows;
+
+std::string WithoutTrailingSlash(std::string path) {
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+class OpenFileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { OpenFileDialog::clearAnswers(); }
+    void TearDown() override {
+        OpenFileDialog::clearAnswers();
+        std::filesystem::current_path(startFolder);
+    }
+
+    std::filesystem::path startFolder = std::filesystem::current_path();
+    QWidget window;
+    TempFolder folder;
+};
+
+TEST_F(OpenFileDialogTest, SeveralFilesKeepTheirOrderAndTheFirstIsTheNextPreset) {
+    folder.addFile("b2.txt");
+    folder.addFile("a1.txt");
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    EXPECT_EQ(dialog.FileName(), "");
+
+    QString preset = QStringLiteral("unread");
+    WhenFileDialogShows([&](QFileDialog& shown) {
+        preset = FileNameEdit(shown).text();
+        shown.setDirectory(QString::fromStdString(folder.path()));
+        TypeAndConfirm(shown, QStringLiteral("\"b2.txt\" \"a1.txt\""));
+    });
+    ASSERT_TRUE(dialog.RunDialog());
+
+    EXPECT_EQ(preset, QString());
+    EXPECT_EQ(dialog.ChosenPaths(),
+              (std::vector<std::string>{folder / "b2.txt", folder / "a1.txt"}));
+    EXPECT_EQ(dialog.FileName(), folder / "b2.txt");
+    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder.path()));
+
+    // The next run proposes the first file of the last choice; a cancel
+    // keeps it and leaves no chosen paths.
+    WhenFileDialogShows([&](QFileDialog& shown) {
+        preset = FileNameEdit(shown).text();
+        shown.reject();
+    });
+    EXPECT_FALSE(dialog.RunDialog());
+    EXPECT_EQ(preset, QStringLiteral("b2.txt"));
+    EXPECT_TRUE(dialog.ChosenPaths().empty());
+    EXPECT_EQ(dialog.FileName(), folder / "b2.txt");
+}
+
+TEST_F(OpenFileDialogTest, SingleFileDialogReturnsATypedMissingNameAsFullPath) {
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::OneFile({}, {}, "cache.ini"));
+    EXPECT_EQ(dialog.FileName(), "cache.ini");
+
+    QString preset;
+    WhenFileDialogShows([&](QFileDialog& shown) {
+        preset = FileNameEdit(shown).text();
+        shown.setDirectory(QString::fromStdString(folder.path()));
+        TypeAndConfirm(shown, QStringLiteral("fehlt.ini"));
+    });
+    ASSERT_TRUE(dialog.RunDialog());
+
+    EXPECT_EQ(preset, QStringLiteral("cache.ini"));
+    EXPECT_EQ(dialog.FileName(), folder / "fehlt.ini");
+    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{folder / "fehlt.ini"});
+    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder.path()));
+}
+
+TEST_F(OpenFileDialogTest, ButtonsReadGerman) {
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    QStringList captions;
+    WhenFileDialogShows([&](QFileDialog& shown) {
+        for (auto* button : shown.findChild<QDialogButtonBox*>()->buttons()) {
+            captions << button->text().remove(u'&');
+        }
+        shown.reject();
+    });
+    EXPECT_FALSE(dialog.RunDialog());
+    EXPECT_TRUE(captions.contains(QStringLiteral("Öffnen"))) << captions.join(u',').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Abbrechen")))
+        << captions.join(u',').toStdString();
+}
+
+TEST_F(OpenFileDialogTest, QueuedAnswersStandInForTheDialog) {
+    folder.addFolder("sub");
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "sub/x1", folder / "sub/x2"});
+    OpenFileDialog::setNextAnswer(std::nullopt);
+
+    ASSERT_TRUE(dialog.RunDialog());
+    EXPECT_EQ(dialog.ChosenPaths().size(), 2u);
+    EXPECT_EQ(std::filesystem::current_path().string(), folder / "sub");
+
+    EXPECT_FALSE(dialog.RunDialog());
+    EXPECT_TRUE(dialog.ChosenPaths().empty());
+    EXPECT_EQ(dialog.FileName(), folder / "sub/x1");
+    EXPECT_EQ(OpenFileDialog::pendingAnswers(), 0);
+}
+
+}  // namespace
+}  // namespace velloran
