@@ -16,6 +16,11 @@ void SetUpApplication(QApplication& application) {
         QApplication::installTranslator(translator);
     }
 
+    // The layout's places assume group boxes whose caption sits on the frame
+    // line, as this style draws them; in others the caption takes a line of
+    // its own and covers the first label.
+    QApplication::setStyle(QStringLiteral("Windows"));
+
     // The layout was measured with "MS Sans Serif"; Liberation Sans is about
     // as wide, where Qt's usual fallback would cut the longer labels.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

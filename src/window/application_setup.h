@@ -6,7 +6,8 @@ namespace velloran {
 
 // What the program sets up before it makes its window: the application
 // title (the error box's caption), Qt's German texts for the dialogs and
-// boxes, and a stand-in for the layout's font where it is missing.
+// boxes, the style that the layout was made for, and a stand-in for the
+// layout's font where it is missing.
 void SetUpApplication(QApplication& application);
 
 }  // namespace velloran
