@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -48,8 +49,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(kOuterSize);
 
     // The controls keep their places and sizes; a window made smaller than
-    // them scrolls.
-    auto* content = new QWidget;
+    // them scrolls. The content is the window's child from the start, so that
+    // the controls measure their texts in the window's font.
+    auto* content = new QWidget(this);
     MakeControls(content);
     content->setFixedSize(Memo1->geometry().bottomRight().x() + 1,
                           Memo1->geometry().bottomRight().y() + 1);

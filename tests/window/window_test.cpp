@@ -72,7 +72,7 @@ TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Velloran Ostervane"));
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(755, 167));
     EXPECT_EQ(form.frameGeometry().size(), QSize(632, 433));
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_FALSE(form.windowIcon().pixmap(32).isNull());
     EXPECT_TRUE(VisibleBoxes().empty());
     EXPECT_TRUE(form.RadioGroup1->isVisible());
     EXPECT_EQ(form.RadioGroup1->ItemIndex(), -1);
