@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 // Why this gives the exchange sort's order without its n^2/2 comparisons.
@@ -87,115 +86,169 @@ struct Traveller {
     std::size_t where;
 };
 
-// Something that puts an E record at the left end of the deque.
+// A double-ended queue in a ring that never grows past the size of the group,
+// kept from one group to the next so that small groups cost no allocation.
+class Ring {
+public:
+    void reset(std::size_t capacity) {
+        if (slots_.size() < capacity) slots_.resize(capacity);
+        capacity_ = capacity;
+        head_ = 0;
+        size_ = 0;
+    }
+    std::size_t size() const { return size_; }
+    Traveller& operator[](std::size_t i) { return slots_[wrap(head_ + i)]; }
+    const Traveller& operator[](std::size_t i) const { return slots_[wrap(head_ + i)]; }
+
+    void pushFront(const Traveller& traveller) {
+        head_ = head_ == 0 ? capacity_ - 1 : head_ - 1;
+        ++size_;
+        slots_[head_] = traveller;
+    }
+    // Moves `count` from the back to the front, or the others the other way
+    // when they are fewer.
+    void rotateRight(std::size_t count) {
+        count %= size_;
+        if (count <= size_ - count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Traveller last = (*this)[size_ - 1];
+                --size_;
+                pushFront(last);
+            }
+        } else {
+            for (std::size_t i = count; i < size_; ++i) {
+                const Traveller first = (*this)[0];
+                head_ = wrap(head_ + 1);
+                slots_[wrap(head_ + size_ - 1)] = first;
+            }
+        }
+    }
+
+private:
+    std::size_t wrap(std::size_t i) const { return i >= capacity_ ? i - capacity_ : i; }
+
+    std::vector<Traveller> slots_;
+    std::size_t capacity_ = 0;
+    std::size_t head_ = 0;
+    std::size_t size_ = 0;
+};
+
+// Something that puts an E record at the left end of the queue: a back record
+// that the steps have reached, or a front record at its own step.
 struct Arrival {
     std::size_t step;
-    bool fromBack;  // a back record reached by the steps, else a front record's step
     std::size_t record;
 };
 
-bool ArrivesEarlier(const Arrival& a, const Arrival& b) {
-    if (a.step != b.step) return a.step < b.step;
-    // Back records reached before a step join before that step's own record,
-    // and the rightmost of them first, so that the deque keeps position order.
-    if (a.fromBack != b.fromBack) return a.fromBack;
-    return a.record > b.record;
-}
-
+// Follows one group after another, in ascending order of their keys.
 class GroupFollower {
 public:
-    GroupFollower(std::size_t lowerCount, const PositionCounter& lower)
-        : lowerCount_(lowerCount),
-          lower_(lower),
-          steps_(lowerCount - lower.countBelow(lowerCount)) {}
+    explicit GroupFollower(const PositionCounter& lower) : lower_(lower) {}
 
-    // members: the starting positions of the group's records, ascending.
-    // Returns them in the order in which they end at lowerCount, lowerCount+1...
-    std::vector<std::size_t> follow(const std::vector<std::size_t>& members) {
-        std::vector<std::size_t> unreached;
-        std::vector<Arrival> arrivals;
-        for (const std::size_t position : members) {
-            if (position < lowerCount_) {
-                arrivals.push_back({1 + position - lower_.countBelow(position), false, position});
+    // members: the starting positions of the group's records, ascending;
+    // lowerCount: how many records have smaller keys. Returns the members in
+    // the order in which they end at lowerCount, lowerCount + 1, ...
+    const std::vector<std::size_t>& follow(const std::vector<std::size_t>& members,
+                                           std::size_t lowerCount) {
+        lowerCount_ = lowerCount;
+        steps_ = lowerCount - lower_.countBelow(lowerCount);
+        stepsDone_ = 0;
+        ring_.reset(members.size());
+        sortArrivals(members);
+        std::size_t back = 0;
+        std::size_t front = 0;
+        // Back records reached before a step join before that step's front record.
+        while (back < fromBack_.size() || front < fromFront_.size()) {
+            if (front == fromFront_.size() ||
+                (back < fromBack_.size() && fromBack_[back].step <= fromFront_[front].step)) {
+                const Arrival& arrival = fromBack_[back++];
+                runOtherSteps(arrival.step - 1);
+                ring_.pushFront({arrival.record, false, arrival.record});
             } else {
-                const std::size_t step = lowerCount_ - lower_.countBelow(position) + 1;
-                if (step > steps_) {
-                    unreached.push_back(position);
-                } else {
-                    arrivals.push_back({step, true, position});
-                }
-            }
-        }
-        std::sort(arrivals.begin(), arrivals.end(), ArrivesEarlier);
-        for (const Arrival& arrival : arrivals) {
-            runOtherSteps(arrival.step - 1);
-            if (arrival.fromBack) {
-                deque_.push_front({arrival.record, false, arrival.record});
-            } else {
-                deque_.push_front({arrival.record, true, arrival.step});
+                const Arrival& arrival = fromFront_[front++];
+                runOtherSteps(arrival.step - 1);
+                ring_.pushFront({arrival.record, true, arrival.step});
                 stepsDone_ = arrival.step;
             }
         }
         runOtherSteps(steps_);
-        return readOff(unreached);
+        return readOff();
     }
 
 private:
+    // Front records arrive at rising steps as their positions rise. Back
+    // records are reached at falling steps as their positions rise; read from
+    // the right, the steps rise and those reached together join rightmost
+    // first, so that the queue keeps position order.
+    void sortArrivals(const std::vector<std::size_t>& members) {
+        fromFront_.clear();
+        fromBack_.clear();
+        unreached_.clear();
+        for (const std::size_t position : members) {
+            if (position < lowerCount_) {
+                fromFront_.push_back({1 + position - lower_.countBelow(position), position});
+                continue;
+            }
+            const std::size_t step = lowerCount_ - lower_.countBelow(position) + 1;
+            if (step > steps_) {
+                unreached_.push_back(position);
+            } else {
+                fromBack_.push_back({step, position});
+            }
+        }
+        std::reverse(fromBack_.begin(), fromBack_.end());
+    }
+
     // The steps after stepsDone_ up to last are all G steps: each moves the
-    // right end of the deque to the left end, onto that step's L position.
+    // right end of the queue to the left end, onto that step's L position.
     void runOtherSteps(std::size_t last) {
         const std::size_t run = last - stepsDone_;
         stepsDone_ = last;
-        const std::size_t size = deque_.size();
+        const std::size_t size = ring_.size();
         if (run == 0 || size == 0) return;
-        if (run < size) {
-            for (std::size_t i = 0; i < run; ++i) {
-                deque_.push_front(deque_.back());
-                deque_.pop_back();
-            }
-        } else {
-            std::rotate(deque_.begin(), deque_.end() - static_cast<std::ptrdiff_t>(run % size),
-                        deque_.end());
-        }
+        ring_.rotateRight(run);
         for (std::size_t j = 0; j < std::min(run, size); ++j) {
-            deque_[j].atStep = true;
-            deque_[j].where = last - j;
+            ring_[j].atStep = true;
+            ring_[j].where = last - j;
         }
     }
 
-    // The step i took the i-th L of the back counted from the right.
+    // Step i took the i-th L of the back counted from the right.
     std::size_t positionOf(const Traveller& traveller) const {
         if (!traveller.atStep) return traveller.where;
         return lower_.select(lowerCount_ - traveller.where + 1);
     }
 
-    std::vector<std::size_t> readOff(const std::vector<std::size_t>& unreached) const {
-        struct Placed {
-            std::size_t record;
-            std::size_t position;
-        };
-        std::vector<Placed> placed;
-        placed.reserve(unreached.size() + deque_.size());
-        for (const std::size_t position : unreached) placed.push_back({position, position});
-        for (const Traveller& traveller : deque_) {
-            placed.push_back({traveller.record, positionOf(traveller)});
+    const std::vector<std::size_t>& readOff() {
+        placed_.clear();
+        for (const std::size_t position : unreached_) placed_.push_back({position, position});
+        for (std::size_t i = 0; i < ring_.size(); ++i) {
+            placed_.push_back({ring_[i].record, positionOf(ring_[i])});
         }
-        std::vector<std::size_t> result;
-        result.reserve(placed.size());
+        result_.clear();
         std::size_t left = 0;
-        std::size_t right = placed.size();
+        std::size_t right = placed_.size();
         for (std::size_t position = lowerCount_; left < right; ++position) {
-            result.push_back(placed[left].position == position ? placed[left++].record
-                                                               : placed[--right].record);
+            result_.push_back(placed_[left].position == position ? placed_[left++].record
+                                                                 : placed_[--right].record);
         }
-        return result;
+        return result_;
     }
 
-    const std::size_t lowerCount_;
+    struct Placed {
+        std::size_t record;
+        std::size_t position;
+    };
+
     const PositionCounter& lower_;
-    const std::size_t steps_;  // non-L records of the front = L records of the back
+    std::size_t lowerCount_ = 0;
+    std::size_t steps_ = 0;  // non-L records of the front = L records of the back
     std::size_t stepsDone_ = 0;
-    std::deque<Traveller> deque_;
+    Ring ring_;
+    std::vector<Arrival> fromFront_, fromBack_;
+    std::vector<std::size_t> unreached_;
+    std::vector<Placed> placed_;
+    std::vector<std::size_t> result_;
 };
 
 struct KeyedIndex {
@@ -221,16 +274,17 @@ std::vector<std::size_t> ExchangeOrder(const std::vector<double>& keys) {
     // Groups in ascending key order, so that the counter marks exactly the
     // positions of smaller keys when a group is followed.
     PositionCounter lower(n);
+    GroupFollower follower(lower);
     std::vector<std::size_t> members;
     for (std::size_t begin = 0; begin < n;) {
         std::size_t end = begin + 1;
         while (end < n && sorted[end].key == sorted[begin].key) ++end;
-        members.assign(order.begin() + static_cast<std::ptrdiff_t>(begin),
-                       order.begin() + static_cast<std::ptrdiff_t>(end));
+        const auto first = order.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto last = order.begin() + static_cast<std::ptrdiff_t>(end);
+        members.assign(first, last);
         if (members.size() > 1) {
-            const std::vector<std::size_t> final = GroupFollower(begin, lower).follow(members);
-            std::copy(final.begin(), final.end(),
-                      order.begin() + static_cast<std::ptrdiff_t>(begin));
+            const std::vector<std::size_t>& final = follower.follow(members, begin);
+            std::copy(final.begin(), final.end(), first);
         }
         for (const std::size_t position : members) lower.mark(position);
         begin = end;
