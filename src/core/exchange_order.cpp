@@ -36,7 +36,11 @@
 // rightmost one.
 //
 // Cost: a sort, a counting tree over positions, and for each group of t > 1
-// equal keys O(t log n) plus its G runs, each at most t steps long.
+// equal keys O(t log n) plus its runs of G steps. There are at most t + 1
+// runs, each done in at most t moves, and no more moves than steps, so a
+// group takes at most min(m, t(t + 1)) moves: O(n^1.5) over all groups at
+// the very worst, and little beyond the sort for the groups that file names
+// bring (see the benchmark).
 
 namespace velloran {
 
