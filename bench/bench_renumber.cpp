@@ -101,6 +101,26 @@ std::vector<double> HundredValues(std::size_t n) {
     return numbers;
 }
 
+// A pattern built to make the equal numbers travel far: a third greater
+// numbers, then groups of about sqrt(n) equal numbers whose members lie far
+// apart among a third of smaller numbers.
+std::vector<double> SpreadGroups(std::size_t n) {
+    const std::size_t third = n / 3;
+    std::size_t groupSize = 1;
+    while ((groupSize + 1) * (groupSize + 1) <= third) ++groupSize;
+    const std::size_t groups = third / groupSize;
+    const std::size_t gap = third / (groups * groupSize);
+    std::vector<double> numbers(third, 1e9);
+    for (std::size_t round = 0; round < groupSize; ++round) {
+        for (std::size_t group = 1; group <= groups; ++group) {
+            numbers.push_back(static_cast<double>(group));
+            numbers.insert(numbers.end(), gap, 0.0);
+        }
+    }
+    numbers.resize(n, 0.0);
+    return numbers;
+}
+
 void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_t)) {
     const std::vector<double> numbers = pattern(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -113,9 +133,12 @@ const bool registered = [] {
     const struct {
         const char* name;
         std::vector<double> (*make)(std::size_t);
-    } patterns[] = {{"Sorted", Ascending},    {"Reversed", Descending},
-                    {"Random", Shuffled},     {"UnpaddedInNameOrder", UnpaddedInNameOrder},
-                    {"TwoSeries", TwoSeries}, {"HundredValues", HundredValues}};
+    } patterns[] = {
+        {"Sorted", Ascending},          {"Reversed", Descending},
+        {"Random", Shuffled},           {"UnpaddedInNameOrder", UnpaddedInNameOrder},
+        {"TwoSeries", TwoSeries},       {"HundredValues", HundredValues},
+        {"SpreadGroups", SpreadGroups},
+    };
     for (const auto& pattern : patterns) {
         benchmark::RegisterBenchmark((std::string("BM_ExchangeOrder/") + pattern.name).c_str(),
                                      SortOnce, pattern.make)

@@ -266,9 +266,10 @@ std::vector<std::size_t> ExchangeOrder(const std::vector<double>& keys) {
     const std::size_t n = keys.size();
     std::vector<KeyedIndex> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = {keys[i], i};
-    std::sort(sorted.begin(), sorted.end(), [](const KeyedIndex& a, const KeyedIndex& b) {
-        return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
-    });
+    // Stable, so that each group lists its members by starting position. File
+    // names give runs of rising numbers, which a merge sort takes fast.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = sorted[i].index;
 
