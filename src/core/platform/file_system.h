@@ -18,7 +18,7 @@ bool FilePresent(const std::string& path);
 // when the name is taken, or newName is not a bare name of that folder
 // (empty, ".", "..", holding a separator or a zero byte), the call fails.
 // Returns true on success; never throws.
-bool RenameOnDisk(const std::string& oldPath, const std::string& newName);
+bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept;
 
 // The decimal separator of the user's numeric locale (LC_NUMERIC), usually
 // "," or "."; never empty.

@@ -46,18 +46,23 @@ bool FilePresent(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool RenameOnDisk(const std::string& oldPath, const std::string& newName) {
+bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept {
     if (oldPath.empty() || oldPath.find('\0') != std::string::npos || !IsBareName(newName)) {
         return false;
     }
-    const std::string newPath = FolderOf(oldPath) + newName;
-    if (renameat2(AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+    try {
+        const std::string newPath = FolderOf(oldPath) + newName;
+        if (renameat2(AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            return true;
+        }
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+            return RenameByLink(oldPath.c_str(), newPath.c_str());
+        }
+        return false;
+    } catch (...) {  // out of memory for the path: the file keeps its name
+        return false;
     }
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-        return RenameByLink(oldPath.c_str(), newPath.c_str());
-    }
-    return false;
 }
 
 std::string DecimalSeparator() {
