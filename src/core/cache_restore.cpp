@@ -22,7 +22,9 @@ enum class EntryFate {
 
 // The index comes from outside: a key or name with a folder separator of any
 // system, or a drive colon, could reach beyond the cache folder.
-bool IsBare(std::string_view text) { return text.find_first_of("\\/:") == std::string_view::npos; }
+bool IsBare(std::string_view text) {
+    return text.find_first_of("\\/:") == std::string_view::npos;
+}
 
 std::string CachedPathOf(const std::string& Folder, std::string_view CacheKey) {
     std::string path = Folder;
