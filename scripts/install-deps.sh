@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-translations-l10n   # Qt Widgets, Qt Test, Qt's German texts
-  fonts-liberation2                    # a sans font as wide as the layout's
+  cmake g++ make
+  qt6-base-dev                         # Qt Widgets and Qt Test
+  qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
+  fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth                           # a display for screenshots
 )
 
 missing=()
@@ -19,7 +19,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Missing: ${missing[*]}. Run this as root, or install sudo." >&2; exit 1; }
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \

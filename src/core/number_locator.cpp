@@ -21,7 +21,9 @@ PathParts StripFolder(const std::string& path) {
     return {path.substr(0, cut + 1), path.substr(cut + 1)};
 }
 
-bool HoldsDigit(const std::string& name) { return std::any_of(name.begin(), name.end(), IsDigit); }
+bool HoldsDigit(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), IsDigit);
+}
 
 NumberParts FindNumber(const std::string& name, bool UseLastNumber) {
     std::size_t start = 0;
@@ -54,7 +56,8 @@ constexpr double kPlainLimit = 1e15;
 
 std::string PlainDigits(double number) {
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(number));
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(number));
     return std::string(buffer, result.ptr);
 }
 
@@ -103,7 +106,9 @@ std::string NumberText(double number, std::string_view decimalSeparator) {
     return text + "E" + std::to_string(form.exponent);
 }
 
-std::string NumberText(double number) { return NumberText(number, platform::DecimalSeparator()); }
+std::string NumberText(double number) {
+    return NumberText(number, platform::DecimalSeparator());
+}
 
 std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
                          const std::string& Suffix, std::string_view decimalSeparator) {

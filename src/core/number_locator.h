@@ -20,7 +20,9 @@ struct NumberParts {
 };
 
 // A digit is one of the ten characters '0' to '9' and nothing else.
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 PathParts StripFolder(const std::string& path);
 bool HoldsDigit(const std::string& name);

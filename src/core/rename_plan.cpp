@@ -47,8 +47,8 @@ private:
         moves_.reserve(plan_.size());
         for (std::size_t i = 0; i < plan_.size(); ++i) {
             const PathParts parts = StripFolder(plan_[i].OldPath);
-            moves_.push_back({plan_[i].OldPath, parts.Name, parts.Folder + plan_[i].NewName,
-                              plan_[i].NewName});
+            moves_.push_back(
+                {plan_[i].OldPath, parts.Name, parts.Folder + plan_[i].NewName, plan_[i].NewName});
             if (parts.Name == plan_[i].NewName) {
                 outcomes_[i] = RenameOutcome::AlreadyNamed;
                 state_[i] = State::Done;

@@ -1,1 +1,369 @@
+#include "cache_restore.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "child_process.h"
+#include "index_lines.h"
+#include "platform/errors.h"
+#include "temp_folder.h"
+#include "vector_log.h"
+
+namespace velloran {
+namespace {
+
+using namespace std::string_literals;
+using testing::DropRootPrivileges;
+using testing::RunInChildProcess;
+using testing::TempFolder;
+using testing::VectorLog;
+
+const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
+const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
+const std::string kKeyC = "CDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
+const std::string kEmptyIndex = "[Cache]\r\n";
+
+// A 34-character key that starts with stem.
+std::string Key(const std::string& stem) {
+    return stem + std::string(34 - stem.size(), '0');
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
+    return {views.begin(), views.end()};
+}
+
+// Moves the process to another folder for the life of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& path) : previous_(getcwd(nullptr, 0)) {
+        EXPECT_EQ(chdir(path.c_str()), 0);
+    }
+    ~CurrentFolder() {
+        EXPECT_EQ(chdir(previous_), 0);
+        free(previous_);
+    }
+
+private:
+    char* previous_;
+};
+
+TEST(SplitIndexLines, CutsAtEveryKindOfBreak) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"CR LF", "a\r\nb", {"a", "b"}},
+        {"lone CR", "a\rb", {"a", "b"}},
+        {"lone LF", "a\nb", {"a", "b"}},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"trailing break adds no line", "a\r\nb\r\n", {"a", "b"}},
+        {"trailing lone CR", "a\r", {"a"}},
+        {"two trailing breaks end in an empty line", "a\n\n", {"a", ""}},
+        {"no break at all", "a", {"a"}},
+        {"a break alone", "\r\n", {""}},
+        {"zero byte ends the text", "a\r\nb\0c\r\nd"s, {"a", "b"}},
+        {"zero byte first", "\0a\r\nb"s, {}},
+        {"empty file", "", {}},
+        {"blanks kept", " a\t \r\n  ", {" a\t ", "  "}},
+        {"16-bit text", "\xFF\xFE[\0C\0\r\0\n\0"s, {"\xFF\xFE["}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Strings(SplitIndexLines(c.text)), c.lines) << c.what;
+    }
+}
+
+TEST(CutIndexEntry, CutsByPositionAlone) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string key;
+        std::string name;
+    };
+    const std::string k34 = std::string(34, 'k');
+    const Case cases[] = {
+        {"0 characters", "", "", ""},
+        {"33 characters", std::string(33, 'k'), std::string(33, 'k'), ""},
+        {"34 characters", k34, k34, ""},
+        {"35 characters", k34 + "=", k34, ""},
+        {"36 characters", k34 + "=x", k34, "x"},
+        {"47 characters", kKeyA + "=textures.dat", kKeyA, "textures.dat"},
+        {"short line with =", "short=name", "short=name", ""},
+        {"= inside the key", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG=HXtextures.dat",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG=", "Xtextures.dat"},
+        {"35th character dropped whatever it is", k34 + "xname", k34, "name"},
+        {"blanks kept", " " + std::string(33, 'k') + "= my file.dat ", " " + std::string(33, 'k'),
+         " my file.dat "},
+    };
+    for (const Case& c : cases) {
+        const IndexEntry entry = CutIndexEntry(c.line);
+        EXPECT_EQ(entry.CacheKey, c.key) << c.what;
+        EXPECT_EQ(entry.RestoredName, c.name) << c.what;
+    }
+}
+
+TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFolder) {
+    TempFolder folder;
+    folder.addFile("cache.ini", kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB +
+                                    "=music.dat\r\n" + kKeyC + "=sounds.dat");
+    folder.addFile(kKeyA + ".uxx");
+    folder.addFile(kKeyC + ".uxx");
+    CurrentFolder elsewhere("/");
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
+    EXPECT_EQ(folder.content("textures.dat"), kKeyA + ".uxx");
+    EXPECT_EQ(folder.content("sounds.dat"), kKeyC + ".uxx");
+    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\r\n");
+}
+
+// Entries whose cached file could not be given its name are reported and
+// stay in the index, since it is the only record of that name.
+TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
+    TempFolder folder;
+    const std::string taken = Key("TAKEN") + "=taken.dat";
+    const std::string shortLine = "SHORT";
+    const std::string notBare = Key("NOTBARE") + "=sub/five.dat";
+    const std::string second = Key("SECOND") + "=one.dat";
+    folder.addFile("cache.ini", "[Cache]\n" + Key("ONE") + "=one.dat\n" + taken + "\r" + shortLine +
+                                    "\r\n" + Key("MISSING") + "=four.dat\n" + notBare + "\r\n" +
+                                    second + "\n" + Key("TAKEN") + "=two.dat\n" + Key("FOLDER") +
+                                    "=eight.dat\n");
+    for (const char* stem : {"ONE", "TAKEN", "NOTBARE", "SECOND"})
+        folder.addFile(Key(stem) + ".uxx");
+    folder.addFile("SHORT.uxx");
+    folder.addFile("taken.dat");
+    folder.addFolder("sub");
+    folder.addFolder(Key("FOLDER") + ".uxx");
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    const auto cached = [&](const std::string& key) { return folder / key + ".uxx"; };
+    EXPECT_EQ(
+        log.lines,
+        (std::vector<std::string>{
+            cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
+            "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
+            cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
+            "couldnt be renamed to", "one.dat", cached(Key("FOLDER")) + " Not found"}));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "two.dat", "sub",
+                                     "SHORT.uxx", Key("NOTBARE") + ".uxx", Key("SECOND") + ".uxx",
+                                     Key("FOLDER") + ".uxx"}));
+    EXPECT_EQ(folder.content("one.dat"), Key("ONE") + ".uxx");
+    EXPECT_EQ(folder.content("taken.dat"), "taken.dat");
+    EXPECT_EQ(folder.content("two.dat"), Key("TAKEN") + ".uxx");
+    // The first TAKEN entry failed, but a later one restored its file after all.
+    EXPECT_EQ(folder.content("cache.ini"),
+              kEmptyIndex + shortLine + "\r\n" + notBare + "\r\n" + second + "\r\n");
+}
+
+TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndSkipsEmptyOnesSilently) {
+    struct Case {
+        const char* what;
+        std::string index;
+        bool restored;
+    };
+    const std::string entry = Key("ONE") + "=one.dat";
+    const Case cases[] = {
+        {"empty file", "", false},
+        {"header only", "[Cache]", false},
+        {"header and empty line", "[Cache]\r\n\r\n", false},
+        {"entry on the last line", "[Cache]\r\n" + entry, true},
+        {"empty lines around the entry", "[Cache]\n\n" + entry + "\n\n\n", true},
+        {"any header", entry + "\r\n", false},
+        {"16-bit text", "\xFF\xFE[\0C\0]\0\r\0\n\0"s + Key("ONE") + "\0=\0o\0"s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.addFile("cache.ini", c.index);
+        folder.addFile(Key("ONE") + ".uxx");
+        VectorLog log;
+
+        RestoreCacheNames(folder / "cache.ini", log);
+
+        EXPECT_THAT(log.lines, ::testing::IsEmpty());
+        EXPECT_EQ(folder.names().count("one.dat"), c.restored ? 1u : 0u);
+        EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex);
+    }
+}
+
+// The index is outside input: nothing in it may move a file out of the
+// cache folder, replace anything, or touch anything but a cached file.
+TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
+    TempFolder outer;
+    outer.addFolder("cache");
+    outer.addFile("victim.dat");
+    const std::string folder = outer / "cache/";
+    const std::vector<std::string> badKeys = {"../victim",  "/etc/passwd",
+                                              "..\\victim", "C:victim",
+                                              "sub/x",      ".."s + std::string(40, '/')};
+    const std::vector<std::string> badNames = {".",
+                                               "..",
+                                               "../escaped.dat",
+                                               "/tmp/escaped.dat",
+                                               "..\\escaped.dat",
+                                               "C:escaped.dat",
+                                               "taken.dat",
+                                               "sub",
+                                               "link.dat",
+                                               std::string(100000, 'x')};
+    std::string index = "[Cache]\r\n.\r\n..\r\n";  // keys "." and "..": no name
+    for (const std::string& key : badKeys) index += key + "\r\n";
+    std::vector<std::string> leftInCache = {".", ".."};
+    for (std::size_t i = 0; i < badNames.size(); ++i) {
+        const std::string key = Key("BAD" + std::to_string(i));
+        leftInCache.push_back(key + "=" + badNames[i]);
+        index += leftInCache.back() + "\r\n";
+    }
+    outer.addFile("cache/cache.ini", index);
+    for (const char* name : {"..uxx", "...uxx", "taken.dat"}) outer.addFile("cache/"s + name);
+    for (std::size_t i = 0; i < badNames.size(); ++i) {
+        outer.addFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
+    }
+    outer.addFolder("cache/sub");
+    outer.addLink("cache/link.dat", "../victim.dat");
+    const std::set<std::string> before = NamesIn(folder);
+    VectorLog log;
+
+    RestoreCacheNames(folder + "cache.ini", log);
+
+    EXPECT_EQ(outer.names(), (std::set<std::string>{"cache", "victim.dat"}));
+    EXPECT_EQ(outer.content("victim.dat"), "victim.dat");
+    EXPECT_EQ(NamesIn(folder), before);
+    EXPECT_THAT(NamesIn(folder + "sub"), ::testing::IsEmpty());
+    for (const std::string& name : before) {
+        if (name.ends_with(".uxx")) {
+            EXPECT_EQ(outer.content("cache/" + name), "cache/" + name);
+        }
+    }
+    std::string expectedIndex = kEmptyIndex;
+    for (const std::string& line : leftInCache) expectedIndex += line + "\r\n";
+    EXPECT_EQ(outer.content("cache/cache.ini"), expectedIndex);
+    std::vector<std::string> notFound;
+    for (const std::string& line : log.lines) {
+        if (line.ends_with(" Not found")) notFound.push_back(line);
+    }
+    EXPECT_EQ(notFound.size(), badKeys.size());
+    EXPECT_EQ(log.lines.size(), badKeys.size() + 3 * leftInCache.size());
+}
+
+TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
+    TempFolder folder;
+    std::string index = kEmptyIndex;
+    for (int i = 0; i < 100000; ++i)
+        index += Key(std::to_string(i)) + "=f" + std::to_string(i) + "\r\n";
+    folder.addFile("cache.ini", index);
+    folder.addFile(Key("99999") + ".uxx");
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    EXPECT_EQ(log.lines.size(), 99999u);
+    EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "f99999"}));
+    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex);
+}
+
+TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
+    TempFolder folder;
+    folder.addFile(Key("ONE") + ".uxx");
+    VectorLog log;
+    try {
+        RestoreCacheNames(folder / "cache.ini", log);
+        ADD_FAILURE() << "a missing index was read";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Datei " + folder / "cache.ini" + " kann nicht geöffnet werden");
+    }
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
+    EXPECT_EQ(folder.names(), std::set<std::string>{Key("ONE") + ".uxx"});
+}
+
+// Runs the restore in a child process prepared by `prepare` and returns its
+// log lines, one a line, followed by the message of the error that ended it.
+std::string RestoreInChild(const std::string& indexPath, bool (*prepare)()) {
+    return RunInChildProcess([&]() -> std::string {
+        if (!prepare()) return "cannot prepare the child";
+        VectorLog log;
+        std::string ending = "no error";
+        try {
+            RestoreCacheNames(indexPath, log);
+        } catch (const PlatformError& error) {
+            ending = error.what();
+        }
+        std::string result;
+        for (const std::string& line : log.lines) result += line + "\n";
+        return result + ending;
+    });
+}
+
+// The index may not be written (an unprivileged user facing a read-only
+// index in a folder open to all) or the disk takes only a few bytes of it:
+// the renames stay done and logged, the index stays as it was, and no
+// temporary file remains.
+TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched) {
+    struct Case {
+        const char* what;
+        bool (*prepare)();
+        mode_t indexMode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"read-only index", &DropRootPrivileges, 0444, "Datei %s kann nicht erstellt werden"},
+        {"short write",
+         [] {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit fourBytes = {4, 4};
+             return setrlimit(RLIMIT_FSIZE, &fourBytes) == 0;
+         },
+         0644, "Stream-Schreibfehler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+        folder.addFile("cache.ini", index);
+        folder.addFile(kKeyA + ".uxx");
+        ASSERT_EQ(chmod((folder / "cache.ini").c_str(), c.indexMode), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+
+        std::string message = c.message;
+        if (const auto at = message.find("%s"); at != std::string::npos) {
+            message.replace(at, 2, folder / "cache.ini");
+        }
+        EXPECT_EQ(RestoreInChild(folder / "cache.ini", c.prepare),
+                  folder / kKeyB + ".uxx Not found\n" + message);
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+        EXPECT_EQ(folder.content("cache.ini"), index);
+    }
+}
+
+}  // namespace
+}  // namespace velloran

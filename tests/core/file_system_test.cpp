@@ -48,16 +48,21 @@ TEST(RenameOnDisk, NeverReplacesAFileAFolderOrALink) {
     }
     EXPECT_EQ(folder.content("old"), "old content");
     EXPECT_EQ(folder.content("file"), "file content");
-    EXPECT_EQ(folder.names(),
-              (std::set<std::string>{"old", "file", "folder", "link", "dangling"}));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"old", "file", "folder", "link", "dangling"}));
 }
 
 TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
     TempFolder folder;
     folder.addFolder("sub");
     folder.addFile("a1.txt");
-    const std::string refused[] = {"", ".", "..", "sub/x.txt", "../x.txt", "/tmp/x",
-                                   std::string("x\0.txt", 6), std::string(300, 'n')};
+    const std::string refused[] = {"",
+                                   ".",
+                                   "..",
+                                   "sub/x.txt",
+                                   "../x.txt",
+                                   "/tmp/x",
+                                   std::string("x\0.txt", 6),
+                                   std::string(300, 'n')};
     for (const std::string& name : refused) {
         EXPECT_FALSE(RenameOnDisk(folder / "a1.txt", name)) << name;
     }

@@ -35,8 +35,8 @@ TEST(HoldsDigit, CountsOnlyTheTenAsciiDigits) {
     EXPECT_TRUE(HoldsDigit("0"));
     EXPECT_FALSE(HoldsDigit(""));
     EXPECT_FALSE(HoldsDigit("foto.jpg"));
-    EXPECT_FALSE(HoldsDigit("x\xC2\xB2y"));          // superscript two
-    EXPECT_FALSE(HoldsDigit("\xD9\xA3"));            // Arabic-Indic three
+    EXPECT_FALSE(HoldsDigit("x\xC2\xB2y"));  // superscript two
+    EXPECT_FALSE(HoldsDigit("\xD9\xA3"));    // Arabic-Indic three
     EXPECT_FALSE(HoldsDigit(StripFolder("/2019/foto.jpg").Name));
 }
 
@@ -59,7 +59,9 @@ TEST(FindNumber, CutsAroundTheFirstOrLastRun) {
         {"12345", false, "", "12345", ""},
         {"12345", true, "", "12345", ""},
         {"song.mp3", false, "song.mp", "3", ""},
-        {"\xFF" "7\xFE", false, "\xFF", "7", "\xFE"},  // any bytes around the run
+        {"\xFF"
+         "7\xFE",
+         false, "\xFF", "7", "\xFE"},  // any bytes around the run
     };
     for (const Case& c : cases) {
         const NumberParts parts = FindNumber(c.name, c.last);
@@ -125,7 +127,8 @@ TEST(BuildNewName, PadsTheNumberTextWithZeros) {
         {"", "0", 3, "", "000", "000"},
         {"x", "1234567890123456", 4, ".dat", "x1,23456789012346E15.dat",
          "x1.23456789012346E15.dat"},
-        {"x", "1000000000000000", 6, "", "x001E15", "x001E15"},  // the short form's characters count
+        {"x", "1000000000000000", 6, "", "x001E15",
+         "x001E15"},  // the short form's characters count
     };
     for (const Case& c : cases) {
         const double number = DigitsValue(c.digits);
@@ -146,11 +149,22 @@ TEST(ParseMinLength, AcceptsDecimalAndHexadecimalForms) {
         int32_t value;
     };
     const Case cases[] = {
-        {"4", 4},          {"+4", 4},          {"0004", 4},           {" 4", 4},
-        {"   -3", -3},     {"-0", 0},          {"$A", 10},            {"x0a", 10},
-        {"0X0A", 10},      {"X1f", 31},        {"$FFFFFFFF", -1},     {"$80000000", INT32_MIN},
-        {"0x7fffffff", INT32_MAX},             {"2147483647", INT32_MAX},
-        {"-2147483648", INT32_MIN},            {"$000000000A", 10},
+        {"4", 4},
+        {"+4", 4},
+        {"0004", 4},
+        {" 4", 4},
+        {"   -3", -3},
+        {"-0", 0},
+        {"$A", 10},
+        {"x0a", 10},
+        {"0X0A", 10},
+        {"X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"0x7fffffff", INT32_MAX},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"$000000000A", 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseMinLength(c.text), c.value) << "'" << c.text << "'";
@@ -159,9 +173,28 @@ TEST(ParseMinLength, AcceptsDecimalAndHexadecimalForms) {
 
 TEST(ParseMinLength, RefusesEverythingElseWithTheTextInTheMessage) {
     const std::string refused[] = {
-        "",    "   ",  "4 ",  "- 4", "-$A", "$",  "0x", "4a",         "2147483648", "-2147483649",
-        "$100000000",  "\t4", "+",   "--4", "x",  "0x-1", "4\n",      "1e3",        "0x 1",
-        std::string(100000, '7'),    std::string("4\0", 2),           "\xFF",
+        "",
+        "   ",
+        "4 ",
+        "- 4",
+        "-$A",
+        "$",
+        "0x",
+        "4a",
+        "2147483648",
+        "-2147483649",
+        "$100000000",
+        "\t4",
+        "+",
+        "--4",
+        "x",
+        "0x-1",
+        "4\n",
+        "1e3",
+        "0x 1",
+        std::string(100000, '7'),
+        std::string("4\0", 2),
+        "\xFF",
     };
     for (const std::string& text : refused) {
         try {

@@ -100,8 +100,8 @@ TEST_F(RenameByNumberTest, ATakenNameIsNeverReplaced) {
                           folder / "d2.txt", "couldnt be renamed to", "d0002.txt",
                           folder / "l3.txt", "couldnt be renamed to", "l0003.txt"}));
     EXPECT_EQ(folder.content("f0001.txt"), "keep me");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"f1.txt", "f0001.txt", "d2.txt",
-                                                     "d0002.txt", "l3.txt", "l0003.txt"}));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt",
+                                                     "l3.txt", "l0003.txt"}));
 }
 
 TEST_F(RenameByNumberTest, ANameAlreadyAsAskedIsLeftAlone) {

@@ -22,8 +22,8 @@ constexpr auto kFailed = RenameOutcome::Failed;
 TEST(CarryOutRenames, ChainsMoveFromTheFarEndFirst) {
     TempFolder folder;
     for (const char* name : {"p0", "p1", "p2"}) folder.addFile(name);
-    const Outcomes outcomes = CarryOutRenames(
-        {{folder / "p0", "p1"}, {folder / "p1", "p2"}, {folder / "p2", "p3"}});
+    const Outcomes outcomes =
+        CarryOutRenames({{folder / "p0", "p1"}, {folder / "p1", "p2"}, {folder / "p2", "p3"}});
     EXPECT_EQ(outcomes, (Outcomes{kRenamed, kRenamed, kRenamed}));
     EXPECT_EQ(folder.content("p1"), "p0");
     EXPECT_EQ(folder.content("p2"), "p1");
@@ -34,8 +34,8 @@ TEST(CarryOutRenames, ChainsMoveFromTheFarEndFirst) {
 TEST(CarryOutRenames, ABlockedChainKeepsEveryName) {
     TempFolder folder;
     for (const char* name : {"p0", "p1", "p2", "p3"}) folder.addFile(name);  // p3 not chosen
-    const Outcomes outcomes = CarryOutRenames(
-        {{folder / "p0", "p1"}, {folder / "p1", "p2"}, {folder / "p2", "p3"}});
+    const Outcomes outcomes =
+        CarryOutRenames({{folder / "p0", "p1"}, {folder / "p1", "p2"}, {folder / "p2", "p3"}});
     EXPECT_EQ(outcomes, (Outcomes{kFailed, kFailed, kFailed}));
     for (const char* name : {"p0", "p1", "p2", "p3"}) EXPECT_EQ(folder.content(name), name);
     EXPECT_EQ(folder.names().size(), 4u);
@@ -59,8 +59,8 @@ TEST(CarryOutRenames, AFailedCycleIsUndoneWhole) {
     folder.addFile("a");
     folder.addFile("b");
     // c does not exist, so c -> a fails after a stepped aside and b moved on.
-    const Outcomes outcomes = CarryOutRenames(
-        {{folder / "a", "b"}, {folder / "b", "c"}, {folder / "c", "a"}});
+    const Outcomes outcomes =
+        CarryOutRenames({{folder / "a", "b"}, {folder / "b", "c"}, {folder / "c", "a"}});
     EXPECT_EQ(outcomes, (Outcomes{kFailed, kFailed, kFailed}));
     EXPECT_EQ(folder.content("a"), "a");
     EXPECT_EQ(folder.content("b"), "b");
@@ -82,8 +82,9 @@ TEST(CarryOutRenames, TheFirstOfTwoClaimantsTakesTheName) {
     TempFolder folder;
     folder.addFile("a1.txt");
     folder.addFile("b01.txt");
-    EXPECT_EQ(CarryOutRenames({{folder / "a1.txt", "x0001.txt"}, {folder / "b01.txt", "x0001.txt"}}),
-              (Outcomes{kRenamed, kFailed}));
+    EXPECT_EQ(
+        CarryOutRenames({{folder / "a1.txt", "x0001.txt"}, {folder / "b01.txt", "x0001.txt"}}),
+        (Outcomes{kRenamed, kFailed}));
     EXPECT_EQ(folder.content("x0001.txt"), "a1.txt");
     EXPECT_EQ(folder.content("b01.txt"), "b01.txt");
 }
@@ -92,8 +93,8 @@ TEST(CarryOutRenames, APresentNameIsLeftAloneAndStaysTaken) {
     TempFolder folder;
     folder.addFile("img0007.jpg");
     folder.addFile("img7.jpg");
-    EXPECT_EQ(CarryOutRenames({{folder / "img7.jpg", "img0007.jpg"},
-                               {folder / "img0007.jpg", "img0007.jpg"}}),
+    EXPECT_EQ(CarryOutRenames(
+                  {{folder / "img7.jpg", "img0007.jpg"}, {folder / "img0007.jpg", "img0007.jpg"}}),
               (Outcomes{kFailed, kAlready}));
     EXPECT_EQ(folder.content("img0007.jpg"), "img0007.jpg");
     EXPECT_EQ(folder.content("img7.jpg"), "img7.jpg");

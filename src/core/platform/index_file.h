@@ -1,6 +1,41 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
-// Reading and rewriting the cache index: filled in with the cache mode.
-namespace velloran::platform {}
+// Reading and rewriting the cache index. The index is read whole, and it is
+// only ever replaced whole: a rewrite that fails leaves it as it was.
+namespace velloran::platform {
+
+// The whole content of the file, bytes as they stand. Raises EFOpenError
+// (path) when the file cannot be opened or read.
+std::string ReadIndexFile(const std::string& path);
+
+// Where the bytes of a new index go: the open temporary file, or a stand-in
+// that a test wraps around it.
+class IndexOutput {
+public:
+    virtual ~IndexOutput() = default;
+    // Stores the bytes and returns how many it stored; fewer than handed
+    // means the device is full or the write failed.
+    virtual std::size_t Write(std::string_view bytes) = 0;
+};
+
+// Turns the output onto the temporary file into the one the rewrite uses.
+// Empty means the file's own output, as in every real run.
+using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutput& file)>;
+
+// Replaces the file at path with content, atomically: the content goes into a
+// fresh temporary file in the same folder, is flushed to disk, takes over the
+// index's permissions and is then renamed over the index (over the file that
+// a link names, when path is a link). Raises EFCreateError(path) when the
+// index may not be written or the temporary file cannot be made or renamed,
+// and EWriteError when the content cannot be written or flushed in full. On
+// any failure the temporary file is removed and the index is untouched.
+void ReplaceIndexFile(const std::string& path, std::string_view content,
+                      const IndexOutputWrapper& wrap = {});
+
+}  // namespace velloran::platform

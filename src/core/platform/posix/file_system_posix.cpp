@@ -38,7 +38,9 @@ bool RenameByLink(const char* from, const char* to) {
 
 }  // namespace
 
-char FolderSeparator() { return '/'; }
+char FolderSeparator() {
+    return '/';
+}
 
 bool FilePresent(const std::string& path) {
     if (path.find('\0') != std::string::npos) return false;

@@ -1,1 +1,157 @@
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
 #include "platform/index_file.h"
+
+namespace velloran::platform {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto cut = path.rfind('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+// Appends everything that can be read from fd; false on a read error.
+bool ReadAll(int fd, std::string& content) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+class FileOutput : public IndexOutput {
+public:
+    explicit FileOutput(int fd) : fd_(fd) {}
+
+    std::size_t Write(std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = write(fd_, bytes.data() + done, bytes.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) break;
+            done += static_cast<std::size_t>(put);
+        }
+        return done;
+    }
+
+private:
+    int fd_;
+};
+
+// A fresh file beside the index, under a name that nothing else bears. It is
+// removed again unless it was moved into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& besides) {
+        std::string pattern = FolderOf(besides) + ".velloran-index-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        fd_ = mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never an existing file
+        if (fd_ >= 0) path_ = name.data();
+    }
+    ~TemporaryFile() {
+        if (fd_ >= 0) close(fd_);
+        if (!path_.empty()) unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool made() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Flushes the content to disk and closes the file.
+    bool flushAndClose() {
+        const bool flushed = fsync(fd_) == 0;
+        const bool closed = close(fd_) == 0;
+        fd_ = -1;
+        return flushed && closed;
+    }
+
+    // Puts the file in target's place; afterwards it is no longer ours to remove.
+    bool moveOver(const std::string& target) {
+        if (rename(path_.c_str(), target.c_str()) != 0) return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// The file that a rewrite of path replaces: the one a link names, or path.
+std::string ReplaceTarget(const std::string& path) {
+    std::unique_ptr<char, decltype(&free)> resolved(realpath(path.c_str(), nullptr), &free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// Owner and permission bits of the old index onto the new one. The owner
+// can only be handed on by a privileged user; for anyone else the file is
+// already theirs.
+bool TakeOverAccess(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return false;
+    return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+void FsyncFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::string ReadIndexFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) throw EFOpenError(path);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError(path);
+    std::string content;
+    const bool complete = ReadAll(fd, content);
+    close(fd);
+    if (!complete) throw EFOpenError(path);
+    return content;
+}
+
+void ReplaceIndexFile(const std::string& path, std::string_view content,
+                      const IndexOutputWrapper& wrap) {
+    if (path.find('\0') != std::string::npos) throw EFCreateError(path);
+    const std::string target = ReplaceTarget(path);
+    // The folder may allow a new file to be renamed over a read-only index;
+    // the index's own write permission decides (root may write anything).
+    struct stat old {};
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 ||
+        stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        throw EFCreateError(path);
+    }
+    TemporaryFile temporary(target);
+    if (!temporary.made() || !TakeOverAccess(temporary.fd(), old)) throw EFCreateError(path);
+
+    FileOutput file(temporary.fd());
+    const std::unique_ptr<IndexOutput> wrapped = wrap ? wrap(file) : nullptr;
+    IndexOutput& output = wrapped ? *wrapped : file;
+    if (output.Write(content) != content.size()) throw EWriteError();
+    if (!temporary.flushAndClose()) throw EWriteError();
+    if (!temporary.moveOver(target)) throw EFCreateError(path);
+    FsyncFolder(target);
+}
+
+}  // namespace velloran::platform

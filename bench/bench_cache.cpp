@@ -1,0 +1,87 @@
+// Restoring a cache of 100,000 files from its index, against a bare loop of
+// no-replace renames of as many files to the same names.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "cache_restore.h"
+#include "log.h"
+
+namespace velloran::bench {
+namespace {
+
+// A 34-character key per number, as the cache names its files.
+std::string CacheKey(int i) {
+    std::string key = std::to_string(i);
+    key.insert(0, 34 - key.size(), '0');
+    key[0] = 'C';
+    return key;
+}
+
+std::vector<std::string> CachedNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= kManyFiles; ++i) names.push_back(CacheKey(i) + ".uxx");
+    return names;
+}
+
+// The cached files and an index that lists each of them.
+struct Cache {
+    BenchFolder folder;
+    std::vector<std::string> paths = folder.addFiles(CachedNames());
+    std::string index = WriteIndex();
+    bool onDisk = SettleOnDisk();
+
+    std::string WriteIndex() const {
+        const std::string path = folder.path() + "cache.ini";
+        std::ofstream out(path, std::ios::binary);
+        out << "[Cache]\r\n";
+        for (int i = 1; i <= kManyFiles; ++i) {
+            out << CacheKey(i) << "=Level" << i << ".utx\r\n";
+        }
+        return path;
+    }
+
+    // A real cache lies on disk long before a run: what making it left
+    // unwritten is not the run's to flush when it syncs the new index.
+    bool SettleOnDisk() const {
+        const int fd = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool settled = fd >= 0 && syncfs(fd) == 0;
+        if (fd >= 0) close(fd);
+        return settled;
+    }
+};
+
+class CountingLog : public Log {
+public:
+    void AddLogLine(const std::string& text) override { bytes += text.size(); }
+    std::size_t bytes = 0;
+};
+
+void BM_BareCacheRenames(benchmark::State& state) {
+    std::vector<std::string> newNames = NumberedNames("Level", kManyFiles, ".utx");
+    RunWithFreshFiles<Cache>(state, [&](Cache& cache) { BareRenameLoop(cache.paths, newNames); });
+}
+
+void BM_RestoreCacheNames(benchmark::State& state) {
+    RunWithFreshFiles<Cache>(state, [](Cache& cache) {
+        CountingLog log;
+        RestoreCacheNames(cache.index, log);
+        benchmark::DoNotOptimize(log.bytes);
+    });
+}
+
+const bool registered = [] {
+    RegisterRatio("BM_RestoreCacheNames", "BM_BareCacheRenames", 1.2);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(BM_BareCacheRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreCacheNames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace velloran::bench

@@ -1,0 +1,59 @@
+#include "bench_support.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "ratio_registry.h"
+
+namespace velloran::bench {
+
+BenchFolder::BenchFolder() {
+    std::string pattern = std::filesystem::current_path().string() + "/velloran-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern + "/";
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> BenchFolder::addFiles(const std::vector<std::string>& names) const {
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names) {
+        paths.push_back(path_ + name);
+        const int fd = open(paths.back().c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+        if (fd < 0) throw std::runtime_error("cannot create " + paths.back());
+        close(fd);
+    }
+    return paths;
+}
+
+std::vector<std::string> NumberedNames(const std::string& prefix, int count,
+                                       const std::string& suffix) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i) + suffix);
+    return names;
+}
+
+void BareRenameLoop(const std::vector<std::string>& paths,
+                    const std::vector<std::string>& newNames) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string folder = paths[i].substr(0, paths[i].rfind('/') + 1);
+        const std::string target = folder + newNames[i];
+        renameat2(AT_FDCWD, paths[i].c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    }
+}
+
+void RegisterRatio(const std::string& measured, const std::string& baseline, double goal) {
+    Ratios().push_back({measured, baseline, goal});
+}
+
+}  // namespace velloran::bench

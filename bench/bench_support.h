@@ -1,0 +1,60 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace velloran::bench {
+
+// The files of the benchmarks: 100,000, as a large selection of a real user.
+inline constexpr int kManyFiles = 100000;
+
+// A fresh folder beside the current directory (on the disk under test, not
+// in memory), removed with everything in it when the object goes.
+class BenchFolder {
+public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    const std::string& path() const { return path_; }  // ends in "/"
+    // Creates empty files of these names; returns their full paths.
+    std::vector<std::string> addFiles(const std::vector<std::string>& names) const;
+
+private:
+    std::string path_;
+};
+
+// "img1.jpg" ... "img<count>.jpg".
+std::vector<std::string> NumberedNames(const std::string& prefix, int count,
+                                       const std::string& suffix);
+
+// The baseline: renames each path to its new bare name in the same folder
+// with one renameat2(RENAME_NOREPLACE) call, nothing else.
+void BareRenameLoop(const std::vector<std::string>& paths,
+                    const std::vector<std::string>& newNames);
+
+// Registers a goal: the median real time of `measured` divided by that of
+// `baseline` is printed after the run, next to the goal.
+void RegisterRatio(const std::string& measured, const std::string& baseline, double goal);
+
+// Runs a benchmark that needs a fresh set of files for every repetition:
+// making the Fixture (default-constructed) and removing it are not timed,
+// `body(fixture)` is.
+template <typename Fixture, typename Body>
+void RunWithFreshFiles(benchmark::State& state, Body body) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Fixture fixture;
+            state.ResumeTiming();
+            body(fixture);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace velloran::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// The text rules of the cache index "cache.ini": how its bytes fall into
+// lines and how an entry line falls into its fields. No file is touched.
+namespace velloran {
+
+// The lines of the index text, each a view into `text`. CR LF, a lone CR and
+// a lone LF each end a line (LF then CR is two breaks); a break at the very
+// end adds no line; a zero byte ends the text; empty text has no lines.
+// Nothing is converted or trimmed.
+std::vector<std::string_view> SplitIndexLines(std::string_view text);
+
+// The fields of an entry line, by position alone: characters 1 to 34 are the
+// key (the whole line when shorter), the 35th is skipped unread whatever it
+// is, and the rest is the name to restore (empty for 35 characters or fewer).
+struct IndexEntry {
+    std::string_view CacheKey;
+    std::string_view RestoredName;
+};
+
+inline constexpr std::size_t kCacheKeyLength = 34;
+
+IndexEntry CutIndexEntry(std::string_view line);
+
+}  // namespace velloran

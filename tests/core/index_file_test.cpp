@@ -1,0 +1,146 @@
+#include "platform/index_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "child_process.h"
+#include "platform/errors.h"
+#include "temp_folder.h"
+
+namespace velloran::platform {
+namespace {
+
+using testing::DropRootPrivileges;
+using testing::RunInChildProcess;
+using testing::TempFolder;
+
+const std::string kOld = "[Cache]\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=textures.dat\r\n";
+const std::string kNew = "[Cache]\r\n";
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+// Stores the first `budget` bytes it is handed through the file, then acts
+// as a device that is full.
+class FailingOutput : public IndexOutput {
+public:
+    FailingOutput(IndexOutput& file, std::size_t budget) : file_(file), budget_(budget) {}
+    std::size_t Write(std::string_view bytes) override {
+        const std::size_t put = file_.Write(bytes.substr(0, budget_));
+        budget_ -= put;
+        return put;
+    }
+
+private:
+    IndexOutput& file_;
+    std::size_t budget_;
+};
+
+TEST(ReadIndexFile, ReturnsEveryByteOfALargeFileAsItStands) {
+    TempFolder folder;
+    std::string content;
+    for (int i = 0; i < 300000; ++i) content.push_back(static_cast<char>(i * 7 % 256));
+    folder.addFile("cache.ini", content);
+    EXPECT_EQ(ReadIndexFile(folder / "cache.ini"), content);
+}
+
+TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
+    TempFolder folder;
+    folder.addFolder("sub");
+    for (const std::string& path : {folder / "cache.ini", folder / "sub"}) {
+        try {
+            ReadIndexFile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const EFOpenError& error) {
+            EXPECT_EQ(std::string(error.what()), "Datei " + path + " kann nicht geöffnet werden");
+        }
+    }
+}
+
+TEST(ReplaceIndexFile, WritesTheContentAndKeepsThePermissions) {
+    TempFolder folder;
+    folder.addFile("cache.ini", kOld);
+    ASSERT_EQ(chmod((folder / "cache.ini").c_str(), 0640), 0);
+
+    ReplaceIndexFile(folder / "cache.ini", kNew);
+
+    EXPECT_EQ(folder.content("cache.ini"), kNew);
+    EXPECT_EQ(PermissionsOf(folder / "cache.ini"), 0640u);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+}
+
+TEST(ReplaceIndexFile, RewritesTheFileThatALinkNamesAndKeepsTheLink) {
+    TempFolder folder;
+    folder.addFolder("real");
+    folder.addFile("real/cache.ini", kOld);
+    folder.addLink("cache.ini", folder / "real/cache.ini");
+
+    ReplaceIndexFile(folder / "cache.ini", kNew);
+
+    struct stat info {};
+    ASSERT_EQ(lstat((folder / "cache.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(folder.content("real/cache.ini"), kNew);
+}
+
+TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
+    for (const std::size_t budget : {std::size_t{0}, std::size_t{1}, kNew.size() - 1}) {
+        SCOPED_TRACE(budget);
+        TempFolder folder;
+        folder.addFile("cache.ini", kOld);
+        const auto failing = [budget](IndexOutput& file) {
+            return std::make_unique<FailingOutput>(file, budget);
+        };
+
+        try {
+            ReplaceIndexFile(folder / "cache.ini", kNew, failing);
+            ADD_FAILURE() << "the short write went unnoticed";
+        } catch (const EWriteError& error) {
+            EXPECT_EQ(std::string(error.what()), "Stream-Schreibfehler");
+        }
+        EXPECT_EQ(folder.content("cache.ini"), kOld);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    }
+}
+
+// Run by a user that permission bits hold (root may write anything): an index
+// that user may not write is refused even though the folder would let a new
+// file be renamed over it; so is a folder where no temporary file can go.
+TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
+    struct Case {
+        const char* what;
+        mode_t indexMode;
+        mode_t folderMode;
+    };
+    for (const Case& c : {Case{"read-only index", 0444, 0777}, Case{"locked folder", 0666, 0555}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.addFile("cache.ini", kOld);
+        ASSERT_EQ(chmod((folder / "cache.ini").c_str(), c.indexMode), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+
+        const std::string outcome = RunInChildProcess([&]() -> std::string {
+            if (!DropRootPrivileges()) return "cannot drop privileges";
+            try {
+                ReplaceIndexFile(folder / "cache.ini", kNew);
+                return "written";
+            } catch (const EFCreateError& error) {
+                return error.what();
+            }
+        });
+
+        EXPECT_EQ(outcome, "Datei " + (folder / "cache.ini") + " kann nicht erstellt werden");
+        EXPECT_EQ(folder.content("cache.ini"), kOld);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    }
+}
+
+}  // namespace
+}  // namespace velloran::platform

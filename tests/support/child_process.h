@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velloran::testing {
+
+// Runs task in a forked copy of the test process and returns the text it
+// returned (or a note of how it failed). Whatever the task changes in its own
+// process (user, limits, signals) goes away with the child; what it does on
+// disk stays for the test to inspect.
+std::string RunInChildProcess(const std::function<std::string()>& task);
+
+// Turns a process running as root into the unprivileged user "nobody", so
+// that permission bits hold for it. Does nothing for any other user. Returns
+// false when the switch fails.
+bool DropRootPrivileges();
+
+}  // namespace velloran::testing
