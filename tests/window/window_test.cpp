@@ -314,6 +314,62 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.path()));
 }
 
+// Each number mode reads its own boxes; the last-number boxes are crosswise
+// (cblast2 belongs to the first mode, cblast to the second).
+TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
+    const struct {
+        int item;
+        QLineEdit* prefix;
+        QLineEdit* length;
+        QCheckBox* last;
+        QPushButton* start;
+        std::string newName;
+    } modes[] = {
+        {0, form.txtnewpre, form.txtnullen, form.cblast2, form.btnnorm, "neu022.txt"},
+        {1, form.txtnewpre2, form.txtnullen2, form.cblast, form.btnnummerize, "neu001.txt"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.item);
+        TempFolder folder;
+        folder.addFile("a1b22.txt");
+        Choose(mode.item);
+        // The other mode's boxes hold other values, so a mixed-up read shows.
+        for (QLineEdit* prefix : {form.txtnewpre, form.txtnewpre2}) prefix->setText("anders");
+        for (QLineEdit* length : {form.txtnullen, form.txtnullen2}) length->setText("5");
+        for (QCheckBox* last : {form.cblast, form.cblast2}) last->setChecked(false);
+        mode.prefix->setText(QStringLiteral("neu"));
+        mode.length->setText(QStringLiteral("3"));
+        mode.last->setChecked(true);
+        OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
+        QTest::mouseClick(mode.start, Qt::LeftButton);
+
+        EXPECT_TRUE(MessageBox::shown().empty());
+        EXPECT_EQ(folder.names(), std::set<std::string>{mode.newName});
+        EXPECT_TRUE(form.Memo1->toPlainText().endsWith(
+            QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName + "\n")));
+    }
+}
+
+TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
+    TempFolder folder;
+    Choose(2);
+    WhenFileDialogShows([&](QFileDialog& dialog) {
+        dialog.setDirectory(QString::fromStdString(folder.path()));
+        TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
+    });
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(form.btnutchache, Qt::LeftButton);
+
+    EXPECT_EQ(form.odut->FileName(), folder / "cache.ini");
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_EQ(
+        MessageBox::shown().front().text,
+        QString::fromStdString("Datei " + folder / "cache.ini" + " kann nicht geöffnet werden."));
+    EXPECT_EQ(MessageBox::shown().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(folder.names().empty());
+    EXPECT_EQ(form.Memo1->toPlainText(), QString());
+}
+
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
     QFileDialog& dialog = form.odut->dialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("cache.ini"));
