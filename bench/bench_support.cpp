@@ -12,8 +12,19 @@
 
 namespace velloran::bench {
 
+namespace {
+
+// The folder the program started in: a run through the window moves the
+// current directory into the files' folder, which goes afterwards.
+const std::string& BaseFolder() {
+    static const std::string base = std::filesystem::current_path().string();
+    return base;
+}
+
+}  // namespace
+
 BenchFolder::BenchFolder() {
-    std::string pattern = std::filesystem::current_path().string() + "/velloran-bench-XXXXXX";
+    std::string pattern = BaseFolder() + "/velloran-bench-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern + "/";
 }

@@ -26,7 +26,14 @@ void MemoLog::Flush() {
     // Every logged line ends in a line break, so the pane's last line is
     // empty unless the user typed into it; then the log starts a new line.
     if (!cursor.block().text().isEmpty()) lines.prepend(u'\n');
+    // Logged lines are not the user's edits, so Undo must not take them
+    // back; keeping them off the undo stack also saves a copy of the run.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    cursor.beginEditBlock();
     cursor.insertText(lines);
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
 }
