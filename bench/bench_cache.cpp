@@ -9,7 +9,6 @@
 
 #include "bench_support.h"
 #include "cache_restore.h"
-#include "log.h"
 
 namespace velloran::bench {
 namespace {
@@ -53,12 +52,6 @@ struct Cache {
         if (fd >= 0) close(fd);
         return settled;
     }
-};
-
-class CountingLog : public Log {
-public:
-    void AddLogLine(const std::string& text) override { bytes += text.size(); }
-    std::size_t bytes = 0;
 };
 
 void BM_BareCacheRenames(benchmark::State& state) {

@@ -4,39 +4,21 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "log.h"
 #include "rename_by_number.h"
 
 namespace velloran::bench {
 namespace {
 
-// img1.jpg ... img100000.jpg, chosen in that order.
-struct Selection {
-    BenchFolder folder;
-    std::vector<std::string> paths = folder.addFiles(NumberedNames("img", kManyFiles, ".jpg"));
-};
-
-class CountingLog : public Log {
-public:
-    void AddLogLine(const std::string& text) override { bytes += text.size(); }
-    std::size_t bytes = 0;
-};
-
 void BM_BareRenames(benchmark::State& state) {
-    std::vector<std::string> newNames;
-    for (int i = 1; i <= kManyFiles; ++i) {
-        const std::string number = std::to_string(i);
-        newNames.push_back("img" + std::string(number.size() < 6 ? 6 - number.size() : 0, '0') +
-                           number + ".jpg");
-    }
-    RunWithFreshFiles<Selection>(
-        state, [&](Selection& selection) { BareRenameLoop(selection.paths, newNames); });
+    const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
+    RunWithFreshFiles<Images>(state,
+                              [&](Images& images) { BareRenameLoop(images.paths, newNames); });
 }
 
 void BM_RenameByNumber(benchmark::State& state) {
-    RunWithFreshFiles<Selection>(state, [](Selection& selection) {
+    RunWithFreshFiles<Images>(state, [](Images& images) {
         CountingLog log;
-        RenameByNumber(selection.paths, "", 6, false, log);
+        RenameByNumber(images.paths, "", 6, false, log);
         benchmark::DoNotOptimize(log.bytes);
     });
 }

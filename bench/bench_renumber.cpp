@@ -10,7 +10,6 @@
 
 #include "bench_support.h"
 #include "exchange_order.h"
-#include "log.h"
 #include "renumber.h"
 
 namespace velloran::bench {
@@ -22,28 +21,14 @@ std::vector<std::string> InNameOrder(std::vector<std::string> names) {
     return names;
 }
 
-// img1.jpg ... img100000.jpg, made in the order of their numbers for both
-// runs alike; the renumbering gets them in name order, as the dialog lists
-// them, and renames them in the order of their numbers.
-struct Selection {
-    BenchFolder folder;
-    std::vector<std::string> paths = folder.addFiles(NumberedNames("img", kManyFiles, ".jpg"));
+// The renumbering gets the images in name order, as the dialog lists them,
+// and renames them in the order of their numbers.
+struct Selection : Images {
     std::vector<std::string> chosen = InNameOrder(paths);
 };
 
-class CountingLog : public Log {
-public:
-    void AddLogLine(const std::string& text) override { bytes += text.size(); }
-    std::size_t bytes = 0;
-};
-
 void BM_RenumberBareRenames(benchmark::State& state) {
-    std::vector<std::string> newNames;
-    for (int i = 1; i <= kManyFiles; ++i) {
-        const std::string number = std::to_string(i);
-        newNames.push_back("img" + std::string(number.size() < 6 ? 6 - number.size() : 0, '0') +
-                           number + ".jpg");
-    }
+    const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
     RunWithFreshFiles<Selection>(
         state, [&](Selection& selection) { BareRenameLoop(selection.paths, newNames); });
 }

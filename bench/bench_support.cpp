@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -51,6 +52,19 @@ std::vector<std::string> NumberedNames(const std::string& prefix, int count,
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i) + suffix);
+    return names;
+}
+
+std::vector<std::string> PaddedNames(const std::string& prefix, int count, int width,
+                                     const std::string& suffix) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(i);
+        const auto zeros =
+            static_cast<std::size_t>(std::max(0, width - static_cast<int>(number.size())));
+        names.push_back(prefix + std::string(zeros, '0') + number + suffix);
+    }
     return names;
 }
 

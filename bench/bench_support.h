@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "log.h"
 
 namespace velloran::bench {
 
@@ -30,6 +33,23 @@ private:
 // "img1.jpg" ... "img<count>.jpg".
 std::vector<std::string> NumberedNames(const std::string& prefix, int count,
                                        const std::string& suffix);
+// The same with each number padded with zeros to `width` digits.
+std::vector<std::string> PaddedNames(const std::string& prefix, int count, int width,
+                                     const std::string& suffix);
+
+// img1.jpg ... img100000.jpg in a fresh folder, made in the order of their
+// numbers; paths holds them in that order.
+struct Images {
+    BenchFolder folder;
+    std::vector<std::string> paths = folder.addFiles(NumberedNames("img", kManyFiles, ".jpg"));
+};
+
+// A log that only counts, so that the core's own work is measured.
+class CountingLog : public Log {
+public:
+    void AddLogLine(const std::string& text) override { bytes += text.size(); }
+    std::size_t bytes = 0;
+};
 
 // The baseline: renames each path to its new bare name in the same folder
 // with one renameat2(RENAME_NOREPLACE) call, nothing else.

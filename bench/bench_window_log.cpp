@@ -30,18 +30,13 @@ QApplication& Application() {
     return *application;
 }
 
-struct Selection {
-    BenchFolder folder;
-    std::vector<std::string> paths = folder.addFiles(NumberedNames("img", kManyFiles, ".jpg"));
-};
-
 void BM_RenameByNumberThroughWindow(benchmark::State& state) {
     Application();
-    RunWithFreshFiles<Selection>(state, [](Selection& selection) {
+    RunWithFreshFiles<Images>(state, [](Images& images) {
         TForm1 form;
         form.show();
         form.txtnullen->setText("6");
-        OpenFileDialog::setNextAnswer(selection.paths);
+        OpenFileDialog::setNextAnswer(images.paths);
         form.btnnorm->click();
         QApplication::processEvents();  // the pane shows its new lines
     });

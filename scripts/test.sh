@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velloran and runs every test: once in a
-# normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# release build (which also builds the benchmarks), once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build-sanitize -DVELLORAN_SANITIZE=ON -DVELLORAN_BUILD_BENCH=OFF
-cmake --build build-sanitize -j "$jobs"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORAN_SANITIZE=ON \
+  -DVELLORAN_BUILD_BENCH=OFF
+cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
