@@ -1,8 +1,5 @@
 // Restoring a cache of 100,000 files from its index, against a bare loop of
 // no-replace renames of as many files to the same names.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,7 +29,6 @@ struct Cache {
     BenchFolder folder;
     std::vector<std::string> paths = folder.addFiles(CachedNames());
     std::string index = WriteIndex();
-    bool onDisk = SettleOnDisk();
 
     std::string WriteIndex() const {
         const std::string path = folder.path() + "cache.ini";
@@ -42,15 +38,6 @@ struct Cache {
             out << CacheKey(i) << "=Level" << i << ".utx\r\n";
         }
         return path;
-    }
-
-    // A real cache lies on disk long before a run: what making it left
-    // unwritten is not the run's to flush when it syncs the new index.
-    bool SettleOnDisk() const {
-        const int fd = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool settled = fd >= 0 && syncfs(fd) == 0;
-        if (fd >= 0) close(fd);
-        return settled;
     }
 };
 

@@ -77,6 +77,10 @@ void BareRenameLoop(const std::vector<std::string>& paths,
     }
 }
 
+void SettleDisk() {
+    sync();
+}
+
 void RegisterRatio(const std::string& measured, const std::string& baseline, double goal) {
     Ratios().push_back({measured, baseline, goal});
 }

@@ -60,6 +60,10 @@ void BareRenameLoop(const std::vector<std::string>& paths,
 // `baseline` is printed after the run, next to the goal.
 void RegisterRatio(const std::string& measured, const std::string& baseline, double goal);
 
+// Writes out what the file system still holds in memory, so that a timed run
+// neither pays for the making or removing of the files around it.
+void SettleDisk();
+
 // Runs a benchmark that needs a fresh set of files for every repetition:
 // making the Fixture (default-constructed) and removing it are not timed,
 // `body(fixture)` is.
@@ -69,10 +73,12 @@ void RunWithFreshFiles(benchmark::State& state, Body body) {
         state.PauseTiming();
         {
             Fixture fixture;
+            SettleDisk();
             state.ResumeTiming();
             body(fixture);
             state.PauseTiming();
         }
+        SettleDisk();
         state.ResumeTiming();
     }
 }
