@@ -6,18 +6,13 @@
 #include <system_error>
 
 #include "byte_text.h"
-#include "platform/file_system.h"
+#include "number_locator.h"
 
 namespace velloran {
 
 namespace {
 
 std::deque<std::optional<std::vector<std::string>>> queuedAnswers;
-
-std::string FolderOf(const std::string& path) {
-    const auto cut = path.rfind(platform::FolderSeparator());
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
 
 }  // namespace
 
@@ -68,7 +63,7 @@ void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
     // A bare name handed to the file system then lands beside the chosen
     // files, whatever folder the program was started in.
     std::error_code ignored;
-    const std::string folder = FolderOf(fileName_);
+    const std::string folder = StripFolder(fileName_).Folder;
     if (!folder.empty()) std::filesystem::current_path(folder, ignored);
 }
 
