@@ -21,10 +21,8 @@ protected:
     // Renames the named files of the folder, chosen in this order.
     Lines run(const std::vector<std::string>& names, const std::string& prefix = "",
               int32_t minLength = 4, bool last = false) {
-        std::vector<std::string> paths;
-        for (const std::string& name : names) paths.push_back(folder / name);
         VectorLog log;
-        RenameByNumber(paths, prefix, minLength, last, log);
+        RenameByNumber(folder.paths(names), prefix, minLength, last, log);
         return log.lines;
     }
 

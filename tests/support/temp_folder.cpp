@@ -35,6 +35,13 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::vector<std::string> TempFolder::paths(const std::vector<std::string>& names) const {
+    std::vector<std::string> result;
+    result.reserve(names.size());
+    for (const std::string& name : names) result.push_back(path_ + name);
+    return result;
+}
+
 void TempFolder::addFile(const std::string& name, const std::string& content) const {
     std::ofstream out(path_ + name, std::ios::binary);
     out << content;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace velloran::testing {
 
@@ -18,6 +19,8 @@ public:
     const std::string& path() const { return path_; }
     // path() + name.
     std::string operator/(const std::string& name) const { return path_ + name; }
+    // The full paths of these names, in the same order, as a dialog gives them.
+    std::vector<std::string> paths(const std::vector<std::string>& names) const;
 
     // Creates a regular file; its content defaults to its own name, so a test
     // can tell afterwards which file ended under which name.
