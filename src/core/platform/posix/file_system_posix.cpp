@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/posix/folder_of.h"
 
 namespace velloran::platform {
 
@@ -17,11 +18,6 @@ bool IsBareName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find(FolderSeparator()) == std::string::npos &&
            name.find('\0') == std::string::npos;
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto cut = path.rfind(FolderSeparator());
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 // For file systems that refuse RENAME_NOREPLACE: link() fails when the new

@@ -12,15 +12,11 @@
 
 #include "platform/errors.h"
 #include "platform/index_file.h"
+#include "platform/posix/folder_of.h"
 
 namespace velloran::platform {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto cut = path.rfind('/');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
 
 // Appends everything that can be read from fd; false on a read error.
 bool ReadAll(int fd, std::string& content) {
