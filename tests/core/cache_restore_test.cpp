@@ -2,12 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,13 +12,16 @@
 #include "index_lines.h"
 #include "platform/errors.h"
 #include "temp_folder.h"
+#include "test_platform.h"
 #include "vector_log.h"
 
 namespace velloran {
 namespace {
 
 using namespace std::string_literals;
+using testing::CurrentFolder;
 using testing::DropRootPrivileges;
+using testing::NamesIn;
 using testing::RunInChildProcess;
 using testing::TempFolder;
 using testing::VectorLog;
@@ -38,32 +36,9 @@ std::string Key(const std::string& stem) {
     return stem + std::string(34 - stem.size(), '0');
 }
 
-std::set<std::string> NamesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
     return {views.begin(), views.end()};
 }
-
-// Moves the process to another folder for the life of the object.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::string& path) : previous_(getcwd(nullptr, 0)) {
-        EXPECT_EQ(chdir(path.c_str()), 0);
-    }
-    ~CurrentFolder() {
-        EXPECT_EQ(chdir(previous_), 0);
-        free(previous_);
-    }
-
-private:
-    char* previous_;
-};
 
 TEST(SplitIndexLines, CutsAtEveryKindOfBreak) {
     struct Case {
@@ -129,7 +104,8 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
                                     "=music.dat\r\n" + kKeyC + "=sounds.dat");
     folder.addFile(kKeyA + ".uxx");
     folder.addFile(kKeyC + ".uxx");
-    CurrentFolder elsewhere("/");
+    TempFolder other;
+    CurrentFolder elsewhere(other.path());
     VectorLog log;
 
     RestoreCacheNames(folder / "cache.ini", log);
@@ -248,7 +224,11 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
         outer.addFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
     }
     outer.addFolder("cache/sub");
-    outer.addLink("cache/link.dat", "../victim.dat");
+    if (testing::OnLinux()) {
+        outer.addLink("cache/link.dat", "../victim.dat");
+    } else {
+        outer.addFile("cache/link.dat");  // taken all the same
+    }
     const std::set<std::string> before = NamesIn(folder);
     VectorLog log;
 
@@ -329,21 +309,16 @@ std::string RestoreInChild(const std::string& indexPath, bool (*prepare)()) {
 // the renames stay done and logged, the index stays as it was, and no
 // temporary file remains.
 TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched) {
+    VELLORAN_LINUX_ONLY("permission bits, file size limits and child processes");
     struct Case {
         const char* what;
         bool (*prepare)();
-        mode_t indexMode;
+        unsigned indexMode;
         std::string message;
     };
     const Case cases[] = {
         {"read-only index", &DropRootPrivileges, 0444, "Datei %s kann nicht erstellt werden"},
-        {"short write",
-         [] {
-             signal(SIGXFSZ, SIG_IGN);
-             const rlimit fourBytes = {4, 4};
-             return setrlimit(RLIMIT_FSIZE, &fourBytes) == 0;
-         },
-         0644, "Stream-Schreibfehler"},
+        {"short write", [] { return testing::LimitFileSize(4); }, 0644, "Stream-Schreibfehler"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -351,8 +326,8 @@ TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched)
         const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
         folder.addFile("cache.ini", index);
         folder.addFile(kKeyA + ".uxx");
-        ASSERT_EQ(chmod((folder / "cache.ini").c_str(), c.indexMode), 0);
-        ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+        ASSERT_TRUE(testing::SetPermissions(folder / "cache.ini", c.indexMode));
+        ASSERT_TRUE(testing::SetPermissions(folder.path(), 0777));
 
         std::string message = c.message;
         if (const auto at = message.find("%s"); at != std::string::npos) {
@@ -363,6 +338,30 @@ TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched)
         EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
         EXPECT_EQ(folder.content("cache.ini"), index);
     }
+}
+
+// The read-only attribute holds even for an administrator: every rename and
+// log line of the run happens, then the create error ends it and the index
+// stays as it was.
+TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
+    VELLORAN_WINDOWS_ONLY("the read-only attribute");
+    TempFolder folder;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+    folder.addFile("cache.ini", index);
+    folder.addFile(kKeyA + ".uxx");
+    ASSERT_TRUE(testing::SetReadOnlyAttribute(folder / "cache.ini", true));
+    VectorLog log;
+
+    try {
+        RestoreCacheNames(folder / "cache.ini", log);
+        ADD_FAILURE() << "a read-only index was rewritten";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Datei " + folder / "cache.ini" + " kann nicht erstellt werden");
+    }
+    EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(folder.content("cache.ini"), index);
 }
 
 }  // namespace

@@ -5,26 +5,45 @@
 #include <clocale>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
+#include "test_platform.h"
 
 namespace velloran::platform {
 namespace {
 
-using velloran::testing::TempFolder;
+using testing::OnLinux;
+using testing::TempFolder;
+using Names = std::set<std::string>;
 
-TEST(FilePresent, IsTrueForRegularFilesOnly) {
+TEST(FilePresent, IsTrueForFilesOnly) {
     TempFolder folder;
     folder.addFile("a.txt");
     folder.addFolder("sub");
+    EXPECT_TRUE(FilePresent(folder / "a.txt"));
+    EXPECT_FALSE(FilePresent(folder / "sub"));
+    EXPECT_FALSE(FilePresent(folder / "missing"));
+    EXPECT_FALSE(FilePresent(folder / "a.*"));  // no wildcards
+    EXPECT_FALSE(FilePresent(std::string("a.txt\0x", 7)));
+}
+
+TEST(FilePresent, FollowsLinks) {
+    VELLORAN_LINUX_ONLY("symbolic links");
+    TempFolder folder;
+    folder.addFile("a.txt");
     folder.addLink("to-a", "a.txt");
     folder.addLink("dangling", "nowhere");
-    EXPECT_TRUE(FilePresent(folder / "a.txt"));
-    EXPECT_TRUE(FilePresent(folder / "to-a"));  // links are followed
-    EXPECT_FALSE(FilePresent(folder / "sub"));
+    EXPECT_TRUE(FilePresent(folder / "to-a"));
     EXPECT_FALSE(FilePresent(folder / "dangling"));
-    EXPECT_FALSE(FilePresent(folder / "missing"));
-    EXPECT_FALSE(FilePresent(std::string("a.txt\0x", 7)));
+}
+
+TEST(FilePresent, IgnoresLetterCaseWhereTheFileSystemDoes) {
+    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
+    TempFolder folder;
+    folder.addFile("Bild1.JPG");
+    EXPECT_TRUE(FilePresent(folder / "bild1.jpg"));
+    EXPECT_TRUE(FilePresent(folder.path() + "BILD1.JPG"));
 }
 
 TEST(RenameOnDisk, RenamesWithinTheFilesOwnFolder) {
@@ -33,52 +52,113 @@ TEST(RenameOnDisk, RenamesWithinTheFilesOwnFolder) {
     folder.addFile("sub/a1.txt", "content");
     EXPECT_TRUE(RenameOnDisk(folder / "sub/a1.txt", "a0001.txt"));
     EXPECT_EQ(folder.content("sub/a0001.txt"), "content");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"sub"}));
+    EXPECT_EQ(folder.names(), Names{"sub"});
 }
 
-TEST(RenameOnDisk, NeverReplacesAFileAFolderOrALink) {
+TEST(RenameOnDisk, ABareOldPathStaysInTheCurrentFolder) {
+    TempFolder folder;
+    folder.addFile("a1.txt", "content");
+    testing::CurrentFolder inside(folder.path());
+    EXPECT_TRUE(RenameOnDisk("a1.txt", "a0001.txt"));
+    EXPECT_EQ(folder.names(), Names{"a0001.txt"});
+}
+
+TEST(RenameOnDisk, NeverReplacesAFileOrAFolder) {
     TempFolder folder;
     folder.addFile("old", "old content");
     folder.addFile("file", "file content");
     folder.addFolder("folder");
-    folder.addLink("link", "file");
-    folder.addLink("dangling", "nowhere");
-    for (const char* taken : {"file", "folder", "link", "dangling"}) {
+    for (const char* taken : {"file", "folder"}) {
         EXPECT_FALSE(RenameOnDisk(folder / "old", taken)) << taken;
     }
     EXPECT_EQ(folder.content("old"), "old content");
     EXPECT_EQ(folder.content("file"), "file content");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"old", "file", "folder", "link", "dangling"}));
+    EXPECT_EQ(folder.names(), (Names{"old", "file", "folder"}));
+}
+
+TEST(RenameOnDisk, NeverReplacesALink) {
+    VELLORAN_LINUX_ONLY("symbolic links");
+    TempFolder folder;
+    folder.addFile("old", "old content");
+    folder.addFile("file", "file content");
+    folder.addLink("link", "file");
+    folder.addLink("dangling", "nowhere");
+    for (const char* taken : {"link", "dangling"}) {
+        EXPECT_FALSE(RenameOnDisk(folder / "old", taken)) << taken;
+    }
+    EXPECT_EQ(folder.content("old"), "old content");
+    EXPECT_EQ(folder.names(), (Names{"old", "file", "link", "dangling"}));
 }
 
 TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
     TempFolder folder;
     folder.addFolder("sub");
     folder.addFile("a1.txt");
-    const std::string refused[] = {"",
-                                   ".",
-                                   "..",
-                                   "sub/x.txt",
-                                   "../x.txt",
-                                   "/tmp/x",
-                                   std::string("x\0.txt", 6),
-                                   std::string(300, 'n')};
+    std::vector<std::string> refused = {"",
+                                        ".",
+                                        "..",
+                                        "sub/x.txt",
+                                        "../x.txt",
+                                        "/tmp/x",
+                                        std::string("x\0.txt", 6),
+                                        std::string(300, 'n')};
+    if (!OnLinux()) {
+        // Further separators, a drive and a stream.
+        refused.insert(refused.end(), {"sub\\x.txt", "..\\x.txt", "C:x.txt", "a0001.txt:zweit"});
+    }
     for (const std::string& name : refused) {
         EXPECT_FALSE(RenameOnDisk(folder / "a1.txt", name)) << name;
     }
     EXPECT_FALSE(RenameOnDisk(folder / "missing.txt", "b.txt"));
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1.txt", "sub"}));
+    EXPECT_EQ(folder.names(), (Names{"a1.txt", "sub"}));
+    EXPECT_EQ(testing::NamesIn(folder / "sub/"), Names{});
 }
 
-TEST(RenameOnDisk, KeepsAnyBytesOfAName) {
+// "/" is no folder separator for the program on Windows, but the system
+// reads it as one: such a path would take the new name into another folder.
+TEST(RenameOnDisk, RefusesAPathWhoseNameTheSystemReadsAsAFolder) {
+    VELLORAN_WINDOWS_ONLY("\"/\" and \":\" in a path");
     TempFolder folder;
-    const std::string odd = "bad\xFF\xFE utf8 \\ name 1";
+    folder.addFolder("sub");
+    folder.addFile("sub/a1.txt");
+    EXPECT_FALSE(RenameOnDisk(folder.path() + "sub/a1.txt", "a0001.txt"));
+    EXPECT_EQ(folder.names(), Names{"sub"});
+    EXPECT_EQ(testing::NamesIn(folder / "sub/"), Names{"a1.txt"});
+}
+
+TEST(RenameOnDisk, KeepsTheBytesOfAName) {
+    TempFolder folder;
+    // Linux: any bytes but "/"; Windows: the letters of the 8-bit code page.
+    const std::string odd = OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC4rger \xFC\xDF 1";
+    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xD6l \xE9t\xE9 0001";
     folder.addFile(odd);
-    EXPECT_TRUE(RenameOnDisk(folder / odd, "\xC3\x28 0001"));
-    EXPECT_EQ(folder.content("\xC3\x28 0001"), odd);
+    EXPECT_TRUE(RenameOnDisk(folder / odd, renamed));
+    EXPECT_EQ(folder.names(), Names{renamed});
+    EXPECT_EQ(folder.content(renamed), odd);
+}
+
+TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
+    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
+    TempFolder folder;
+    folder.addFile("a1.txt");
+    folder.addFile("b0001.txt");
+    EXPECT_FALSE(RenameOnDisk(folder / "a1.txt", "B0001.TXT"));
+    EXPECT_EQ(folder.names(), (Names{"a1.txt", "b0001.txt"}));
+}
+
+TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
+    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
+    if (testing::UnderWine()) {
+        GTEST_SKIP() << "not meaningful under Wine: it reports success but keeps the old case";
+    }
+    TempFolder folder;
+    folder.addFile("img0001.jpg");
+    EXPECT_TRUE(RenameOnDisk(folder / "img0001.jpg", "IMG0001.JPG"));
+    EXPECT_EQ(folder.names(), Names{"IMG0001.JPG"});
 }
 
 TEST(DecimalSeparator, FollowsTheNumericLocale) {
+    VELLORAN_LINUX_ONLY("the C library's numeric locale");
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(DecimalSeparator(), ".");

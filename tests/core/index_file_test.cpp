@@ -1,7 +1,6 @@
 #include "platform/index_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <set>
@@ -10,22 +9,19 @@
 #include "child_process.h"
 #include "platform/errors.h"
 #include "temp_folder.h"
+#include "test_platform.h"
 
 namespace velloran::platform {
 namespace {
 
 using testing::DropRootPrivileges;
+using testing::PermissionsOf;
 using testing::RunInChildProcess;
+using testing::SetPermissions;
 using testing::TempFolder;
 
 const std::string kOld = "[Cache]\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=textures.dat\r\n";
 const std::string kNew = "[Cache]\r\n";
-
-mode_t PermissionsOf(const std::string& path) {
-    struct stat info {};
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
 
 // Stores the first `budget` bytes it is handed through the file, then acts
 // as a device that is full.
@@ -65,9 +61,10 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
 }
 
 TEST(ReplaceIndexFile, WritesTheContentAndKeepsThePermissions) {
+    VELLORAN_LINUX_ONLY("permission bits");
     TempFolder folder;
     folder.addFile("cache.ini", kOld);
-    ASSERT_EQ(chmod((folder / "cache.ini").c_str(), 0640), 0);
+    ASSERT_TRUE(SetPermissions(folder / "cache.ini", 0640));
 
     ReplaceIndexFile(folder / "cache.ini", kNew);
 
@@ -77,6 +74,7 @@ TEST(ReplaceIndexFile, WritesTheContentAndKeepsThePermissions) {
 }
 
 TEST(ReplaceIndexFile, RewritesTheFileThatALinkNamesAndKeepsTheLink) {
+    VELLORAN_LINUX_ONLY("symbolic links");
     TempFolder folder;
     folder.addFolder("real");
     folder.addFile("real/cache.ini", kOld);
@@ -84,9 +82,7 @@ TEST(ReplaceIndexFile, RewritesTheFileThatALinkNamesAndKeepsTheLink) {
 
     ReplaceIndexFile(folder / "cache.ini", kNew);
 
-    struct stat info {};
-    ASSERT_EQ(lstat((folder / "cache.ini").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_TRUE(testing::IsLink(folder / "cache.ini"));
     EXPECT_EQ(folder.content("real/cache.ini"), kNew);
 }
 
@@ -114,17 +110,18 @@ TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
 // that user may not write is refused even though the folder would let a new
 // file be renamed over it; so is a folder where no temporary file can go.
 TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
+    VELLORAN_LINUX_ONLY("permission bits and child processes");
     struct Case {
         const char* what;
-        mode_t indexMode;
-        mode_t folderMode;
+        unsigned indexMode;
+        unsigned folderMode;
     };
     for (const Case& c : {Case{"read-only index", 0444, 0777}, Case{"locked folder", 0666, 0555}}) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         folder.addFile("cache.ini", kOld);
-        ASSERT_EQ(chmod((folder / "cache.ini").c_str(), c.indexMode), 0);
-        ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+        ASSERT_TRUE(SetPermissions(folder / "cache.ini", c.indexMode));
+        ASSERT_TRUE(SetPermissions(folder.path(), c.folderMode));
 
         const std::string outcome = RunInChildProcess([&]() -> std::string {
             if (!DropRootPrivileges()) return "cannot drop privileges";
@@ -140,6 +137,24 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
         EXPECT_EQ(folder.content("cache.ini"), kOld);
         EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
     }
+}
+
+// The read-only attribute holds for every user, administrators included.
+TEST(ReplaceIndexFile, RaisesTheCreateErrorForAReadOnlyIndex) {
+    VELLORAN_WINDOWS_ONLY("the read-only attribute");
+    TempFolder folder;
+    folder.addFile("cache.ini", kOld);
+    ASSERT_TRUE(testing::SetReadOnlyAttribute(folder / "cache.ini", true));
+
+    try {
+        ReplaceIndexFile(folder / "cache.ini", kNew);
+        ADD_FAILURE() << "a read-only index was rewritten";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Datei " + (folder / "cache.ini") + " kann nicht erstellt werden");
+    }
+    EXPECT_EQ(folder.content("cache.ini"), kOld);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
 }
 
 }  // namespace

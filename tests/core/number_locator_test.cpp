@@ -5,8 +5,10 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_system.h"
 
 namespace velloran {
 namespace {
@@ -15,7 +17,7 @@ TEST(StripFolder, SplitsAtTheLastSeparatorOnly) {
     struct Case {
         std::string path, folder, name;
     };
-    const Case cases[] = {
+    const std::vector<Case> linuxCases = {
         {"/home/anna/Bilder/img001.jpg", "/home/anna/Bilder/", "img001.jpg"},
         {"//server/share/a1.txt", "//server/share/", "a1.txt"},
         {"a1.txt", "", "a1.txt"},
@@ -23,7 +25,16 @@ TEST(StripFolder, SplitsAtTheLastSeparatorOnly) {
         {"C:\\x\\b2.txt", "", "C:\\x\\b2.txt"},  // a backslash is part of a name here
         {"", "", ""},
     };
-    for (const Case& c : cases) {
+    const std::vector<Case> windowsCases = {
+        {"C:\\Bilder\\Urlaub\\img001.jpg", "C:\\Bilder\\Urlaub\\", "img001.jpg"},
+        {"\\\\server\\share\\a1.txt", "\\\\server\\share\\", "a1.txt"},
+        {"a1.txt", "", "a1.txt"},
+        {"C:\\", "C:\\", ""},                     // a drive root
+        {"C:/x/b2.txt", "", "C:/x/b2.txt"},        // "/" is part of a name here
+        {"C:\\x/y\\b2.txt", "C:\\x/y\\", "b2.txt"},
+        {"", "", ""},
+    };
+    for (const Case& c : platform::FolderSeparator() == '\\' ? windowsCases : linuxCases) {
         const PathParts parts = StripFolder(c.path);
         EXPECT_EQ(parts.Folder, c.folder) << c.path;
         EXPECT_EQ(parts.Name, c.name) << c.path;
@@ -37,7 +48,8 @@ TEST(HoldsDigit, CountsOnlyTheTenAsciiDigits) {
     EXPECT_FALSE(HoldsDigit("foto.jpg"));
     EXPECT_FALSE(HoldsDigit("x\xC2\xB2y"));  // superscript two
     EXPECT_FALSE(HoldsDigit("\xD9\xA3"));    // Arabic-Indic three
-    EXPECT_FALSE(HoldsDigit(StripFolder("/2019/foto.jpg").Name));
+    const std::string separator(1, platform::FolderSeparator());
+    EXPECT_FALSE(HoldsDigit(StripFolder(separator + "2019" + separator + "foto.jpg").Name));
 }
 
 TEST(FindNumber, CutsAroundTheFirstOrLastRun) {

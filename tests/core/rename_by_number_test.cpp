@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "test_platform.h"
 #include "vector_log.h"
 
 namespace velloran {
@@ -86,20 +87,27 @@ TEST_F(RenameByNumberTest, TheSecondOfTwoFilesAimingAtOneNameIsReported) {
     EXPECT_EQ(folder.content("b01.txt"), "b01.txt");
 }
 
+// The third name is taken by a dangling link on Linux, and on Windows by a
+// file whose name differs only in letter case.
 TEST_F(RenameByNumberTest, ATakenNameIsNeverReplaced) {
     folder.addFile("f1.txt");
     folder.addFile("f0001.txt", "keep me");
     folder.addFile("d2.txt");
     folder.addFolder("d0002.txt");
     folder.addFile("l3.txt");
-    folder.addLink("l0003.txt", "nowhere");
+    const std::string third = testing::OnLinux() ? "l0003.txt" : "L0003.TXT";
+    if (testing::OnLinux()) {
+        folder.addLink(third, "nowhere");
+    } else {
+        folder.addFile(third);
+    }
     const Lines log = run({"f1.txt", "d2.txt", "l3.txt"});
     EXPECT_EQ(log, (Lines{folder / "f1.txt", "couldnt be renamed to", "f0001.txt",
                           folder / "d2.txt", "couldnt be renamed to", "d0002.txt",
                           folder / "l3.txt", "couldnt be renamed to", "l0003.txt"}));
     EXPECT_EQ(folder.content("f0001.txt"), "keep me");
     EXPECT_EQ(folder.names(), (std::set<std::string>{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt",
-                                                     "l3.txt", "l0003.txt"}));
+                                                     "l3.txt", third}));
 }
 
 TEST_F(RenameByNumberTest, ANameAlreadyAsAskedIsLeftAlone) {
@@ -131,11 +139,13 @@ TEST_F(RenameByNumberTest, APrefixWithASeparatorCannotMoveTheFile) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"a1.txt", "sub"}));
 }
 
+// Names pass as the bytes they are: on Linux any bytes but "/" (here not
+// UTF-8, with a backslash), on Windows the letters of the 8-bit code page.
 TEST_F(RenameByNumberTest, AnyBytesInANameRoundTrip) {
-    const std::string odd = "\xFF\xFEnot utf-eight \\ 12.bin";
-    folder.addFile(odd);
-    EXPECT_EQ(run({odd}), (Lines{folder / odd, "===> \xFF\xFEnot utf-eight \\ 0012.bin"}));
-    EXPECT_EQ(folder.content("\xFF\xFEnot utf-eight \\ 0012.bin"), odd);
+    const std::string stem = testing::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC4rger \xFC\xDF ";
+    folder.addFile(stem + "12.bin");
+    EXPECT_EQ(run({stem + "12.bin"}), (Lines{folder / stem + "12.bin", "===> " + stem + "0012.bin"}));
+    EXPECT_EQ(folder.content(stem + "0012.bin"), stem + "12.bin");
 }
 
 TEST_F(RenameByNumberTest, MissingFilesAndAnEmptySelection) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "test_platform.h"
 #include "vector_log.h"
 
 namespace velloran {
@@ -60,20 +61,27 @@ TEST_F(RenumberTest, EqualNumbersFollowTheExchangeSort) {
     EXPECT_EQ(folder.content("Bild0004.txt"), "c4.txt");
 }
 
+// The third name is taken by a dangling link on Linux, and on Windows by a
+// file whose name differs only in letter case.
 TEST_F(RenumberTest, ATakenNameIsReportedAndUsesUpItsNumber) {
     folder.addFile("f1.txt");
     folder.addFile("f0001.txt", "not chosen");
     folder.addFile("d2.txt");
     folder.addFolder("d0002.txt");
     folder.addFile("l3.txt");
-    folder.addLink("l0003.txt", "nowhere");
+    const std::string third = testing::OnLinux() ? "l0003.txt" : "L0003.TXT";
+    if (testing::OnLinux()) {
+        folder.addLink(third, "nowhere");
+    } else {
+        folder.addFile(third);
+    }
     folder.addFile("ok4.txt");
     const Lines log = run({"ok4.txt", "gone5.txt", "l3.txt", "d2.txt", "f1.txt"});
     EXPECT_EQ(log, join({refused("f1.txt", "f0001.txt"), refused("d2.txt", "d0002.txt"),
                          refused("l3.txt", "l0003.txt"), renamed("ok4.txt", "ok0004.txt"),
                          refused("gone5.txt", "gone0005.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt", "l3.txt",
-                                     "l0003.txt", "ok0004.txt"}));
+    EXPECT_EQ(folder.names(),
+              (Names{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt", "l3.txt", third, "ok0004.txt"}));
     EXPECT_EQ(folder.content("f0001.txt"), "not chosen");
 }
 

@@ -15,10 +15,11 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // The folder's path, ending in "/".
+    // The folder's path, ending in the folder separator.
     const std::string& path() const { return path_; }
-    // path() + name.
-    std::string operator/(const std::string& name) const { return path_ + name; }
+    // The path of a name in the folder. Tests write subfolders with "/";
+    // it becomes the system's separator here, and so in every helper below.
+    std::string operator/(const std::string& name) const;
     // The full paths of these names, in the same order, as a dialog gives them.
     std::vector<std::string> paths(const std::vector<std::string>& names) const;
 
@@ -27,6 +28,7 @@ public:
     void addFile(const std::string& name) const { addFile(name, name); }
     void addFile(const std::string& name, const std::string& content) const;
     void addFolder(const std::string& name) const;
+    // A symbolic link (Linux only).
     void addLink(const std::string& name, const std::string& target) const;
 
     // The names in the folder (not "." and "..").

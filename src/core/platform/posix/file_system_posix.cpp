@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/posix/folder_of.h"
+#include "platform/folder_of.h"
 
 namespace velloran::platform {
 

@@ -12,7 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/index_file.h"
-#include "platform/posix/folder_of.h"
+#include "platform/folder_of.h"
 
 namespace velloran::platform {
 

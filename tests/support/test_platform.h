@@ -1,0 +1,64 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// What the tests need of the operating system beyond the core's own calls.
+// CMake picks the implementation; names are byte strings, as in the core.
+namespace velloran::testing {
+
+// Which system the tests run on, for the few tests that mean something on
+// one system only.
+bool OnLinux();
+bool OnWindows();
+// True under Wine, which differs from Windows in a few documented ways.
+bool UnderWine();
+
+// A fresh folder under the system's temporary folder; its path ends with the
+// folder separator.
+std::string MakeTemporaryFolder();
+// Removes the folder with everything in it, whatever its permissions.
+void RemoveTree(const std::string& folder);
+bool WriteWholeFile(const std::string& path, const std::string& content);
+bool ReadWholeFile(const std::string& path, std::string& content);
+bool MakeFolder(const std::string& path);
+// The names in the folder (not "." and "..").
+std::set<std::string> NamesIn(const std::string& folder);
+// The process's current folder, and moving it.
+std::string CurrentFolderPath();
+bool ChangeCurrentFolder(const std::string& path);
+
+// Linux only: symbolic links and permission bits.
+bool MakeLink(const std::string& path, const std::string& target);
+bool IsLink(const std::string& path);
+bool SetPermissions(const std::string& path, unsigned mode);
+unsigned PermissionsOf(const std::string& path);
+// Linux only: limits the size of files this process writes.
+bool LimitFileSize(unsigned long bytes);
+
+// Windows only: the read-only attribute, which holds for every user.
+bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
+
+// Moves the process to another folder for the life of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& path) : previous_(CurrentFolderPath()) {
+        EXPECT_TRUE(ChangeCurrentFolder(path)) << path;
+    }
+    ~CurrentFolder() { EXPECT_TRUE(ChangeCurrentFolder(previous_)); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
+}  // namespace velloran::testing
+
+// Ends a test that only means something on one system, with the reason.
+#define VELLORAN_LINUX_ONLY(reason) \
+    if (!::velloran::testing::OnLinux()) GTEST_SKIP() << "Linux only: " << (reason)
+#define VELLORAN_WINDOWS_ONLY(reason) \
+    if (!::velloran::testing::OnWindows()) GTEST_SKIP() << "Windows only: " << (reason)

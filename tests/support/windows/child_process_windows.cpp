@@ -1,0 +1,17 @@
+#include <string>
+
+#include "child_process.h"
+
+// The tests that need a child process of their own (another user, a file
+// size limit) are Linux only; they are skipped before they get here.
+namespace velloran::testing {
+
+std::string RunInChildProcess(const std::function<std::string()>&) {
+    return "no child processes on this system";
+}
+
+bool DropRootPrivileges() {
+    return false;
+}
+
+}  // namespace velloran::testing

@@ -1,0 +1,155 @@
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "test_platform.h"
+
+// Windows: the "A" calls, so names are 8-bit strings in the system code
+// page, exactly as the core hands them on.
+namespace velloran::testing {
+
+namespace {
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+bool IsDotName(const char* name) {
+    return std::string(name) == "." || std::string(name) == "..";
+}
+
+}  // namespace
+
+bool OnLinux() {
+    return false;
+}
+
+bool OnWindows() {
+    return true;
+}
+
+bool UnderWine() {
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::string MakeTemporaryFolder() {
+    char temp[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathA(sizeof temp, temp);
+    if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string path = std::string(temp) + "velloran-" +
+                                 std::to_string(GetCurrentProcessId()) + "-" +
+                                 std::to_string(++counter);
+        if (CreateDirectoryA(path.c_str(), nullptr)) return path + "\\";
+        if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+void RemoveTree(const std::string& folder) {
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((WithSeparator(folder) + "*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (IsDotName(entry.cFileName)) continue;
+            const std::string path = WithSeparator(folder) + entry.cFileName;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                RemoveTree(path + "\\");
+            } else {
+                DeleteFileA(path.c_str());
+            }
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryA(folder.c_str());
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& content) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    const bool written = WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &put,
+                                   nullptr) != 0 &&
+                         put == content.size();
+    return CloseHandle(file) != 0 && written;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    content.clear();
+    char buffer[1 << 16];
+    DWORD got = 0;
+    bool complete = true;
+    while ((complete = ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) {
+        content.append(buffer, got);
+    }
+    CloseHandle(file);
+    return complete;
+}
+
+bool MakeFolder(const std::string& path) {
+    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((WithSeparator(folder) + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!IsDotName(entry.cFileName)) names.insert(entry.cFileName);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+std::string CurrentFolderPath() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetCurrentDirectoryA(sizeof path, path);
+    return length > 0 && length <= MAX_PATH ? std::string(path, length) : std::string();
+}
+
+bool ChangeCurrentFolder(const std::string& path) {
+    return SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
+// Links and permission bits are tested on Linux only.
+bool MakeLink(const std::string&, const std::string&) {
+    return false;
+}
+
+bool IsLink(const std::string&) {
+    return false;
+}
+
+bool SetPermissions(const std::string&, unsigned) {
+    return false;
+}
+
+unsigned PermissionsOf(const std::string&) {
+    return ~0u;
+}
+
+bool LimitFileSize(unsigned long) {
+    return false;
+}
+
+bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD changed = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                   : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(path.c_str(), changed) != 0;
+}
+
+}  // namespace velloran::testing
