@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velloran and runs every test: once in a
 # release build (which also builds the benchmarks), once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the core once more,
+# built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --windows
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -15,3 +16,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORAN_SANITIZE=ON \
   -DVELLORAN_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+
+scripts/test-windows.sh
