@@ -1,12 +1,12 @@
 #include "open_file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <deque>
-#include <filesystem>
-#include <system_error>
 
 #include "byte_text.h"
 #include "number_locator.h"
+#include "platform/file_system.h"
 
 namespace velloran {
 
@@ -53,7 +53,10 @@ bool OpenFileDialog::AskUser(std::vector<std::string>& paths) {
         dialog_->setFixedSize(dialog_->sizeHint());
     }
     if (dialog_->exec() != QDialog::Accepted) return false;
-    for (const QString& path : dialog_->selectedFiles()) paths.push_back(ToBytes(path));
+    // Qt writes "/" on every system; the core splits at the system's own separator.
+    for (const QString& path : dialog_->selectedFiles()) {
+        paths.push_back(ToBytes(QDir::toNativeSeparators(path)));
+    }
     return true;
 }
 
@@ -62,9 +65,8 @@ void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
     fileName_ = chosenPaths_.front();
     // A bare name handed to the file system then lands beside the chosen
     // files, whatever folder the program was started in.
-    std::error_code ignored;
     const std::string folder = StripFolder(fileName_).Folder;
-    if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+    if (!folder.empty()) platform::ChangeCurrentFolder(folder);
 }
 
 void OpenFileDialog::setNextAnswer(std::optional<std::vector<std::string>> paths) {

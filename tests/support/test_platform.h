@@ -1,9 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "platform/file_system.h"
 
 // What the tests need of the operating system beyond the core's own calls.
 // CMake picks the implementation; names are byte strings, as in the core.
@@ -26,9 +28,8 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 bool MakeFolder(const std::string& path);
 // The names in the folder (not "." and "..").
 std::set<std::string> NamesIn(const std::string& folder);
-// The process's current folder, and moving it.
+// The process's current folder.
 std::string CurrentFolderPath();
-bool ChangeCurrentFolder(const std::string& path);
 
 // Linux only: symbolic links and permission bits.
 bool MakeLink(const std::string& path, const std::string& target);
@@ -45,9 +46,9 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
 class CurrentFolder {
 public:
     explicit CurrentFolder(const std::string& path) : previous_(CurrentFolderPath()) {
-        EXPECT_TRUE(ChangeCurrentFolder(path)) << path;
+        EXPECT_TRUE(platform::ChangeCurrentFolder(path)) << path;
     }
-    ~CurrentFolder() { EXPECT_TRUE(ChangeCurrentFolder(previous_)); }
+    ~CurrentFolder() { EXPECT_TRUE(platform::ChangeCurrentFolder(previous_)); }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 

@@ -20,8 +20,12 @@ bool FilePresent(const std::string& path);
 // Returns true on success; never throws.
 bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept;
 
-// The decimal separator of the user's numeric locale (LC_NUMERIC), usually
-// "," or "."; never empty.
+// Makes path the process's current folder; a bare name then resolves there.
+// Returns false when the folder cannot be entered; never throws.
+bool ChangeCurrentFolder(const std::string& path) noexcept;
+
+// The decimal separator of the user's regional settings (on Linux the
+// numeric locale, LC_NUMERIC), usually "," or "."; never empty.
 std::string DecimalSeparator();
 
 }  // namespace velloran::platform

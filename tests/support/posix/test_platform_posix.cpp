@@ -83,10 +83,6 @@ std::string CurrentFolderPath() {
     return path ? std::string(path.get()) : std::string();
 }
 
-bool ChangeCurrentFolder(const std::string& path) {
-    return chdir(path.c_str()) == 0;
-}
-
 bool MakeLink(const std::string& path, const std::string& target) {
     return symlink(target.c_str(), path.c_str()) == 0;
 }

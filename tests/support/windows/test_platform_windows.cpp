@@ -119,10 +119,6 @@ std::string CurrentFolderPath() {
     return length > 0 && length <= MAX_PATH ? std::string(path, length) : std::string();
 }
 
-bool ChangeCurrentFolder(const std::string& path) {
-    return SetCurrentDirectoryA(path.c_str()) != 0;
-}
-
 // Links and permission bits are tested on Linux only.
 bool MakeLink(const std::string&, const std::string&) {
     return false;

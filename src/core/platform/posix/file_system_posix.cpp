@@ -63,6 +63,10 @@ bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexce
     }
 }
 
+bool ChangeCurrentFolder(const std::string& path) noexcept {
+    return path.find('\0') == std::string::npos && chdir(path.c_str()) == 0;
+}
+
 std::string DecimalSeparator() {
     const lconv* conventions = std::localeconv();
     if (conventions == nullptr || conventions->decimal_point == nullptr ||

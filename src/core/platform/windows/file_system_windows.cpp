@@ -54,6 +54,10 @@ bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexce
     }
 }
 
+bool ChangeCurrentFolder(const std::string& path) noexcept {
+    return path.find('\0') == std::string::npos && SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
 std::string DecimalSeparator() {
     char separator[8] = {};
     if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) <= 1) {
