@@ -29,8 +29,8 @@ TEST(StripFolder, SplitsAtTheLastSeparatorOnly) {
         {"C:\\Bilder\\Urlaub\\img001.jpg", "C:\\Bilder\\Urlaub\\", "img001.jpg"},
         {"\\\\server\\share\\a1.txt", "\\\\server\\share\\", "a1.txt"},
         {"a1.txt", "", "a1.txt"},
-        {"C:\\", "C:\\", ""},                     // a drive root
-        {"C:/x/b2.txt", "", "C:/x/b2.txt"},        // "/" is part of a name here
+        {"C:\\", "C:\\", ""},                // a drive root
+        {"C:/x/b2.txt", "", "C:/x/b2.txt"},  // "/" is part of a name here
         {"C:\\x/y\\b2.txt", "C:\\x/y\\", "b2.txt"},
         {"", "", ""},
     };

@@ -142,9 +142,11 @@ TEST_F(RenameByNumberTest, APrefixWithASeparatorCannotMoveTheFile) {
 // Names pass as the bytes they are: on Linux any bytes but "/" (here not
 // UTF-8, with a backslash), on Windows the letters of the 8-bit code page.
 TEST_F(RenameByNumberTest, AnyBytesInANameRoundTrip) {
-    const std::string stem = testing::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC4rger \xFC\xDF ";
+    const std::string stem =
+        testing::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC4rger \xFC\xDF ";
     folder.addFile(stem + "12.bin");
-    EXPECT_EQ(run({stem + "12.bin"}), (Lines{folder / stem + "12.bin", "===> " + stem + "0012.bin"}));
+    EXPECT_EQ(run({stem + "12.bin"}),
+              (Lines{folder / stem + "12.bin", "===> " + stem + "0012.bin"}));
     EXPECT_EQ(folder.content(stem + "0012.bin"), stem + "12.bin");
 }
 

@@ -1,11 +1,11 @@
-#include "child_process.h"
-
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <exception>
 #include <string>
+
+#include "child_process.h"
 
 namespace velloran::testing {
 

@@ -75,16 +75,15 @@ bool WriteWholeFile(const std::string& path, const std::string& content) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD put = 0;
-    const bool written = WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &put,
-                                   nullptr) != 0 &&
-                         put == content.size();
+    const bool written =
+        WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &put, nullptr) != 0 &&
+        put == content.size();
     return CloseHandle(file) != 0 && written;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     content.clear();
     char buffer[1 << 16];

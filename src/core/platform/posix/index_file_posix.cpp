@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/index_file.h"
 #include "platform/folder_of.h"
+#include "platform/index_file.h"
 
 namespace velloran::platform {
 

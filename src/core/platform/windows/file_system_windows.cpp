@@ -14,8 +14,7 @@ namespace {
 // A name that the system could read as a path of its own: "/" separates
 // folders too, and ":" starts a drive or a stream.
 bool HoldsPathCharacter(const std::string& name) {
-    return name.find_first_of("\\/:") != std::string::npos ||
-           name.find('\0') != std::string::npos;
+    return name.find_first_of("\\/:") != std::string::npos || name.find('\0') != std::string::npos;
 }
 
 bool IsBareName(const std::string& name) {

@@ -53,7 +53,8 @@ public:
     std::size_t Write(std::string_view bytes) override {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+            const DWORD chunk =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
             DWORD put = 0;
             if (!WriteFile(file_, bytes.data() + done, chunk, &put, nullptr) || put == 0) break;
             done += put;
@@ -74,8 +75,8 @@ constexpr int kTemporaryTries = 100;
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& besides, DWORD attributes) {
-        const std::string stem = FolderOf(besides) + ".velloran-index-" +
-                                 std::to_string(GetCurrentProcessId()) + "-";
+        const std::string stem =
+            FolderOf(besides) + ".velloran-index-" + std::to_string(GetCurrentProcessId()) + "-";
         for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
             std::string path = stem + std::to_string(attempt) + ".tmp";
             // CREATE_NEW: never an existing file.
@@ -127,9 +128,8 @@ private:
 // The attributes of the new index: those of the old one that describe the
 // file rather than its state.
 DWORD CarriedAttributes(DWORD old) {
-    const DWORD carried =
-        old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    const DWORD carried = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     return carried != 0 ? carried : FILE_ATTRIBUTE_NORMAL;
 }
 
