@@ -27,6 +27,7 @@ TEST(StripFolder, SplitsAtTheLastSeparatorOnly) {
     };
     const std::vector<Case> windowsCases = {
         {"C:\\Bilder\\Urlaub\\img001.jpg", "C:\\Bilder\\Urlaub\\", "img001.jpg"},
+        {"C:\\x\\b2.txt", "C:\\x\\", "b2.txt"},
         {"\\\\server\\share\\a1.txt", "\\\\server\\share\\", "a1.txt"},
         {"a1.txt", "", "a1.txt"},
         {"C:\\", "C:\\", ""},                // a drive root
