@@ -87,20 +87,13 @@ TEST_F(RenameByNumberTest, TheSecondOfTwoFilesAimingAtOneNameIsReported) {
     EXPECT_EQ(folder.content("b01.txt"), "b01.txt");
 }
 
-// The third name is taken by a dangling link on Linux, and on Windows by a
-// file whose name differs only in letter case.
 TEST_F(RenameByNumberTest, ATakenNameIsNeverReplaced) {
     folder.addFile("f1.txt");
     folder.addFile("f0001.txt", "keep me");
     folder.addFile("d2.txt");
     folder.addFolder("d0002.txt");
     folder.addFile("l3.txt");
-    const std::string third = testing::OnLinux() ? "l0003.txt" : "L0003.TXT";
-    if (testing::OnLinux()) {
-        folder.addLink(third, "nowhere");
-    } else {
-        folder.addFile(third);
-    }
+    const std::string third = folder.takeNameOtherwise("l0003.txt");
     const Lines log = run({"f1.txt", "d2.txt", "l3.txt"});
     EXPECT_EQ(log, (Lines{folder / "f1.txt", "couldnt be renamed to", "f0001.txt",
                           folder / "d2.txt", "couldnt be renamed to", "d0002.txt",

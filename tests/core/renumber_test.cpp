@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "temp_folder.h"
-#include "test_platform.h"
 #include "vector_log.h"
 
 namespace velloran {
@@ -61,20 +60,13 @@ TEST_F(RenumberTest, EqualNumbersFollowTheExchangeSort) {
     EXPECT_EQ(folder.content("Bild0004.txt"), "c4.txt");
 }
 
-// The third name is taken by a dangling link on Linux, and on Windows by a
-// file whose name differs only in letter case.
 TEST_F(RenumberTest, ATakenNameIsReportedAndUsesUpItsNumber) {
     folder.addFile("f1.txt");
     folder.addFile("f0001.txt", "not chosen");
     folder.addFile("d2.txt");
     folder.addFolder("d0002.txt");
     folder.addFile("l3.txt");
-    const std::string third = testing::OnLinux() ? "l0003.txt" : "L0003.TXT";
-    if (testing::OnLinux()) {
-        folder.addLink(third, "nowhere");
-    } else {
-        folder.addFile(third);
-    }
+    const std::string third = folder.takeNameOtherwise("l0003.txt");
     folder.addFile("ok4.txt");
     const Lines log = run({"ok4.txt", "gone5.txt", "l3.txt", "d2.txt", "f1.txt"});
     EXPECT_EQ(log, join({refused("f1.txt", "f0001.txt"), refused("d2.txt", "d0002.txt"),

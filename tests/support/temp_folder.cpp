@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -40,6 +41,17 @@ void TempFolder::addFolder(const std::string& name) const {
 
 void TempFolder::addLink(const std::string& name, const std::string& target) const {
     ASSERT_TRUE(MakeLink(*this / name, target)) << "cannot link " << name;
+}
+
+std::string TempFolder::takeNameOtherwise(const std::string& name) const {
+    if (OnLinux()) {
+        addLink(name, "nowhere");
+        return name;
+    }
+    std::string otherCase = name;
+    for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    addFile(otherCase);
+    return otherCase;
 }
 
 std::set<std::string> TempFolder::names() const {

@@ -30,6 +30,10 @@ public:
     void addFolder(const std::string& name) const;
     // A symbolic link (Linux only).
     void addLink(const std::string& name, const std::string& target) const;
+    // Takes the name without a file or folder of that name: by a dangling
+    // link on Linux, by a file named in other letter case on Windows.
+    // Returns the name as the folder now lists it.
+    std::string takeNameOtherwise(const std::string& name) const;
 
     // The names in the folder (not "." and "..").
     std::set<std::string> names() const;
