@@ -42,8 +42,8 @@ bool FilePresent(const std::string& path) {
 }
 
 bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept {
-    if (!IsBareName(newName) || !NameStaysInItsFolder(oldPath)) return false;
     try {
+        if (!IsBareName(newName) || !NameStaysInItsFolder(oldPath)) return false;
         const std::string newPath = FolderOf(oldPath) + newName;
         // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
         // folder bears the new name, letter case aside.
