@@ -12,13 +12,11 @@ packages=(
   fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-windows=false
 if [ "${1:-}" = "--windows" ]; then
-  windows=true
   packages+=(
-    g++-mingw-w64-i686                 # the 32-bit Windows cross-compilers
+    g++-mingw-w64-x86-64-posix         # the 64-bit Windows cross-compilers
     googletest                         # GoogleTest's sources, built for Windows
-    wine wine32:i386                   # runs the Windows tests
+    wine64                             # runs the Windows tests; no 32-bit part
   )
 fi
 
@@ -33,26 +31,17 @@ need_root() {
   fi
 }
 
-update_needed=false
-if $windows && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  need_root "the i386 architecture for Wine"
-  "${as_root[@]}" dpkg --add-architecture i386
-  update_needed=true
-fi
-
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
-if [ ${#missing[@]} -eq 0 ] && ! $update_needed; then
+if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
 need_root "${missing[*]}"
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
-if [ ${#missing[@]} -gt 0 ]; then
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"

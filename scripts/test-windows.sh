@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Cross-builds the core and its tests for 32-bit Windows and runs them under
-# Wine, headless. Called by scripts/test.sh; runs on its own as well.
+# Cross-builds the core and its tests for 64-bit Windows and runs them under
+# 64-bit Wine, headless. Called by scripts/test.sh; runs on its own as well.
+# Nothing here needs a 32-bit program: some machines cannot run one at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
 jobs=$(nproc)
+build=build-windows64
+
+# /usr/bin/wine would pick the 32-bit loader wherever that file exists, even
+# where the machine cannot run it; the 64-bit loader and server are called
+# by their own paths.
+wine64=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
 
 # A Wine prefix of the build's own, and a server that lasts until the end:
 # the test listing at build time already runs Wine. Wine's services start
 # with the first program and keep its output open while the server runs, so
 # that first program (wineboot, which also makes the prefix) writes nowhere;
 # otherwise a later test run would wait for output that never closes.
-export WINEPREFIX="$PWD/build-windows/wine" WINEARCH=win32 WINEDEBUG=-all
+export WINEPREFIX="$PWD/$build/wine" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no offer to install .NET or a browser
 mkdir -p "$WINEPREFIX"
-wineserver --persistent
-trap 'wineserver --kill 2>/dev/null || true' EXIT
-wineboot --init >/dev/null 2>&1 </dev/null
+"$wineserver" --persistent
+trap '"$wineserver" --kill 2>/dev/null || true' EXIT
+# In a fresh 64-bit prefix wineboot complains of syswow64\rundll32.exe (the
+# 32-bit half that is not installed) and succeeds all the same.
+"$wine64" wineboot --init >/dev/null 2>&1 </dev/null
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release
-cmake --build build-windows -j "$jobs"
-(cd build-windows && timeout 600 ctest --output-on-failure -j "$jobs")
+cmake --build "$build" -j "$jobs"
+(cd "$build" && timeout 600 ctest --output-on-failure -j "$jobs")

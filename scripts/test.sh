@@ -2,7 +2,7 @@
 # Installs what is missing, builds Velloran and runs every test: once in a
 # release build (which also builds the benchmarks), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the core once more,
-# built for Windows and run under Wine.
+# built for 64-bit Windows and run under 64-bit Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
