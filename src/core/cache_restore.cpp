@@ -1,24 +1,16 @@
 #include "cache_restore.h"
 
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "index_lines.h"
-#include "number_locator.h"
-#include "platform/file_system.h"
-#include "platform/index_file.h"
-#include "rename_plan.h"
+#include "path.h"
+#include "pipeline.h"
 
 namespace velloran {
 
 namespace {
-
-enum class EntryFate {
-    Restored,     // the cached file bears its name now
-    NotFound,     // no cached file under the key, or a key that names none
-    LeftInCache,  // the cached file is there but could not be given its name
-};
 
 // The index comes from outside: a key or name with a folder separator of any
 // system, or a drive colon, could reach beyond the cache folder.
@@ -26,58 +18,71 @@ bool IsBare(std::string_view text) {
     return text.find_first_of("\\/:") == std::string_view::npos;
 }
 
-std::string CachedPathOf(const std::string& Folder, std::string_view CacheKey) {
-    std::string path = Folder;
-    path.append(CacheKey).append(".uxx");
-    return path;
-}
-
-EntryFate RestoreEntry(const std::string& Folder, std::string_view line, Log& log) {
+PlannedRename EntryOf(const std::string& Folder, std::string_view line, FolderHandle* folder) {
     const IndexEntry entry = CutIndexEntry(line);
-    const std::string CachedPath = CachedPathOf(Folder, entry.CacheKey);
-    if (!IsBare(entry.CacheKey) || !platform::FilePresent(CachedPath)) {
-        log.AddLogLine(CachedPath + " Not found");
-        return EntryFate::NotFound;
+    std::string cachedName(entry.CacheKey);
+    cachedName += ".uxx";
+    PlannedRename planned{Folder + cachedName, std::string(entry.RestoredName)};
+    if (!IsBare(entry.CacheKey) || folder == nullptr || !folder->HoldsFile(cachedName)) {
+        planned.verdict = PlanVerdict::NotFound;
+    } else if (planned.NewName.empty() || !IsBare(planned.NewName)) {
+        planned.verdict = PlanVerdict::Refused;
+        planned.refusal = Refusal::NotABareName;
     }
-    const std::string RestoredName(entry.RestoredName);
-    if (!RestoredName.empty() && IsBare(RestoredName) &&
-        platform::RenameOnDisk(CachedPath, RestoredName)) {
-        return EntryFate::Restored;
-    }
-    log.AddLogLine(CachedPath);
-    LogRenameOutcome(log, RestoredName, RenameOutcome::Failed);
-    return EntryFate::LeftInCache;
+    return planned;
 }
 
-// "[Cache]" and then, each as it stood, the entries whose cached file still
-// bears its key: they are the only record of those files' names. A later
-// entry may have renamed such a file after all, so each is looked at again.
-std::string RemainingIndex(const std::string& Folder, const std::vector<std::string_view>& left) {
-    std::string index = "[Cache]\r\n";
-    for (const std::string_view line : left) {
-        if (platform::FilePresent(CachedPathOf(Folder, CutIndexEntry(line).CacheKey))) {
-            index.append(line).append("\r\n");
-        }
-    }
-    return index;
+// Whether the entry's cached file bears its key once the run is through.
+bool StillCached(const CachePlan& plan, const RunResult& result, std::size_t i) {
+    const PlannedRename& entry = plan.entries[i];
+    if (entry.verdict == PlanVerdict::NotFound) return false;
+    const std::size_t first = entry.refusal == Refusal::ChosenTwice ? entry.sameAs : i;
+    const RenameOutcome outcome = result.outcomes[first];
+    return outcome != RenameOutcome::Renamed && outcome != RenameOutcome::Stranded;
 }
 
 }  // namespace
 
-void RestoreCacheNames(const std::string& IndexPath, Log& log) {
+CachePlan PlanCacheRestore(const std::string& IndexPath, std::string IndexText,
+                           FileSystem& fileSystem) {
+    CachePlan plan;
+    plan.kind = PlanKind::CacheRestore;
+    plan.IndexPath = IndexPath;
+    plan.IndexText = std::move(IndexText);
     const std::string Folder = StripFolder(IndexPath).Folder;
-    const std::string text = platform::ReadIndexFile(IndexPath);
-    const std::vector<std::string_view> IndexLines = SplitIndexLines(text);
-
-    // Line 0 is the section header. An empty line is no entry at all.
-    std::vector<std::string_view> left;
+    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(Folder);
+    const std::vector<std::string_view> IndexLines = SplitIndexLines(plan.IndexText);
     for (std::size_t i = 1; i < IndexLines.size(); ++i) {
-        if (IndexLines[i].empty()) continue;
-        if (RestoreEntry(Folder, IndexLines[i], log) == EntryFate::LeftInCache) {
-            left.push_back(IndexLines[i]);
-        }
+        const std::string_view line = IndexLines[i];
+        if (line.empty()) continue;
+        plan.entries.push_back(EntryOf(Folder, line, folder.get()));
+        plan.lineOf.push_back(
+            {static_cast<std::size_t>(line.data() - plan.IndexText.data()), line.size()});
     }
-    platform::ReplaceIndexFile(IndexPath, RemainingIndex(Folder, left));
+    DecideConflicts(plan);
+    return plan;
+}
+
+std::string RemainingIndex(const CachePlan& plan, const RunResult& result) {
+    std::string index = "[Cache]\r\n";
+    for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+        if (!StillCached(plan, result, i)) continue;
+        index.append(plan.IndexText, plan.lineOf[i].offset, plan.lineOf[i].length).append("\r\n");
+    }
+    return index;
+}
+
+RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& fileSystem,
+                            RunObserver& observer) {
+    const CachePlan plan =
+        PlanCacheRestore(IndexPath, fileSystem.ReadIndexFile(IndexPath), fileSystem);
+    RunResult result = RunPlan(plan, fileSystem, log, observer);
+    fileSystem.ReplaceIndexFile(IndexPath, RemainingIndex(plan, result));
+    return result;
+}
+
+void RestoreCacheNames(const std::string& IndexPath, Log& log) {
+    RestoreCacheNames(IndexPath, log, SystemFileSystem());
 }
 
 }  // namespace velloran

@@ -10,16 +10,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/errors.h"
-#include "platform/file_system.h"
-
 namespace velloran {
-
-PathParts StripFolder(const std::string& path) {
-    const auto cut = path.rfind(platform::FolderSeparator());
-    if (cut == std::string::npos) return {std::string(), path};
-    return {path.substr(0, cut + 1), path.substr(cut + 1)};
-}
 
 bool HoldsDigit(const std::string& name) {
     return std::any_of(name.begin(), name.end(), IsDigit);
@@ -106,10 +97,6 @@ std::string NumberText(double number, std::string_view decimalSeparator) {
     return text + "E" + std::to_string(form.exponent);
 }
 
-std::string NumberText(double number) {
-    return NumberText(number, platform::DecimalSeparator());
-}
-
 std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
                          const std::string& Suffix, std::string_view decimalSeparator) {
     const std::string text = NumberText(number, decimalSeparator);
@@ -119,11 +106,6 @@ std::string BuildNewName(const std::string& prefix, double number, int32_t MinLe
     name.reserve(prefix.size() + zeros + text.size() + Suffix.size());
     name.append(prefix).append(zeros, '0').append(text).append(Suffix);
     return name;
-}
-
-std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
-                         const std::string& Suffix) {
-    return BuildNewName(prefix, number, MinLength, Suffix, platform::DecimalSeparator());
 }
 
 namespace {

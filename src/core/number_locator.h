@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
-// The text functions that both number modes share: split a path, find the
-// number in a bare file name, read and write it, and build the new name.
-namespace velloran {
+#include "run_error.h"
 
-struct PathParts {
-    std::string Folder;  // up to and including the last separator; may be empty
-    std::string Name;    // the bare file name after it
-};
+// The text functions that both number modes share: find the number in a
+// bare file name, read and write it, and build the new name. They touch no
+// file and ask the system nothing: the decimal separator is an argument.
+namespace velloran {
 
 struct NumberParts {
     std::string Prefix;  // text before the chosen digit run
@@ -24,7 +22,6 @@ inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-PathParts StripFolder(const std::string& path);
 bool HoldsDigit(const std::string& name);
 
 // Cuts a name that holds a digit around its first digit run, or its last one
@@ -38,8 +35,6 @@ double DigitsValue(const std::string& digits);
 // The number as text: plain digits up to 15 digits, else the short exponent
 // form "d<sep>ddd...E<exp>" with 15 significant digits. Infinity gives "INF".
 std::string NumberText(double number, std::string_view decimalSeparator);
-// The same with the decimal separator of the user's locale.
-std::string NumberText(double number);
 
 // Longest number text that BuildNewName pads to. A longer minimum length is
 // cut to this: such a name is already far beyond what any file system
@@ -49,8 +44,13 @@ inline constexpr int32_t kMaxPaddedLength = 4096;
 // prefix + leading zeros up to MinLength characters + number text + Suffix.
 std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
                          const std::string& Suffix, std::string_view decimalSeparator);
-std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
-                         const std::string& Suffix);
+
+// A text that is no whole number.
+class EConvertError : public RunError {
+public:
+    explicit EConvertError(const std::string& text)
+        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
+};
 
 // The text of a minimum-length box as a 32-bit integer: leading blanks, then
 // decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or

@@ -1,47 +1,42 @@
 #include "rename_by_number.h"
 
-#include <optional>
-
 #include "number_locator.h"
-#include "rename_plan.h"
+#include "path.h"
+#include "pipeline.h"
+#include "platform/regional_settings.h"
 
 namespace velloran {
 
 namespace {
 
-// The new bare name of a chosen file, or nothing when its name holds no digit.
-std::optional<std::string> NewNameOf(const std::string& path, const std::string& NewPrefix,
-                                     int32_t MinLength, bool UseLastNumber) {
-    const std::string name = StripFolder(path).Name;
-    if (!HoldsDigit(name)) return std::nullopt;
-    const NumberParts parts = FindNumber(name, UseLastNumber);
-    const std::string& prefix = NewPrefix.empty() ? parts.Prefix : NewPrefix;
-    return BuildNewName(prefix, DigitsValue(parts.Digits), MinLength, parts.Suffix);
+PlannedRename EntryOf(const std::string& path, const NumberSettings& settings,
+                      std::string_view decimalSeparator) {
+    const std::string name = path.substr(NameStart(path));
+    if (!HoldsDigit(name)) return {path, {}, PlanVerdict::NoNumber};
+    const NumberParts parts = FindNumber(name, settings.UseLastNumber);
+    const std::string& prefix = settings.NewPrefix.empty() ? parts.Prefix : settings.NewPrefix;
+    return {path, BuildNewName(prefix, DigitsValue(parts.Digits), settings.MinLength, parts.Suffix,
+                               decimalSeparator)};
 }
 
 }  // namespace
 
+RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const NumberSettings& settings,
+                              std::string_view decimalSeparator) {
+    RenamePlan plan{PlanKind::RenameByNumber, {}};
+    plan.entries.reserve(paths.size());
+    for (const std::string& path : paths) {
+        plan.entries.push_back(EntryOf(path, settings, decimalSeparator));
+    }
+    DecideConflicts(plan);
+    return plan;
+}
+
 void RenameByNumber(const std::vector<std::string>& paths, const std::string& NewPrefix,
                     int32_t MinLength, bool UseLastNumber, Log& log) {
-    std::vector<PlannedRename> plan;
-    std::vector<bool> planned(paths.size(), false);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (auto newName = NewNameOf(paths[i], NewPrefix, MinLength, UseLastNumber)) {
-            plan.push_back({paths[i], std::move(*newName)});
-            planned[i] = true;
-        }
-    }
-
-    const std::vector<RenameOutcome> outcomes = CarryOutRenames(plan);
-
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        log.AddLogLine(paths[i]);
-        if (planned[i]) {
-            LogRenameOutcome(log, plan[next].NewName, outcomes[next]);
-            ++next;
-        }
-    }
+    const RenamePlan plan = PlanRenameByNumber(paths, {NewPrefix, MinLength, UseLastNumber},
+                                               platform::DecimalSeparator());
+    RunPlan(plan, SystemFileSystem(), log);
 }
 
 }  // namespace velloran

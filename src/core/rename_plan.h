@@ -1,35 +1,61 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "log.h"
-
-// Carries out a list of planned renames for every mode: first the whole plan
-// is known, then it is acted on disk, so that a name that another planned
-// rename gives up is free for whoever is offered it.
+// A plan is what a mode asks for, as data, before anything on disk: the
+// chosen files in the mode's order (which is also the order of the log),
+// each with the bare new name it is offered in its own folder and what the
+// plan already decided about it. Every mode builds one; one executor carries
+// any of them out, and one report writes their log lines.
 namespace velloran {
 
+enum class PlanVerdict : std::uint8_t {
+    Rename,        // to be given NewName
+    AlreadyNamed,  // NewName is its present name: nothing to do
+    Refused,       // gets no new name; `refusal` says why
+    NoNumber,      // rename in place: the name holds no digit, so only its path is logged
+    NotFound,      // cache: no cached file bears the key
+};
+
+enum class Refusal : std::uint8_t {
+    None,
+    ChosenTwice,     // the same path came earlier (at `sameAs`); that choice counts
+    NameClaimed,     // an earlier file is offered the same name in the same folder
+    NameKept,        // a chosen file already bears the name and keeps it
+    NameStaysTaken,  // a chosen file that bears the name is not renamed itself
+    NotABareName,    // cache: the restored name is empty or holds a separator or ":"
+};
+
 struct PlannedRename {
-    std::string OldPath;  // full path of the file as chosen
-    std::string NewName;  // bare new name, within the file's own folder
+    std::string OldPath;  // full path as chosen (cache: the cached file's path)
+    std::string NewName;  // bare new name within the file's own folder
+    PlanVerdict verdict = PlanVerdict::Rename;
+    Refusal refusal = Refusal::None;
+    std::size_t sameAs = 0;  // ChosenTwice: the entry of the first choice
 };
 
-enum class RenameOutcome {
-    Renamed,       // the file now bears its new name
-    AlreadyNamed,  // the new name is its present name; nothing was touched
-    Failed,        // the file keeps its name (taken, refused, gone...)
+enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };
+
+struct RenamePlan {
+    PlanKind kind = PlanKind::RenameByNumber;
+    std::vector<PlannedRename> entries;
 };
 
-// Applies the plan with the no-replace rename and returns one outcome per
-// pair, in plan order. Where one pair's new name is another pair's present
-// name, the other moves first; a cycle goes through a temporary name in the
-// same folder and is undone whole if any of its renames fails. Nothing is
-// ever replaced, and no file is left under a temporary name.
-std::vector<RenameOutcome> CarryOutRenames(const std::vector<PlannedRename>& plan);
-
-// The log lines of one outcome: "===> " + new name for a file that bears its
-// new name, or "couldnt be renamed to" and the new name for one that does not.
-void LogRenameOutcome(Log& log, const std::string& newName, RenameOutcome outcome);
+// Settles what the chosen files ask of each other, so that the outcome does
+// not depend on the order in which the renames are carried out:
+//  - a path chosen again is the same file: its first entry counts, the
+//    later ones are refused (ChosenTwice);
+//  - a file that already bears its new name keeps it, and no other file is
+//    given that name (NameKept);
+//  - of the others offered one name in one folder, the earliest gets it
+//    (NameClaimed);
+//  - a file offered the present name of a chosen file that stays where it
+//    is gets nothing either (NameStaysTaken), and so on along the chain.
+// Entries that are not Rename on entry are left as they are; those of them
+// that bear a file (Refused) hold their name.
+void DecideConflicts(RenamePlan& plan);
 
 }  // namespace velloran

@@ -7,8 +7,9 @@
 
 #include "exchange_order.h"
 #include "number_locator.h"
-#include "platform/file_system.h"
-#include "rename_plan.h"
+#include "path.h"
+#include "pipeline.h"
+#include "platform/regional_settings.h"
 
 namespace velloran {
 
@@ -38,50 +39,40 @@ std::vector<rec> FindFiles(const std::vector<std::string>& paths, bool UseLastNu
 
 // Records of equal numbers end in the exchange sort's own order, which
 // decides which of them gets which new number.
-void SortByNumber(std::vector<rec>& FoundFiles) {
+std::vector<std::size_t> SortedOrder(const std::vector<rec>& FoundFiles) {
     std::vector<double> numbers;
     numbers.reserve(FoundFiles.size());
     for (const rec& found : FoundFiles) numbers.push_back(found.Number);
-    std::vector<rec> sorted;
-    sorted.reserve(FoundFiles.size());
-    for (const std::size_t index : ExchangeOrder(numbers)) {
-        sorted.push_back(std::move(FoundFiles[index]));
-    }
-    FoundFiles = std::move(sorted);
-}
-
-// The record at sorted position p (from 1) is offered the number p, whether
-// or not the files before it can take their new names.
-std::vector<PlannedRename> NumberAfresh(const std::vector<rec>& FoundFiles,
-                                        const std::string& NewPrefix, int32_t MinLength) {
-    const std::string separator = platform::DecimalSeparator();
-    std::vector<PlannedRename> plan;
-    plan.reserve(FoundFiles.size());
-    double counter = 1;
-    for (const rec& found : FoundFiles) {
-        const std::string& prefix = NewPrefix.empty() ? found.Prefix : NewPrefix;
-        plan.push_back(
-            {found.OldPath, BuildNewName(prefix, counter, MinLength, found.Suffix, separator)});
-        counter += 1;
-    }
-    return plan;
+    return ExchangeOrder(numbers);
 }
 
 }  // namespace
 
+// The record at sorted position p (from 1) is offered the number p, whether
+// or not the files before it can take their new names.
+RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
+                        std::string_view decimalSeparator) {
+    std::vector<rec> FoundFiles = FindFiles(paths, settings.UseLastNumber);
+    RenamePlan plan{PlanKind::Renumber, {}};
+    plan.entries.reserve(FoundFiles.size());
+    double counter = 1;
+    for (const std::size_t index : SortedOrder(FoundFiles)) {
+        rec& found = FoundFiles[index];
+        const std::string& prefix = settings.NewPrefix.empty() ? found.Prefix : settings.NewPrefix;
+        plan.entries.push_back(
+            {std::move(found.OldPath),
+             BuildNewName(prefix, counter, settings.MinLength, found.Suffix, decimalSeparator)});
+        counter += 1;
+    }
+    DecideConflicts(plan);
+    return plan;
+}
+
 void RenumberFiles(const std::vector<std::string>& paths, const std::string& NewPrefix,
                    int32_t MinLength, bool UseLastNumber, Log& log) {
-    std::vector<rec> FoundFiles = FindFiles(paths, UseLastNumber);
-    if (FoundFiles.empty()) return;
-    SortByNumber(FoundFiles);
-    const std::vector<PlannedRename> plan = NumberAfresh(FoundFiles, NewPrefix, MinLength);
-    // The whole plan goes at once, so that a name another chosen file gives up
-    // in this run is free for the file that is offered it.
-    const std::vector<RenameOutcome> outcomes = CarryOutRenames(plan);
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        log.AddLogLine(plan[i].OldPath);
-        LogRenameOutcome(log, plan[i].NewName, outcomes[i]);
-    }
+    const RenamePlan plan =
+        PlanRenumber(paths, {NewPrefix, MinLength, UseLastNumber}, platform::DecimalSeparator());
+    RunPlan(plan, SystemFileSystem(), log);
 }
 
 }  // namespace velloran

@@ -11,6 +11,7 @@ namespace velloran {
 namespace {
 
 std::optional<QMessageBox::StandardButton> nextAnswer;
+bool recording = false;
 std::deque<MessageBox::Shown> shownBoxes;
 
 }  // namespace
@@ -31,6 +32,10 @@ void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) {
     nextAnswer = answer;
 }
 
+void MessageBox::setRecording(bool on) {
+    recording = on;
+}
+
 const std::deque<MessageBox::Shown>& MessageBox::shown() {
     return shownBoxes;
 }
@@ -40,7 +45,7 @@ void MessageBox::clearShown() {
 }
 
 QMessageBox::StandardButton MessageBox::show(const Shown& box, QWidget* parent) {
-    shownBoxes.push_back(box);
+    if (recording) shownBoxes.push_back(box);
     if (nextAnswer) {
         const auto answer = *nextAnswer;
         nextAnswer.reset();

@@ -30,8 +30,10 @@ public:
     static QMessageBox::StandardButton critical(QWidget* parent, const QString& caption,
                                                 const QString& text);
 
-    // Test seam: the next box is not shown but answered at once.
+    // Test seams: the next box is not shown but answered at once; while
+    // recording is on (tests only), every box asked for is kept for shown().
     static void setNextAnswer(QMessageBox::StandardButton answer);
+    static void setRecording(bool on);
     // Every box asked for since the last clearShown(), answered or not.
     static const std::deque<Shown>& shown();
     static void clearShown();

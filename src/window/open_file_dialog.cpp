@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "byte_text.h"
-#include "number_locator.h"
-#include "platform/file_system.h"
+#include "path.h"
+#include "platform/current_folder.h"
 
 namespace velloran {
 

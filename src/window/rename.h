@@ -26,9 +26,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The Log that the runs write to; its lines reach Memo1 when a run ends.
-    MemoLog& log() { return *log_; }
-
     QPlainTextEdit* Memo1;
     QPushButton* btnnorm;
     QLineEdit* txtnewpre;

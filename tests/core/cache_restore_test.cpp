@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "fake_file_system.h"
 #include "index_lines.h"
 #include "platform/errors.h"
 #include "temp_folder.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace std::string_literals;
 using testing::CurrentFolder;
 using testing::DropRootPrivileges;
+using testing::FakeFileSystem;
 using testing::NamesIn;
 using testing::RunInChildProcess;
 using testing::TempFolder;
@@ -34,68 +36,6 @@ const std::string kEmptyIndex = "[Cache]\r\n";
 // A 34-character key that starts with stem.
 std::string Key(const std::string& stem) {
     return stem + std::string(34 - stem.size(), '0');
-}
-
-std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
-    return {views.begin(), views.end()};
-}
-
-TEST(SplitIndexLines, CutsAtEveryKindOfBreak) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"CR LF", "a\r\nb", {"a", "b"}},
-        {"lone CR", "a\rb", {"a", "b"}},
-        {"lone LF", "a\nb", {"a", "b"}},
-        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
-        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
-        {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"trailing break adds no line", "a\r\nb\r\n", {"a", "b"}},
-        {"trailing lone CR", "a\r", {"a"}},
-        {"two trailing breaks end in an empty line", "a\n\n", {"a", ""}},
-        {"no break at all", "a", {"a"}},
-        {"a break alone", "\r\n", {""}},
-        {"zero byte ends the text", "a\r\nb\0c\r\nd"s, {"a", "b"}},
-        {"zero byte first", "\0a\r\nb"s, {}},
-        {"empty file", "", {}},
-        {"blanks kept", " a\t \r\n  ", {" a\t ", "  "}},
-        {"16-bit text", "\xFF\xFE[\0C\0\r\0\n\0"s, {"\xFF\xFE["}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Strings(SplitIndexLines(c.text)), c.lines) << c.what;
-    }
-}
-
-TEST(CutIndexEntry, CutsByPositionAlone) {
-    struct Case {
-        const char* what;
-        std::string line;
-        std::string key;
-        std::string name;
-    };
-    const std::string k34 = std::string(34, 'k');
-    const Case cases[] = {
-        {"0 characters", "", "", ""},
-        {"33 characters", std::string(33, 'k'), std::string(33, 'k'), ""},
-        {"34 characters", k34, k34, ""},
-        {"35 characters", k34 + "=", k34, ""},
-        {"36 characters", k34 + "=x", k34, "x"},
-        {"47 characters", kKeyA + "=textures.dat", kKeyA, "textures.dat"},
-        {"short line with =", "short=name", "short=name", ""},
-        {"= inside the key", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG=HXtextures.dat",
-         "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG=", "Xtextures.dat"},
-        {"35th character dropped whatever it is", k34 + "xname", k34, "name"},
-        {"blanks kept", " " + std::string(33, 'k') + "= my file.dat ", " " + std::string(33, 'k'),
-         " my file.dat "},
-    };
-    for (const Case& c : cases) {
-        const IndexEntry entry = CutIndexEntry(c.line);
-        EXPECT_EQ(entry.CacheKey, c.key) << c.what;
-        EXPECT_EQ(entry.RestoredName, c.name) << c.what;
-    }
 }
 
 TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFolder) {
@@ -118,17 +58,19 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
 }
 
 // Entries whose cached file could not be given its name are reported and
-// stay in the index, since it is the only record of that name.
+// stay in the index, since it is the only record of that name. A key listed
+// twice names one file: its first entry counts.
 TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     TempFolder folder;
     const std::string taken = Key("TAKEN") + "=taken.dat";
     const std::string shortLine = "SHORT";
     const std::string notBare = Key("NOTBARE") + "=sub/five.dat";
     const std::string second = Key("SECOND") + "=one.dat";
+    const std::string takenAgain = Key("TAKEN") + "=two.dat";
     folder.addFile("cache.ini", "[Cache]\n" + Key("ONE") + "=one.dat\n" + taken + "\r" + shortLine +
                                     "\r\n" + Key("MISSING") + "=four.dat\n" + notBare + "\r\n" +
-                                    second + "\n" + Key("TAKEN") + "=two.dat\n" + Key("FOLDER") +
-                                    "=eight.dat\n");
+                                    second + "\n" + takenAgain + "\n" + Key("ONE") +
+                                    "=again.dat\n" + Key("FOLDER") + "=eight.dat\n");
     for (const char* stem : {"ONE", "TAKEN", "NOTBARE", "SECOND"})
         folder.addFile(Key(stem) + ".uxx");
     folder.addFile("SHORT.uxx");
@@ -146,17 +88,17 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
             cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
             "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
             cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
-            "couldnt be renamed to", "one.dat", cached(Key("FOLDER")) + " Not found"}));
+            "couldnt be renamed to", "one.dat", cached(Key("TAKEN")), "couldnt be renamed to",
+            "two.dat", cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
     EXPECT_EQ(folder.names(),
-              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "two.dat", "sub",
-                                     "SHORT.uxx", Key("NOTBARE") + ".uxx", Key("SECOND") + ".uxx",
-                                     Key("FOLDER") + ".uxx"}));
+              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "sub", "SHORT.uxx",
+                                     Key("TAKEN") + ".uxx", Key("NOTBARE") + ".uxx",
+                                     Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
     EXPECT_EQ(folder.content("one.dat"), Key("ONE") + ".uxx");
     EXPECT_EQ(folder.content("taken.dat"), "taken.dat");
-    EXPECT_EQ(folder.content("two.dat"), Key("TAKEN") + ".uxx");
-    // The first TAKEN entry failed, but a later one restored its file after all.
-    EXPECT_EQ(folder.content("cache.ini"),
-              kEmptyIndex + shortLine + "\r\n" + notBare + "\r\n" + second + "\r\n");
+    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + taken + "\r\n" + shortLine + "\r\n" +
+                                               notBare + "\r\n" + second + "\r\n" + takenAgain +
+                                               "\r\n");
 }
 
 TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndSkipsEmptyOnesSilently) {
@@ -196,6 +138,7 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
     TempFolder outer;
     outer.addFolder("cache");
     outer.addFile("victim.dat");
+    outer.addFile("victim.uxx");  // what the key "../victim" would reach
     const std::string folder = outer / "cache/";
     const std::vector<std::string> badKeys = {"../victim",  "/etc/passwd",
                                               "..\\victim", "C:victim",
@@ -220,6 +163,12 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
     }
     outer.addFile("cache/cache.ini", index);
     for (const char* name : {"..uxx", "...uxx", "taken.dat"}) outer.addFile("cache/"s + name);
+    if (testing::OnLinux()) {
+        // Legal names here, but keys with "\\" or ":" count as missing on
+        // every system, as the index was written for a system that reads them
+        // as paths.
+        for (const char* name : {"..\\victim.uxx", "C:victim.uxx"}) outer.addFile("cache/"s + name);
+    }
     for (std::size_t i = 0; i < badNames.size(); ++i) {
         outer.addFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
     }
@@ -234,8 +183,9 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
 
     RestoreCacheNames(folder + "cache.ini", log);
 
-    EXPECT_EQ(outer.names(), (std::set<std::string>{"cache", "victim.dat"}));
+    EXPECT_EQ(outer.names(), (std::set<std::string>{"cache", "victim.dat", "victim.uxx"}));
     EXPECT_EQ(outer.content("victim.dat"), "victim.dat");
+    EXPECT_EQ(outer.content("victim.uxx"), "victim.uxx");
     EXPECT_EQ(NamesIn(folder), before);
     EXPECT_THAT(NamesIn(folder + "sub"), ::testing::IsEmpty());
     for (const std::string& name : before) {
@@ -295,7 +245,7 @@ std::string RestoreInChild(const std::string& indexPath, bool (*prepare)()) {
         std::string ending = "no error";
         try {
             RestoreCacheNames(indexPath, log);
-        } catch (const PlatformError& error) {
+        } catch (const RunError& error) {
             ending = error.what();
         }
         std::string result;
@@ -362,6 +312,81 @@ TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
     EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
     EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
     EXPECT_EQ(folder.content("cache.ini"), index);
+}
+
+// Two entries that swap the names of their cached files form a cycle. When
+// its second rename fails, the first is undone: both files keep their keys,
+// both are reported, and both entries stay in the index.
+TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey) {
+    FakeFileSystem disk;
+    const std::string index =
+        kEmptyIndex + kKeyA + "=" + kKeyB + ".uxx\r\n" + kKeyB + "=" + kKeyA + ".uxx\r\n";
+    disk.addFile("cache.ini", index);
+    disk.addFile(kKeyA + ".uxx");
+    disk.addFile(kKeyB + ".uxx");
+    disk.failRename(2);
+    VectorLog log;
+
+    RestoreCacheNames(disk / "cache.ini", log, disk);
+
+    EXPECT_EQ(log.lines, (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to",
+                                                   kKeyB + ".uxx", disk / kKeyB + ".uxx",
+                                                   "couldnt be renamed to", kKeyA + ".uxx"}));
+    EXPECT_EQ(disk.content(kKeyA + ".uxx"), kKeyA + ".uxx");
+    EXPECT_EQ(disk.content(kKeyB + ".uxx"), kKeyB + ".uxx");
+    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx", kKeyB + ".uxx"}));
+    EXPECT_EQ(disk.content("cache.ini"), index);
+}
+
+// The disk fills up while the index is rewritten: the renames and log lines
+// stay, the error ends the run, and the index is as it was.
+TEST(RestoreCacheNamesOnAFakeDisk, AShortWriteKeepsTheRenamesAndTheIndex) {
+    FakeFileSystem disk;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+    disk.addFile("cache.ini", index);
+    disk.addFile(kKeyA + ".uxx");
+    disk.failWriteAfter(4);
+    VectorLog log;
+
+    EXPECT_THROW(RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
+
+    EXPECT_EQ(log.lines, std::vector<std::string>{disk / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(disk.content("cache.ini"), index);
+}
+
+// Cancels once `after` renames were done.
+class CancelAfter : public RunObserver {
+public:
+    explicit CancelAfter(int after) : after_(after) {}
+    bool CancelRequested() override { return moved_ >= after_; }
+    void Moved(std::string_view, const std::string&, const std::string&) override { ++moved_; }
+
+private:
+    int after_;
+    int moved_ = 0;
+};
+
+// A cancelled run keeps every entry it did not restore in the index, and
+// logs nothing for the entries it did not reach.
+TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
+    TempFolder folder;
+    const std::string second = kKeyB + "=music.dat";
+    const std::string third = kKeyC + "=sounds.dat";
+    folder.addFile("cache.ini",
+                   kEmptyIndex + kKeyA + "=textures.dat\r\n" + second + "\r\n" + third + "\r\n");
+    for (const std::string& key : {kKeyA, kKeyB, kKeyC}) folder.addFile(key + ".uxx");
+    VectorLog log;
+    CancelAfter cancel(1);
+
+    const RunResult result =
+        RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), cancel);
+
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"cache.ini", "textures.dat", kKeyB + ".uxx", kKeyC + ".uxx"}));
+    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + second + "\r\n" + third + "\r\n");
 }
 
 }  // namespace

@@ -3,47 +3,86 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "no_replace_rename.h"
+#include "platform/regional_settings.h"
 #include "temp_folder.h"
 #include "test_platform.h"
 
-namespace velloran::platform {
+namespace velloran {
 namespace {
 
+using platform::DecimalSeparator;
 using testing::OnLinux;
 using testing::TempFolder;
 using Names = std::set<std::string>;
 
-TEST(FilePresent, IsTrueForFilesOnly) {
+std::unique_ptr<FolderHandle> Open(const std::string& folder) {
+    return SystemFileSystem().OpenFolder(folder);
+}
+
+bool RenameOnDisk(const std::string& oldPath, const std::string& newName) {
+    return velloran::RenameOnDisk(SystemFileSystem(), oldPath, newName);
+}
+
+TEST(OpenFolder, OpensFoldersOnly) {
+    TempFolder folder;
+    folder.addFile("a.txt");
+    EXPECT_NE(Open(folder.path()), nullptr);
+    EXPECT_NE(Open(""), nullptr);  // the current folder
+    EXPECT_EQ(Open(folder / "missing/"), nullptr);
+    EXPECT_EQ(Open(folder / "a.txt"), nullptr);
+}
+
+TEST(HoldsFile, IsTrueForFilesOnly) {
     TempFolder folder;
     folder.addFile("a.txt");
     folder.addFolder("sub");
-    EXPECT_TRUE(FilePresent(folder / "a.txt"));
-    EXPECT_FALSE(FilePresent(folder / "sub"));
-    EXPECT_FALSE(FilePresent(folder / "missing"));
-    EXPECT_FALSE(FilePresent(folder / "a.*"));  // no wildcards
-    EXPECT_FALSE(FilePresent(std::string("a.txt\0x", 7)));
+    const auto handle = Open(folder.path());
+    EXPECT_TRUE(handle->HoldsFile("a.txt"));
+    EXPECT_FALSE(handle->HoldsFile("sub"));
+    EXPECT_FALSE(handle->HoldsFile("missing"));
+    EXPECT_FALSE(handle->HoldsFile("a.*"));  // no wildcards
+    EXPECT_FALSE(handle->HoldsFile(std::string("a.txt\0x", 7)));
+    EXPECT_FALSE(handle->HoldsFile("sub/../a.txt"));  // a bare name only
 }
 
-TEST(FilePresent, FollowsLinks) {
+TEST(HoldsFile, FollowsLinks) {
     VELLORAN_LINUX_ONLY("symbolic links");
     TempFolder folder;
     folder.addFile("a.txt");
     folder.addLink("to-a", "a.txt");
     folder.addLink("dangling", "nowhere");
-    EXPECT_TRUE(FilePresent(folder / "to-a"));
-    EXPECT_FALSE(FilePresent(folder / "dangling"));
+    const auto handle = Open(folder.path());
+    EXPECT_TRUE(handle->HoldsFile("to-a"));
+    EXPECT_FALSE(handle->HoldsFile("dangling"));
 }
 
-TEST(FilePresent, IgnoresLetterCaseWhereTheFileSystemDoes) {
+TEST(HoldsFile, IgnoresLetterCaseWhereTheFileSystemDoes) {
     VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
     TempFolder folder;
     folder.addFile("Bild1.JPG");
-    EXPECT_TRUE(FilePresent(folder / "bild1.jpg"));
-    EXPECT_TRUE(FilePresent(folder.path() + "BILD1.JPG"));
+    EXPECT_TRUE(Open(folder.path())->HoldsFile("bild1.jpg"));
+    EXPECT_TRUE(Open(folder.path())->HoldsFile("BILD1.JPG"));
+}
+
+// Names resolve in the folder that was opened, not along its path: a run is
+// not misled when a parent folder is renamed while it goes on.
+TEST(FolderHandle, RenamesInTheOpenedFolderAfterItsParentMoved) {
+    VELLORAN_LINUX_ONLY("a folder renamed while it is open");
+    TempFolder folder;
+    folder.addFolder("before");
+    folder.addFolder("before/sub");
+    folder.addFile("before/sub/a1.txt");
+    const auto handle = Open(folder / "before/sub/");
+    ASSERT_TRUE(RenameOnDisk(folder / "before", "after"));
+
+    EXPECT_EQ(handle->Rename("a1.txt", "a0001.txt"), RenameStatus::Done);
+    EXPECT_EQ(testing::NamesIn(folder / "after/sub/"), Names{"a0001.txt"});
 }
 
 TEST(RenameOnDisk, RenamesWithinTheFilesOwnFolder) {
@@ -110,6 +149,9 @@ TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
         EXPECT_FALSE(RenameOnDisk(folder / "a1.txt", name)) << name;
     }
     EXPECT_FALSE(RenameOnDisk(folder / "missing.txt", "b.txt"));
+    // An old path whose own name is no file name: the folder, or its parent.
+    EXPECT_FALSE(RenameOnDisk(folder / "sub/", "b.txt"));
+    EXPECT_FALSE(RenameOnDisk(folder / "sub/..", "b.txt"));
     EXPECT_EQ(folder.names(), (Names{"a1.txt", "sub"}));
     EXPECT_EQ(testing::NamesIn(folder / "sub/"), Names{});
 }
@@ -171,4 +213,4 @@ TEST(DecimalSeparator, FollowsTheNumericLocale) {
 }
 
 }  // namespace
-}  // namespace velloran::platform
+}  // namespace velloran

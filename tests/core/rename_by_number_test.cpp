@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_file_system.h"
+#include "pipeline.h"
 #include "temp_folder.h"
 #include "test_platform.h"
 #include "vector_log.h"
@@ -147,6 +149,37 @@ TEST_F(RenameByNumberTest, MissingFilesAndAnEmptySelection) {
     EXPECT_EQ(run({}), Lines{});
     EXPECT_EQ(run({"gone7.txt"}),
               (Lines{folder / "gone7.txt", "couldnt be renamed to", "gone0007.txt"}));
+}
+
+// The second file takes the name that the third one is offered as well, so
+// the third stays where it is, and the first cannot have its name.
+TEST_F(RenameByNumberTest, TheEarlierOfTwoFilesOfferedOneNameGetsIt) {
+    for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder.addFile(name);
+    EXPECT_EQ(run({"b5.txt", "a1-0005.txt", "n1-0005.txt"}, "n1-"),
+              (Lines{folder / "b5.txt", "couldnt be renamed to", "n1-0005.txt",
+                     folder / "a1-0005.txt", "===> n1-0001-0005.txt", folder / "n1-0005.txt",
+                     "couldnt be renamed to", "n1-0001-0005.txt"}));
+    EXPECT_EQ(folder.content("n1-0001-0005.txt"), "a1-0005.txt");
+    EXPECT_EQ(folder.content("n1-0005.txt"), "n1-0005.txt");
+    EXPECT_EQ(folder.content("b5.txt"), "b5.txt");
+}
+
+// On a file system that cannot rename without replacing, files still get
+// their names, and a name that is taken still is not.
+TEST(RenameByNumberOnAFakeDisk, WorksWithoutTheNoReplaceRenameAndReplacesNothing) {
+    testing::FakeFileSystem disk;
+    disk.refuseNoReplace();
+    disk.addFile("a1.txt");
+    disk.addFile("b2.txt");
+    disk.addFile("b0002.txt", "keep me");
+    VectorLog log;
+    RunPlan(PlanRenameByNumber({disk / "a1.txt", disk / "b2.txt"}, {}, "."), disk, log);
+
+    EXPECT_EQ(log.lines, (Lines{disk / "a1.txt", "===> a0001.txt", disk / "b2.txt",
+                                "couldnt be renamed to", "b0002.txt"}));
+    EXPECT_EQ(disk.names(), (std::set<std::string>{"a0001.txt", "b2.txt", "b0002.txt"}));
+    EXPECT_EQ(disk.content("a0001.txt"), "a1.txt");
+    EXPECT_EQ(disk.content("b0002.txt"), "keep me");
 }
 
 }  // namespace

@@ -210,5 +210,17 @@ TEST_F(RenumberTest, EachFileStaysInItsOwnFolder) {
     EXPECT_EQ(folder.content("sub/x0001.txt"), "sub/a5.txt");
 }
 
+// A file chosen twice is one file: it is renamed once, under the number of
+// its first place, and its second place is reported as not renamed.
+TEST_F(RenumberTest, AFileChosenTwiceIsRenamedOnce) {
+    folder.addFile("b7.txt");
+    folder.addFile("a5.txt");
+    EXPECT_EQ(run({"b7.txt", "a5.txt", "b7.txt"}, "x"),
+              join({renamed("a5.txt", "x0001.txt"), renamed("b7.txt", "x0002.txt"),
+                    refused("b7.txt", "x0003.txt")}));
+    EXPECT_EQ(folder.names(), (Names{"x0001.txt", "x0002.txt"}));
+    EXPECT_EQ(folder.content("x0002.txt"), "b7.txt");
+}
+
 }  // namespace
 }  // namespace velloran

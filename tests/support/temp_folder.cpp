@@ -6,7 +6,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "platform/folder_separator.h"
 #include "test_platform.h"
 
 namespace velloran::testing {

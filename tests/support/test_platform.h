@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/current_folder.h"
 
 // What the tests need of the operating system beyond the core's own calls.
 // CMake picks the implementation; names are byte strings, as in the core.

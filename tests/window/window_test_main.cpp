@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "application_setup.h"
+#include "error_box.h"
 
 // The window tests need a QApplication; without a display they run on Qt's
 // offscreen platform.
@@ -11,5 +12,6 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
+    velloran::MessageBox::setRecording(true);
     return RUN_ALL_TESTS();
 }

@@ -1,31 +1,58 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
-// The one interface to the operating system's file calls and regional
-// settings. CMake picks the implementation for the system at hand.
-namespace velloran::platform {
+// What a run needs of the file system, as an object: the system's own
+// (SystemFileSystem, one implementation per operating system, picked by
+// CMake), or a stand-in that tests can make fail at will.
+namespace velloran {
 
-// The character that separates folders in a path ('/' here, '\' on Windows).
-char FolderSeparator();
+enum class RenameStatus {
+    Done,                  // the file bears the new name now
+    Refused,               // the name is taken, the file is gone, or the name is not allowed
+    NoReplaceUnsupported,  // the file system cannot rename without replacing; nothing changed
+};
 
-// True when a regular file of that path exists (links followed); false for
-// a folder, anything else, or nothing.
-bool FilePresent(const std::string& path);
+// A folder held open for the renames of a run: names are resolved in it
+// without walking its path again, so a run is not misled when a parent
+// folder is renamed meanwhile. Every name is a bare name of this folder.
+class FolderHandle {
+public:
+    virtual ~FolderHandle() = default;
 
-// Gives the file at oldPath the bare name newName in oldPath's own folder.
-// Never replaces an existing file, folder or link, not even under a race:
-// when the name is taken, or newName is not a bare name of that folder
-// (empty, ".", "..", holding a separator or a zero byte), the call fails.
-// Returns true on success; never throws.
-bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept;
+    // Gives the file `from` the name `to`, never replacing a file, folder
+    // or link of that name, not even under a race. A name that is not bare
+    // (empty, ".", "..", holding a separator or a zero byte) is refused.
+    virtual RenameStatus Rename(const std::string& from, const std::string& to) = 0;
+    // A second name for the file `from`; fails when `to` exists.
+    virtual bool Link(const std::string& from, const std::string& to) = 0;
+    // Removes the name (a file's, not a folder's).
+    virtual bool Remove(const std::string& name) = 0;
+    // True when a regular file bears the name (links followed): a folder,
+    // anything else or nothing gives false.
+    virtual bool HoldsFile(const std::string& name) = 0;
+};
 
-// Makes path the process's current folder; a bare name then resolves there.
-// Returns false when the folder cannot be entered; never throws.
-bool ChangeCurrentFolder(const std::string& path) noexcept;
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
 
-// The decimal separator of the user's regional settings (on Linux the
-// numeric locale, LC_NUMERIC), usually "," or "."; never empty.
-std::string DecimalSeparator();
+    // Opens the folder (a path ending in the separator, or empty for the
+    // current folder); null when it cannot be opened.
+    virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) = 0;
 
-}  // namespace velloran::platform
+    // The whole content of the index file, bytes as they stand. Raises
+    // EFOpenError(path) when it cannot be opened or read.
+    virtual std::string ReadIndexFile(const std::string& path) = 0;
+    // Replaces the index file with content, whole or not at all. Raises
+    // EFCreateError(path) when the index may not be replaced and EWriteError
+    // when the content cannot be written in full; the index is then as it was.
+    virtual void ReplaceIndexFile(const std::string& path, std::string_view content) = 0;
+};
+
+// The operating system's file system.
+FileSystem& SystemFileSystem();
+
+}  // namespace velloran

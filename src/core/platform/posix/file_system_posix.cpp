@@ -5,62 +5,95 @@
 
 #include <cerrno>
 #include <clocale>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/current_folder.h"
 #include "platform/file_system.h"
-#include "platform/folder_of.h"
+#include "platform/folder_separator.h"
+#include "platform/index_file.h"
+#include "platform/regional_settings.h"
 
-namespace velloran::platform {
+namespace velloran {
 
 namespace {
 
 bool IsBareName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find(FolderSeparator()) == std::string::npos &&
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
 }
 
-// For file systems that refuse RENAME_NOREPLACE: link() fails when the new
-// name exists, so the name is never taken over; the old name goes only once
-// the new one holds the file.
-bool RenameByLink(const char* from, const char* to) {
-    if (link(from, to) != 0) return false;
-    if (unlink(from) != 0) {
-        unlink(to);
-        return false;
+// A folder held by a descriptor that only names it (O_PATH): the *at calls
+// resolve every name relative to it.
+class PosixFolder : public FolderHandle {
+public:
+    explicit PosixFolder(int fd) : fd_(fd) {}
+    ~PosixFolder() override { close(fd_); }
+    PosixFolder(const PosixFolder&) = delete;
+    PosixFolder& operator=(const PosixFolder&) = delete;
+
+    RenameStatus Rename(const std::string& from, const std::string& to) override {
+        if (!IsBareName(from) || !IsBareName(to)) return RenameStatus::Refused;
+        if (renameat2(fd_, from.c_str(), fd_, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return RenameStatus::Done;
+        }
+        // Some file systems (older network and FUSE ones) do not know the flag.
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+            return RenameStatus::NoReplaceUnsupported;
+        }
+        return RenameStatus::Refused;
     }
-    return true;
-}
+
+    bool Link(const std::string& from, const std::string& to) override {
+        return IsBareName(from) && IsBareName(to) &&
+               linkat(fd_, from.c_str(), fd_, to.c_str(), 0) == 0;
+    }
+
+    bool Remove(const std::string& name) override {
+        return IsBareName(name) && unlinkat(fd_, name.c_str(), 0) == 0;
+    }
+
+    bool HoldsFile(const std::string& name) override {
+        if (!IsBareName(name)) return false;
+        struct stat info {};
+        return fstatat(fd_, name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode);
+    }
+
+private:
+    int fd_;
+};
+
+class PosixFileSystem : public FileSystem {
+public:
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
+        if (folder.find('\0') != std::string::npos) return nullptr;
+        const int fd =
+            open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        return std::make_unique<PosixFolder>(fd);
+    }
+
+    std::string ReadIndexFile(const std::string& path) override {
+        return platform::ReadIndexFile(path);
+    }
+
+    void ReplaceIndexFile(const std::string& path, std::string_view content) override {
+        platform::ReplaceIndexFile(path, content);
+    }
+};
 
 }  // namespace
 
+FileSystem& SystemFileSystem() {
+    static PosixFileSystem system;
+    return system;
+}
+
+namespace platform {
+
 char FolderSeparator() {
     return '/';
-}
-
-bool FilePresent(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return false;
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept {
-    if (oldPath.empty() || oldPath.find('\0') != std::string::npos || !IsBareName(newName)) {
-        return false;
-    }
-    try {
-        const std::string newPath = FolderOf(oldPath) + newName;
-        if (renameat2(AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            return true;
-        }
-        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-            return RenameByLink(oldPath.c_str(), newPath.c_str());
-        }
-        return false;
-    } catch (...) {  // out of memory for the path: the file keeps its name
-        return false;
-    }
 }
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {
@@ -76,4 +109,6 @@ std::string DecimalSeparator() {
     return conventions->decimal_point;
 }
 
-}  // namespace velloran::platform
+}  // namespace platform
+
+}  // namespace velloran

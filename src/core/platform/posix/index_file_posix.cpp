@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "path.h"
 #include "platform/errors.h"
-#include "platform/folder_of.h"
 #include "platform/index_file.h"
 
 namespace velloran::platform {
@@ -56,7 +56,7 @@ private:
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& besides) {
-        std::string pattern = FolderOf(besides) + ".velloran-index-XXXXXX";
+        std::string pattern = StripFolder(besides).Folder + ".velloran-index-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         fd_ = mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never an existing file
@@ -107,7 +107,7 @@ bool TakeOverAccess(int fd, const struct stat& old) {
 }
 
 void FsyncFolder(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string folder = StripFolder(path).Folder;
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);

@@ -1,56 +1,98 @@
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "platform/current_folder.h"
 #include "platform/file_system.h"
-#include "platform/folder_of.h"
+#include "platform/folder_separator.h"
+#include "platform/index_file.h"
+#include "platform/regional_settings.h"
 
 // Windows: paths are 8-bit strings in the system code page, handed to the
 // "A" calls as they stand.
-namespace velloran::platform {
+namespace velloran {
 
 namespace {
 
-// A name that the system could read as a path of its own: "/" separates
-// folders too, and ":" starts a drive or a stream.
-bool HoldsPathCharacter(const std::string& name) {
-    return name.find_first_of("\\/:") != std::string::npos || name.find('\0') != std::string::npos;
-}
-
+// "/" separates folders for the system too, and ":" starts a drive or a
+// stream: a name holding either would lead out of its folder. A file's own
+// name holding one is refused as well, or its new name would land elsewhere.
 bool IsBareName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && !HoldsPathCharacter(name);
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\\/:") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// The file's own name as the system sees it. When it holds "/" or ":", the
-// system would resolve the path into another folder than the one before the
-// last "\", and the new name would land there.
-bool NameStaysInItsFolder(const std::string& oldPath) {
-    const std::string name = oldPath.substr(FolderOf(oldPath).size());
-    return IsBareName(name);
-}
+// The system has no handle to resolve names against, so the folder is held
+// by its path.
+class WindowsFolder : public FolderHandle {
+public:
+    explicit WindowsFolder(std::string folder) : folder_(std::move(folder)) {}
+
+    RenameStatus Rename(const std::string& from, const std::string& to) override {
+        if (!IsBareName(from) || !IsBareName(to)) return RenameStatus::Refused;
+        // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
+        // folder bears the new name, letter case aside.
+        return MoveFileExA(PathOf(from).c_str(), PathOf(to).c_str(), 0) != 0
+                   ? RenameStatus::Done
+                   : RenameStatus::Refused;
+    }
+
+    bool Link(const std::string& from, const std::string& to) override {
+        return IsBareName(from) && IsBareName(to) &&
+               CreateHardLinkA(PathOf(to).c_str(), PathOf(from).c_str(), nullptr) != 0;
+    }
+
+    bool Remove(const std::string& name) override {
+        return IsBareName(name) && DeleteFileA(PathOf(name).c_str()) != 0;
+    }
+
+    bool HoldsFile(const std::string& name) override {
+        if (!IsBareName(name)) return false;
+        const DWORD attributes = GetFileAttributesA(PathOf(name).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    }
+
+private:
+    std::string PathOf(const std::string& name) const { return folder_ + name; }
+
+    std::string folder_;  // ends in "\", or empty for the current folder
+};
+
+class WindowsFileSystem : public FileSystem {
+public:
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
+        if (folder.find('\0') != std::string::npos) return nullptr;
+        const DWORD attributes = GetFileAttributesA(folder.empty() ? "." : folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            return nullptr;
+        }
+        return std::make_unique<WindowsFolder>(folder);
+    }
+
+    std::string ReadIndexFile(const std::string& path) override {
+        return platform::ReadIndexFile(path);
+    }
+
+    void ReplaceIndexFile(const std::string& path, std::string_view content) override {
+        platform::ReplaceIndexFile(path, content);
+    }
+};
 
 }  // namespace
 
+FileSystem& SystemFileSystem() {
+    static WindowsFileSystem system;
+    return system;
+}
+
+namespace platform {
+
 char FolderSeparator() {
     return '\\';
-}
-
-bool FilePresent(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return false;
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-bool RenameOnDisk(const std::string& oldPath, const std::string& newName) noexcept {
-    try {
-        if (!IsBareName(newName) || !NameStaysInItsFolder(oldPath)) return false;
-        const std::string newPath = FolderOf(oldPath) + newName;
-        // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
-        // folder bears the new name, letter case aside.
-        return MoveFileExA(oldPath.c_str(), newPath.c_str(), 0) != 0;
-    } catch (...) {  // out of memory for the path: the file keeps its name
-        return false;
-    }
 }
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {
@@ -65,4 +107,6 @@ std::string DecimalSeparator() {
     return separator;
 }
 
-}  // namespace velloran::platform
+}  // namespace platform
+
+}  // namespace velloran

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "path.h"
 #include "platform/errors.h"
-#include "platform/folder_of.h"
 #include "platform/index_file.h"
 
 namespace velloran::platform {
@@ -71,8 +71,8 @@ constexpr int kTemporaryTries = 100;
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& besides, DWORD attributes) {
-        const std::string stem =
-            FolderOf(besides) + ".velloran-index-" + std::to_string(GetCurrentProcessId()) + "-";
+        const std::string stem = StripFolder(besides).Folder + ".velloran-index-" +
+                                 std::to_string(GetCurrentProcessId()) + "-";
         for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
             std::string path = stem + std::to_string(attempt) + ".tmp";
             // CREATE_NEW: never an existing file.

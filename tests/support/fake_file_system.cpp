@@ -1,0 +1,133 @@
+#include "fake_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/errors.h"
+#include "platform/folder_separator.h"
+
+namespace velloran::testing {
+
+namespace {
+
+char Separator() {
+    return platform::FolderSeparator();
+}
+
+bool IsBareName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find(Separator()) == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+// A folder of the fake, held by its path.
+class FakeFileSystem::Folder : public FolderHandle {
+public:
+    Folder(FakeFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+
+    RenameStatus Rename(const std::string& from, const std::string& to) override {
+        const int call = ++owner_.renameCalls_;
+        if (!IsBareName(from) || !IsBareName(to) || call == owner_.failingRename_) {
+            return RenameStatus::Refused;
+        }
+        if (owner_.refuseNoReplace_) return RenameStatus::NoReplaceUnsupported;
+        if (!isFile(from) || exists(to)) return RenameStatus::Refused;
+        owner_.nodes_[path_ + to] = owner_.nodes_[path_ + from];
+        owner_.nodes_.erase(path_ + from);
+        if (owner_.afterRename) owner_.afterRename(call);
+        return RenameStatus::Done;
+    }
+
+    bool Link(const std::string& from, const std::string& to) override {
+        if (!IsBareName(from) || !IsBareName(to) || !isFile(from) || exists(to)) return false;
+        owner_.nodes_[path_ + to] = owner_.nodes_[path_ + from];
+        return true;
+    }
+
+    bool Remove(const std::string& name) override {
+        return IsBareName(name) && isFile(name) && owner_.nodes_.erase(path_ + name) == 1;
+    }
+
+    bool HoldsFile(const std::string& name) override { return IsBareName(name) && isFile(name); }
+
+private:
+    bool exists(const std::string& name) const { return owner_.find(path_ + name) != nullptr; }
+    bool isFile(const std::string& name) const {
+        const Node* node = owner_.find(path_ + name);
+        return node != nullptr && !node->folder;
+    }
+
+    FakeFileSystem& owner_;
+    std::string path_;  // ends in the separator
+};
+
+FakeFileSystem::FakeFileSystem() : root_(std::string(1, Separator()) + "fake" + Separator()) {
+    nodes_[root_.substr(0, root_.size() - 1)] = {true, {}};
+}
+
+std::string FakeFileSystem::operator/(const std::string& name) const {
+    std::string path = root_ + name;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(root_.size()), path.end(), '/',
+                 Separator());
+    return path;
+}
+
+void FakeFileSystem::addFile(const std::string& name, const std::string& content) {
+    nodes_[*this / name] = {false, content};
+}
+
+void FakeFileSystem::addFolder(const std::string& name) {
+    nodes_[*this / name] = {true, {}};
+}
+
+std::set<std::string> FakeFileSystem::names(const std::string& folder) const {
+    std::string prefix = *this / folder;
+    if (prefix.back() != Separator()) prefix += Separator();
+    std::set<std::string> names;
+    for (const auto& [path, node] : nodes_) {
+        if (path.size() > prefix.size() && path.starts_with(prefix) &&
+            path.find(Separator(), prefix.size()) == std::string::npos) {
+            names.insert(path.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
+std::string FakeFileSystem::content(const std::string& name) const {
+    const Node* node = find(*this / name);
+    if (node == nullptr || node->folder) {
+        ADD_FAILURE() << "no file " << name;
+        return {};
+    }
+    return node->content;
+}
+
+const FakeFileSystem::Node* FakeFileSystem::find(const std::string& path) const {
+    const auto found = nodes_.find(path);
+    return found == nodes_.end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
+    // The fake's current folder is its root.
+    const std::string path = folder.empty() ? root_ : folder;
+    const Node* node = find(path.substr(0, path.size() - 1));
+    if (path.back() != Separator() || node == nullptr || !node->folder) return nullptr;
+    return std::make_unique<Folder>(*this, path);
+}
+
+std::string FakeFileSystem::ReadIndexFile(const std::string& path) {
+    const Node* node = find(path);
+    if (node == nullptr || node->folder) throw EFOpenError(path);
+    return node->content;
+}
+
+void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content) {
+    const Node* node = find(path);
+    if (node == nullptr || node->folder) throw EFCreateError(path);
+    if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
+    nodes_[path].content = std::string(content);
+}
+
+}  // namespace velloran::testing

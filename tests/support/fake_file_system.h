@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace velloran::testing {
+
+// A file system in memory, for the faults that a real disk cannot be made
+// to show on demand: a file system without the no-replace rename, a rename
+// that fails half-way through a run, another program taking a name between
+// two renames, a disk that fills up while the index is written.
+class FakeFileSystem : public FileSystem {
+public:
+    FakeFileSystem();
+
+    // The path of a name below the fake's root folder. Tests write
+    // subfolders with "/"; it becomes the system's separator here.
+    std::string operator/(const std::string& name) const;
+    // The root folder's path, ending in the separator.
+    const std::string& root() const { return root_; }
+
+    // A regular file; its content defaults to its own name, so a test can
+    // tell afterwards which file ended under which name.
+    void addFile(const std::string& name) { addFile(name, name); }
+    void addFile(const std::string& name, const std::string& content);
+    void addFolder(const std::string& name);
+    // The names in a folder below the root ("" for the root itself).
+    std::set<std::string> names(const std::string& folder = "") const;
+    // The content of a file; fails the test when there is none.
+    std::string content(const std::string& name) const;
+
+    // Faults. Rename answers that it cannot rename without replacing (links
+    // and removes still work).
+    void refuseNoReplace() { refuseNoReplace_ = true; }
+    // The n-th call of Rename (counted from 1) is refused.
+    void failRename(int n) { failingRename_ = n; }
+    // Runs after each rename that was done, with its number: another program
+    // acting between two renames.
+    std::function<void(int)> afterRename;
+    // The index takes this many bytes, then the disk is full.
+    void failWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
+    // How many times Rename was called.
+    int renameCalls() const { return renameCalls_; }
+
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
+    std::string ReadIndexFile(const std::string& path) override;
+    void ReplaceIndexFile(const std::string& path, std::string_view content) override;
+
+private:
+    class Folder;
+    struct Node {
+        bool folder = false;
+        std::string content;
+    };
+
+    const Node* find(const std::string& path) const;
+
+    std::string root_;
+    std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
+    bool refuseNoReplace_ = false;
+    int failingRename_ = 0;
+    int renameCalls_ = 0;
+    std::optional<std::size_t> writeBudget_;
+};
+
+}  // namespace velloran::testing
