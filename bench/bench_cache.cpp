@@ -27,7 +27,8 @@ std::vector<std::string> CachedNames() {
 // The cached files and an index that lists each of them.
 struct Cache {
     BenchFolder folder;
-    std::vector<std::string> paths = folder.addFiles(CachedNames());
+    std::vector<std::string> names = CachedNames();
+    std::vector<std::string> paths = folder.addFiles(names);
     std::string index = WriteIndex();
 
     std::string WriteIndex() const {
@@ -43,7 +44,8 @@ struct Cache {
 
 void BM_BareCacheRenames(benchmark::State& state) {
     std::vector<std::string> newNames = NumberedNames("Level", kManyFiles, ".utx");
-    RunWithFreshFiles<Cache>(state, [&](Cache& cache) { BareRenameLoop(cache.paths, newNames); });
+    RunWithFreshFiles<Cache>(
+        state, [&](Cache& cache) { BareRenameLoop(cache.folder, cache.names, newNames); });
 }
 
 void BM_RestoreCacheNames(benchmark::State& state) {
@@ -55,7 +57,7 @@ void BM_RestoreCacheNames(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    RegisterRatio("BM_RestoreCacheNames", "BM_BareCacheRenames", 1.2);
+    RegisterRatio("BM_RestoreCacheNames", "BM_BareCacheRenames", 1.05);
     return true;
 }();
 

@@ -11,8 +11,8 @@ namespace {
 
 void BM_BareRenames(benchmark::State& state) {
     const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
-    RunWithFreshFiles<Images>(state,
-                              [&](Images& images) { BareRenameLoop(images.paths, newNames); });
+    RunWithFreshFiles<Images>(
+        state, [&](Images& images) { BareRenameLoop(images.folder, images.names, newNames); });
 }
 
 void BM_RenameByNumber(benchmark::State& state) {
@@ -24,7 +24,7 @@ void BM_RenameByNumber(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    RegisterRatio("BM_RenameByNumber", "BM_BareRenames", 1.15);
+    RegisterRatio("BM_RenameByNumber", "BM_BareRenames", 1.05);
     return true;
 }();
 

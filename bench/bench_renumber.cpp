@@ -29,8 +29,9 @@ struct Selection : Images {
 
 void BM_RenumberBareRenames(benchmark::State& state) {
     const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
-    RunWithFreshFiles<Selection>(
-        state, [&](Selection& selection) { BareRenameLoop(selection.paths, newNames); });
+    RunWithFreshFiles<Selection>(state, [&](Selection& selection) {
+        BareRenameLoop(selection.folder, selection.names, newNames);
+    });
 }
 
 void BM_RenumberFiles(benchmark::State& state) {
@@ -39,6 +40,15 @@ void BM_RenumberFiles(benchmark::State& state) {
         RenumberFiles(selection.chosen, "", 6, false, log);
         benchmark::DoNotOptimize(log.bytes);
     });
+}
+
+// The plan alone, sort included: no file is touched.
+void BM_PlanRenumber(benchmark::State& state) {
+    const std::vector<std::string> chosen =
+        InNameOrder(NumberedNames("/some/folder/img", kManyFiles, ".jpg"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlanRenumber(chosen, {"", 6, false}, "."));
+    }
 }
 
 // The numbers of n files as the renumbering reads them, in chosen order.
@@ -114,7 +124,7 @@ void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_
 }
 
 const bool registered = [] {
-    RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.2);
+    RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.05);
     const struct {
         const char* name;
         std::vector<double> (*make)(std::size_t);
@@ -138,5 +148,6 @@ const bool registered = [] {
 
 BENCHMARK(BM_RenumberBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenumberFiles)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanRenumber)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

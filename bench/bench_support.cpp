@@ -68,13 +68,14 @@ std::vector<std::string> PaddedNames(const std::string& prefix, int count, int w
     return names;
 }
 
-void BareRenameLoop(const std::vector<std::string>& paths,
+void BareRenameLoop(const BenchFolder& folder, const std::vector<std::string>& names,
                     const std::vector<std::string>& newNames) {
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const std::string folder = paths[i].substr(0, paths[i].rfind('/') + 1);
-        const std::string target = folder + newNames[i];
-        renameat2(AT_FDCWD, paths[i].c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    const int fd = open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + folder.path());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        renameat2(fd, names[i].c_str(), fd, newNames[i].c_str(), RENAME_NOREPLACE);
     }
+    close(fd);
 }
 
 void SettleDisk() {

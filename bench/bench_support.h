@@ -38,10 +38,11 @@ std::vector<std::string> PaddedNames(const std::string& prefix, int count, int w
                                      const std::string& suffix);
 
 // img1.jpg ... img100000.jpg in a fresh folder, made in the order of their
-// numbers; paths holds them in that order.
+// numbers; names and paths hold them in that order.
 struct Images {
     BenchFolder folder;
-    std::vector<std::string> paths = folder.addFiles(NumberedNames("img", kManyFiles, ".jpg"));
+    std::vector<std::string> names = NumberedNames("img", kManyFiles, ".jpg");
+    std::vector<std::string> paths = folder.addFiles(names);
 };
 
 // A log that only counts, so that the core's own work is measured.
@@ -51,9 +52,10 @@ public:
     std::size_t bytes = 0;
 };
 
-// The baseline: renames each path to its new bare name in the same folder
-// with one renameat2(RENAME_NOREPLACE) call, nothing else.
-void BareRenameLoop(const std::vector<std::string>& paths,
+// The baseline, the physical limit of a rename run: the folder opened once,
+// then one renameat2(RENAME_NOREPLACE) call relative to it per file, from
+// names computed in advance, nothing else.
+void BareRenameLoop(const BenchFolder& folder, const std::vector<std::string>& names,
                     const std::vector<std::string>& newNames);
 
 // Registers a goal: the median real time of `measured` divided by that of

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "index_lines.h"
+#include "name_index.h"
 #include "path.h"
 #include "pipeline.h"
 
@@ -18,18 +19,83 @@ bool IsBare(std::string_view text) {
     return text.find_first_of("\\/:") == std::string_view::npos;
 }
 
-PlannedRename EntryOf(const std::string& Folder, std::string_view line, FolderHandle* folder) {
+// An entry before its cached file is looked for: a key that is not a bare
+// name names no file of the cache.
+PlannedRename EntryOf(const std::string& Folder, std::string_view line) {
     const IndexEntry entry = CutIndexEntry(line);
-    std::string cachedName(entry.CacheKey);
-    cachedName += ".uxx";
-    PlannedRename planned{Folder + cachedName, std::string(entry.RestoredName)};
-    if (!IsBare(entry.CacheKey) || folder == nullptr || !folder->HoldsFile(cachedName)) {
-        planned.verdict = PlanVerdict::NotFound;
-    } else if (planned.NewName.empty() || !IsBare(planned.NewName)) {
-        planned.verdict = PlanVerdict::Refused;
-        planned.refusal = Refusal::NotABareName;
-    }
+    std::string CachedPath = Folder;
+    CachedPath.append(entry.CacheKey).append(".uxx");
+    PlannedRename planned{std::move(CachedPath), std::string(entry.RestoredName)};
+    if (!IsBare(entry.CacheKey)) planned.verdict = PlanVerdict::NotFound;
     return planned;
+}
+
+// From this many entries on, one listing of the cache folder is cheaper than
+// asking for each cached file.
+constexpr std::size_t kListingPays = 64;
+
+// The cached file's name of an entry.
+struct CachedNameOf {
+    const std::vector<PlannedRename>* entries;
+    std::size_t folderLength;
+    NameKey operator()(std::size_t entry) const {
+        return {0, std::string_view((*entries)[entry].OldPath).substr(folderLength)};
+    }
+};
+
+// Which of the entries' cached files are in the folder, by entry.
+std::vector<bool> FindCachedFiles(const std::vector<PlannedRename>& entries,
+                                  std::size_t folderLength, FolderHandle& folder) {
+    const CachedNameOf nameOf{&entries, folderLength};
+    std::vector<bool> present(entries.size(), false);
+    const auto looked = [&](std::size_t i) { return entries[i].verdict != PlanVerdict::NotFound; };
+    if (entries.size() >= kListingPays) {
+        NameIndex<CachedNameOf> wanted(entries.size(), nameOf);
+        std::vector<std::size_t> first(entries.size(), kNoEntry);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (looked(i)) first[i] = wanted.Insert(nameOf(i), i);
+        }
+        const bool listed = folder.ListFiles([&](std::string_view name) {
+            const std::size_t i = wanted.Find({0, name});
+            if (i != kNoEntry) present[i] = true;
+        });
+        if (listed) {
+            // A name that the listing does not show byte for byte is asked
+            // for all the same: a file system that ignores letter case holds
+            // it under other letters.
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (!looked(i)) continue;
+                if (first[i] != i) {
+                    present[i] = present[first[i]];
+                } else if (!present[i]) {
+                    present[i] = folder.HoldsFile(std::string(nameOf(i).name));
+                }
+            }
+            return present;
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (looked(i)) present[i] = folder.HoldsFile(std::string(nameOf(i).name));
+    }
+    return present;
+}
+
+// Settles each entry by whether its cached file is there and what name it
+// would take.
+void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& Folder,
+                        FolderHandle* folder) {
+    const std::vector<bool> present = folder != nullptr
+                                          ? FindCachedFiles(entries, Folder.size(), *folder)
+                                          : std::vector<bool>(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        PlannedRename& entry = entries[i];
+        if (!present[i]) {
+            entry.verdict = PlanVerdict::NotFound;
+        } else if (entry.NewName.empty() || !IsBare(entry.NewName)) {
+            entry.verdict = PlanVerdict::Refused;
+            entry.refusal = Refusal::NotABareName;
+        }
+    }
 }
 
 // Whether the entry's cached file bears its key once the run is through.
@@ -55,10 +121,11 @@ CachePlan PlanCacheRestore(const std::string& IndexPath, std::string IndexText,
     for (std::size_t i = 1; i < IndexLines.size(); ++i) {
         const std::string_view line = IndexLines[i];
         if (line.empty()) continue;
-        plan.entries.push_back(EntryOf(Folder, line, folder.get()));
+        plan.entries.push_back(EntryOf(Folder, line));
         plan.lineOf.push_back(
             {static_cast<std::size_t>(line.data() - plan.IndexText.data()), line.size()});
     }
+    LookForCachedFiles(plan.entries, Folder, folder.get());
     DecideConflicts(plan);
     return plan;
 }

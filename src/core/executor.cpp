@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
-#include "name_key.h"
+#include "name_index.h"
 #include "no_replace_rename.h"
 #include "path.h"
 
@@ -24,8 +23,6 @@ RunObserver& NoObserver() {
 }
 
 namespace {
-
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // How many temporary names a cycle tries before it gives up.
 constexpr int kParkingTries = 100;
@@ -64,11 +61,10 @@ private:
     // What a renamed entry needs on disk, made before anything is touched.
     struct Move {
         std::uint32_t folder = 0;
-        std::string name;  // its present bare name
+        std::string_view name;  // its present bare name, in the plan's OldPath
     };
 
     void prepare() {
-        bySource_.reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const PlannedRename& entry = entries_[i];
             switch (entry.verdict) {
@@ -76,8 +72,7 @@ private:
                     const std::string_view path = entry.OldPath;
                     const std::size_t start = NameStart(path);
                     moves_[i].folder = folderNumbers_.NumberOf(path.substr(0, start));
-                    moves_[i].name = entry.OldPath.substr(start);
-                    bySource_.emplace(NameKey{moves_[i].folder, path.substr(start)}, i);
+                    moves_[i].name = path.substr(start);
                     break;
                 }
                 case PlanVerdict::AlreadyNamed:
@@ -97,23 +92,18 @@ private:
         }
     }
 
-    // The entry that bears entry i's new name and is to move away first.
-    std::size_t blockerOf(std::size_t i) const {
-        const auto found = bySource_.find(NameKey{moves_[i].folder, entries_[i].NewName});
-        return found == bySource_.end() || found->second == i ? kNone : found->second;
-    }
-
     // Follows the entries that stand in each other's way from `first` on,
     // then renames them from the far end back, so that every name is free
     // when it is needed. A chain that runs back into itself ends in a cycle.
     void carryOutChainFrom(std::size_t first) {
-        std::vector<std::size_t> chain;
-        std::size_t cycleStart = kNone;
+        std::vector<std::size_t>& chain = chain_;
+        chain.clear();
+        std::size_t cycleStart = kNoEntry;
         for (std::size_t i = first;;) {
             state_[i] = State::Walking;
             chain.push_back(i);
-            const std::size_t next = blockerOf(i);
-            if (next == kNone || state_[next] == State::Done) break;
+            const std::size_t next = entries_[i].waitsFor;
+            if (next == kNoEntry || state_[next] == State::Done) break;
             if (state_[next] == State::Walking) {
                 cycleStart = static_cast<std::size_t>(std::find(chain.begin(), chain.end(), next) -
                                                       chain.begin());
@@ -122,7 +112,7 @@ private:
             i = next;
         }
         std::size_t end = chain.size();
-        if (cycleStart != kNone) {
+        if (cycleStart != kNoEntry) {
             if (cancelRequested()) return;
             carryOutCycle({chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end()});
             end = cycleStart;
@@ -175,7 +165,7 @@ private:
     }
 
     // One rename on disk in entry i's folder.
-    bool rename(std::size_t i, const std::string& from, const std::string& to) {
+    bool rename(std::size_t i, std::string_view from, std::string_view to) {
         const std::uint32_t folder = moves_[i].folder;
         if (!folders_[folder] || !RenameWithoutReplacing(*folders_[folder], from, to)) return false;
         observer_.Moved(folderNumbers_.folders()[folder], from, to);
@@ -208,7 +198,7 @@ private:
     std::vector<Move> moves_;
     FolderNumbers folderNumbers_;
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by folder number
-    std::unordered_map<NameKey, std::size_t, NameKeyHash> bySource_;
+    std::vector<std::size_t> chain_;                      // the chain at hand
     RunResult result_;
     bool cancelled_ = false;
     std::size_t done_ = 0;

@@ -52,17 +52,17 @@ public:
     virtual bool CancelRequested() { return false; }
     // Every rename that was done on disk, as it happens, temporary names of
     // a cycle included: the file `from` of the folder bears the name `to`.
-    virtual void Moved(std::string_view /*folder*/, const std::string& /*from*/,
-                       const std::string& /*to*/) {}
+    virtual void Moved(std::string_view /*folder*/, std::string_view /*from*/,
+                       std::string_view /*to*/) {}
 };
 
 // An observer that wants nothing.
 RunObserver& NoObserver();
 
-// Renames what the plan asks for, with the no-replace rename, relative to
-// each folder opened once. Where one entry's new name is another's present
-// name, the other moves first; a cycle goes through a temporary name in the
-// same folder and is carried out or undone whole. Nothing is ever replaced.
+// Renames what the plan (made by DecideConflicts) asks for, with the
+// no-replace rename, relative to each folder opened once. Where one entry's
+// new name is another's present name, the other moves first; a cycle goes through a temporary name
+// in the same folder and is carried out or undone whole. Nothing is ever replaced.
 RunResult CarryOutPlan(const RenamePlan& plan, FileSystem& fileSystem, RunObserver& observer);
 
 }  // namespace velloran

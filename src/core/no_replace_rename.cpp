@@ -6,7 +6,7 @@
 
 namespace velloran {
 
-bool RenameWithoutReplacing(FolderHandle& folder, const std::string& from, const std::string& to) {
+bool RenameWithoutReplacing(FolderHandle& folder, std::string_view from, std::string_view to) {
     switch (folder.Rename(from, to)) {
         case RenameStatus::Done:
             return true;

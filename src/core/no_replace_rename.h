@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 
@@ -10,7 +11,7 @@ namespace velloran {
 // anything. Where the file system cannot rename without replacing, the file
 // gets its new name as a second link, which fails when the name exists, and
 // loses the old one only then.
-bool RenameWithoutReplacing(FolderHandle& folder, const std::string& from, const std::string& to);
+bool RenameWithoutReplacing(FolderHandle& folder, std::string_view from, std::string_view to);
 
 // The same for one file given by its full path: the new bare name lands in
 // the file's own folder.

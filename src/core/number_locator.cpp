@@ -12,11 +12,11 @@
 
 namespace velloran {
 
-bool HoldsDigit(const std::string& name) {
+bool HoldsDigit(std::string_view name) {
     return std::any_of(name.begin(), name.end(), IsDigit);
 }
 
-NumberParts FindNumber(const std::string& name, bool UseLastNumber) {
+NumberParts FindNumber(std::string_view name, bool UseLastNumber) {
     std::size_t start = 0;
     std::size_t end = 0;  // one past the run
     if (UseLastNumber) {
@@ -33,7 +33,14 @@ NumberParts FindNumber(const std::string& name, bool UseLastNumber) {
     return {name.substr(0, start), name.substr(start, end - start), name.substr(end)};
 }
 
-double DigitsValue(const std::string& digits) {
+double DigitsValue(std::string_view digits) {
+    // Up to 15 digits the value is a whole number below 2^53: exact as it is
+    // summed, and far cheaper than the general reading.
+    if (digits.size() <= 15) {
+        std::uint64_t whole = 0;
+        for (const char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        return static_cast<double>(whole);
+    }
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
@@ -45,11 +52,13 @@ namespace {
 // Whole numbers below 10^15 are written exactly in plain digits.
 constexpr double kPlainLimit = 1e15;
 
-std::string PlainDigits(double number) {
-    char buffer[24];
+// Room for the plain digits of any number below kPlainLimit.
+using PlainBuffer = char[24];
+
+std::string_view PlainDigits(double number, PlainBuffer& buffer) {
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(number));
-    return std::string(buffer, result.ptr);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
 
 // The significant digits and decimal exponent of a number of 16 digits or
@@ -87,7 +96,8 @@ ShortForm RoundToFifteen(double number) {
 
 std::string NumberText(double number, std::string_view decimalSeparator) {
     if (std::isinf(number)) return "INF";
-    if (number < kPlainLimit) return PlainDigits(number);
+    PlainBuffer buffer;
+    if (number < kPlainLimit) return std::string(PlainDigits(number, buffer));
     const ShortForm form = RoundToFifteen(number);
     std::string text(1, form.digits[0]);
     if (form.digits.size() > 1) {
@@ -97,14 +107,26 @@ std::string NumberText(double number, std::string_view decimalSeparator) {
     return text + "E" + std::to_string(form.exponent);
 }
 
-std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
-                         const std::string& Suffix, std::string_view decimalSeparator) {
-    const std::string text = NumberText(number, decimalSeparator);
+std::string BuildNewName(std::string_view prefix, double number, int32_t MinLength,
+                         std::string_view Suffix, std::string_view decimalSeparator) {
+    // Every file of a run comes through here: plain numbers, by far the most
+    // common, are written without a string of their own.
+    PlainBuffer buffer;
+    std::string exponentForm;
+    std::string_view text;
+    if (number < kPlainLimit) {
+        text = PlainDigits(number, buffer);
+    } else {
+        exponentForm = NumberText(number, decimalSeparator);
+        text = exponentForm;
+    }
     const auto wanted = static_cast<std::size_t>(std::clamp(MinLength, 0, kMaxPaddedLength));
     const std::size_t zeros = wanted > text.size() ? wanted - text.size() : 0;
-    std::string name;
-    name.reserve(prefix.size() + zeros + text.size() + Suffix.size());
-    name.append(prefix).append(zeros, '0').append(text).append(Suffix);
+    std::string name(prefix.size() + zeros + text.size() + Suffix.size(), '0');
+    char* out = name.data();
+    out = std::copy(prefix.begin(), prefix.end(), out) + zeros;
+    out = std::copy(text.begin(), text.end(), out);
+    std::copy(Suffix.begin(), Suffix.end(), out);
     return name;
 }
 

@@ -11,10 +11,11 @@
 // file and ask the system nothing: the decimal separator is an argument.
 namespace velloran {
 
+// The pieces of a bare name, as views into it.
 struct NumberParts {
-    std::string Prefix;  // text before the chosen digit run
-    std::string Digits;  // the run itself, at least one digit
-    std::string Suffix;  // text after the run, extension included
+    std::string_view Prefix;  // text before the chosen digit run
+    std::string_view Digits;  // the run itself, at least one digit
+    std::string_view Suffix;  // text after the run, extension included
 };
 
 // A digit is one of the ten characters '0' to '9' and nothing else.
@@ -22,15 +23,15 @@ inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool HoldsDigit(const std::string& name);
+bool HoldsDigit(std::string_view name);
 
 // Cuts a name that holds a digit around its first digit run, or its last one
-// when UseLastNumber is set.
-NumberParts FindNumber(const std::string& name, bool UseLastNumber);
+// when UseLastNumber is set. The parts are views into name.
+NumberParts FindNumber(std::string_view name, bool UseLastNumber);
 
 // The run read as a decimal whole number, rounded to a double. A run beyond
 // the double's range gives +infinity.
-double DigitsValue(const std::string& digits);
+double DigitsValue(std::string_view digits);
 
 // The number as text: plain digits up to 15 digits, else the short exponent
 // form "d<sep>ddd...E<exp>" with 15 significant digits. Infinity gives "INF".
@@ -42,8 +43,8 @@ std::string NumberText(double number, std::string_view decimalSeparator);
 inline constexpr int32_t kMaxPaddedLength = 4096;
 
 // prefix + leading zeros up to MinLength characters + number text + Suffix.
-std::string BuildNewName(const std::string& prefix, double number, int32_t MinLength,
-                         const std::string& Suffix, std::string_view decimalSeparator);
+std::string BuildNewName(std::string_view prefix, double number, int32_t MinLength,
+                         std::string_view Suffix, std::string_view decimalSeparator);
 
 // A text that is no whole number.
 class EConvertError : public RunError {

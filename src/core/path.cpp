@@ -5,8 +5,11 @@
 namespace velloran {
 
 std::size_t NameStart(std::string_view path) {
-    const std::size_t cut = path.rfind(platform::FolderSeparator());
-    return cut == std::string_view::npos ? 0 : cut + 1;
+    // A name is short and the path before it long: look from the end.
+    const char separator = platform::FolderSeparator();
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != separator) --start;
+    return start;
 }
 
 PathParts StripFolder(const std::string& path) {

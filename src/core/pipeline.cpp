@@ -20,7 +20,7 @@ public:
         next_.Progress(progress, soFar);
     }
     bool CancelRequested() override { return next_.CancelRequested(); }
-    void Moved(std::string_view folder, const std::string& from, const std::string& to) override {
+    void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
         next_.Moved(folder, from, to);
     }
 

@@ -11,10 +11,11 @@ namespace {
 
 PlannedRename EntryOf(const std::string& path, const NumberSettings& settings,
                       std::string_view decimalSeparator) {
-    const std::string name = path.substr(NameStart(path));
+    const std::string_view name = std::string_view(path).substr(NameStart(path));
     if (!HoldsDigit(name)) return {path, {}, PlanVerdict::NoNumber};
     const NumberParts parts = FindNumber(name, settings.UseLastNumber);
-    const std::string& prefix = settings.NewPrefix.empty() ? parts.Prefix : settings.NewPrefix;
+    const std::string_view prefix =
+        settings.NewPrefix.empty() ? parts.Prefix : std::string_view(settings.NewPrefix);
     return {path, BuildNewName(prefix, DigitsValue(parts.Digits), settings.MinLength, parts.Suffix,
                                decimalSeparator)};
 }

@@ -1,10 +1,9 @@
 #include "rename_plan.h"
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "name_key.h"
+#include "name_index.h"
 #include "path.h"
 
 namespace velloran {
@@ -20,18 +19,34 @@ void Refuse(PlannedRename& entry, Refusal refusal) {
     entry.refusal = refusal;
 }
 
+// The name an entry's file bears now.
+struct PresentName {
+    const std::vector<NameKey>* present;
+    NameKey operator()(std::size_t entry) const { return (*present)[entry]; }
+};
+
+// The name an entry is offered, in its file's folder.
+struct OfferedName {
+    const std::vector<NameKey>* present;
+    const std::vector<PlannedRename>* entries;
+    NameKey operator()(std::size_t entry) const {
+        return {(*present)[entry].folder, (*entries)[entry].NewName};
+    }
+};
+
 class ConflictDecision {
 public:
     explicit ConflictDecision(RenamePlan& plan)
-        : entries_(plan.entries), present_(entries_.size()) {
-        bearer_.reserve(entries_.size());
-        claimant_.reserve(entries_.size());
-    }
+        : entries_(plan.entries),
+          present_(entries_.size(), NameKey{0, {}}),
+          bearer_(entries_.size(), PresentName{&present_}),
+          claimant_(entries_.size(), OfferedName{&present_, &entries_}) {}
 
     void decide() {
         findPresentNames();
         claimNewNames();
         refuseWhatStaysBlocked();
+        findWhoWaitsForWhom();
     }
 
 private:
@@ -43,11 +58,11 @@ private:
             const std::string_view path = entry.OldPath;
             const std::size_t start = NameStart(path);
             present_[i] = {folders_.NumberOf(path.substr(0, start)), path.substr(start)};
-            const auto [first, added] = bearer_.try_emplace(present_[i], i);
-            if (!added) {
+            const std::size_t first = bearer_.Insert(present_[i], i);
+            if (first != i) {
                 if (entry.verdict != PlanVerdict::NoNumber) {
                     Refuse(entry, Refusal::ChosenTwice);
-                    entry.sameAs = first->second;
+                    entry.sameAs = first;
                 }
             } else if (entry.verdict == PlanVerdict::Rename && present_[i].name == entry.NewName) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
@@ -61,8 +76,10 @@ private:
             PlannedRename& entry = entries_[i];
             if (entry.verdict != PlanVerdict::Rename) continue;
             const NameKey target{present_[i].folder, entry.NewName};
-            if (const auto holder = bearer_.find(target); holder != bearer_.end()) {
-                const PlanVerdict held = entries_[holder->second].verdict;
+            const std::size_t holder = bearer_.Find(target);
+            if (holder != kNoEntry) {
+                entry.waitsFor = holder;  // kept if both end up renamed
+                const PlanVerdict held = entries_[holder].verdict;
                 if (held == PlanVerdict::AlreadyNamed) {
                     Refuse(entry, Refusal::NameKept);
                     continue;
@@ -72,7 +89,7 @@ private:
                     continue;
                 }
             }
-            if (!claimant_.try_emplace(target, i).second) Refuse(entry, Refusal::NameClaimed);
+            if (claimant_.Insert(target, i) != i) Refuse(entry, Refusal::NameClaimed);
         }
     }
 
@@ -90,20 +107,31 @@ private:
         while (!staying.empty()) {
             const std::size_t holder = staying.back();
             staying.pop_back();
-            const auto claim = claimant_.find(present_[holder]);
-            if (claim == claimant_.end()) continue;
-            PlannedRename& claimer = entries_[claim->second];
+            const std::size_t claim = claimant_.Find(present_[holder]);
+            if (claim == kNoEntry) continue;
+            PlannedRename& claimer = entries_[claim];
             if (claimer.verdict != PlanVerdict::Rename) continue;
             Refuse(claimer, Refusal::NameStaysTaken);
-            staying.push_back(claim->second);
+            staying.push_back(claim);
+        }
+    }
+
+    // An entry waits for the holder of its new name when both are renamed.
+    void findWhoWaitsForWhom() {
+        for (PlannedRename& entry : entries_) {
+            if (entry.waitsFor == kNoEntry) continue;
+            if (entry.verdict != PlanVerdict::Rename ||
+                entries_[entry.waitsFor].verdict != PlanVerdict::Rename) {
+                entry.waitsFor = kNoEntry;
+            }
         }
     }
 
     std::vector<PlannedRename>& entries_;
     std::vector<NameKey> present_;  // the name each entry's file bears now
     FolderNumbers folders_;
-    std::unordered_map<NameKey, std::size_t, NameKeyHash> bearer_;
-    std::unordered_map<NameKey, std::size_t, NameKeyHash> claimant_;
+    NameIndex<PresentName> bearer_;    // who bears which name now
+    NameIndex<OfferedName> claimant_;  // who gets which new name
 };
 
 }  // namespace

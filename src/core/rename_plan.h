@@ -29,12 +29,17 @@ enum class Refusal : std::uint8_t {
     NotABareName,    // cache: the restored name is empty or holds a separator or ":"
 };
 
+inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
 struct PlannedRename {
     std::string OldPath;  // full path as chosen (cache: the cached file's path)
     std::string NewName;  // bare new name within the file's own folder
     PlanVerdict verdict = PlanVerdict::Rename;
     Refusal refusal = Refusal::None;
-    std::size_t sameAs = 0;  // ChosenTwice: the entry of the first choice
+    std::size_t sameAs = kNoEntry;  // ChosenTwice: the entry of the first choice
+    // Rename: the entry whose file bears NewName now and is renamed in the
+    // same run, so it has to move first.
+    std::size_t waitsFor = kNoEntry;
 };
 
 enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };
@@ -55,7 +60,9 @@ struct RenamePlan {
 //  - a file offered the present name of a chosen file that stays where it
 //    is gets nothing either (NameStaysTaken), and so on along the chain.
 // Entries that are not Rename on entry are left as they are; those of them
-// that bear a file (Refused) hold their name.
+// that bear a file (Refused) hold their name. Last, each entry that is still
+// to be renamed learns which one it waitsFor. The executor relies on this:
+// every plan goes through here before it is carried out.
 void DecideConflicts(RenamePlan& plan);
 
 }  // namespace velloran

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "exchange_order.h"
@@ -15,24 +14,25 @@ namespace velloran {
 
 namespace {
 
-// One chosen file whose name holds a number.
+// One chosen file whose name holds a number. Its texts are views into the
+// chosen path, which outlives the plan's making; the file renames within its
+// own folder, so the record needs no folder of its own.
 struct rec {
-    double Number;        // the sort key
-    std::string OldPath;  // as chosen; source of the rename and first log line
-    std::string Suffix;   // text after the digit run, extension included
-    std::string Folder;   // up to and including the last separator
-    std::string Prefix;   // text before the digit run
+    double Number;               // the sort key
+    const std::string* OldPath;  // as chosen; source of the rename and first log line
+    std::string_view Suffix;     // text after the digit run, extension included
+    std::string_view Prefix;     // text before the digit run
 };
 
 std::vector<rec> FindFiles(const std::vector<std::string>& paths, bool UseLastNumber) {
     std::vector<rec> FoundFiles;
+    FoundFiles.reserve(paths.size());
     for (const std::string& path : paths) {
-        PathParts parts = StripFolder(path);
+        const std::string_view name = std::string_view(path).substr(NameStart(path));
         // Digits in the folder do not count: a bare name without one uses no number.
-        if (!HoldsDigit(parts.Name)) continue;
-        NumberParts number = FindNumber(parts.Name, UseLastNumber);
-        FoundFiles.push_back({DigitsValue(number.Digits), path, std::move(number.Suffix),
-                              std::move(parts.Folder), std::move(number.Prefix)});
+        if (!HoldsDigit(name)) continue;
+        const NumberParts number = FindNumber(name, UseLastNumber);
+        FoundFiles.push_back({DigitsValue(number.Digits), &path, number.Suffix, number.Prefix});
     }
     return FoundFiles;
 }
@@ -52,16 +52,16 @@ std::vector<std::size_t> SortedOrder(const std::vector<rec>& FoundFiles) {
 // or not the files before it can take their new names.
 RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
                         std::string_view decimalSeparator) {
-    std::vector<rec> FoundFiles = FindFiles(paths, settings.UseLastNumber);
+    const std::vector<rec> FoundFiles = FindFiles(paths, settings.UseLastNumber);
     RenamePlan plan{PlanKind::Renumber, {}};
     plan.entries.reserve(FoundFiles.size());
     double counter = 1;
     for (const std::size_t index : SortedOrder(FoundFiles)) {
-        rec& found = FoundFiles[index];
-        const std::string& prefix = settings.NewPrefix.empty() ? found.Prefix : settings.NewPrefix;
-        plan.entries.push_back(
-            {std::move(found.OldPath),
-             BuildNewName(prefix, counter, settings.MinLength, found.Suffix, decimalSeparator)});
+        const rec& found = FoundFiles[index];
+        const std::string_view prefix =
+            settings.NewPrefix.empty() ? found.Prefix : std::string_view(settings.NewPrefix);
+        plan.entries.push_back({*found.OldPath, BuildNewName(prefix, counter, settings.MinLength,
+                                                             found.Suffix, decimalSeparator)});
         counter += 1;
     }
     DecideConflicts(plan);

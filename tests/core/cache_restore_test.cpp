@@ -360,7 +360,7 @@ class CancelAfter : public RunObserver {
 public:
     explicit CancelAfter(int after) : after_(after) {}
     bool CancelRequested() override { return moved_ >= after_; }
-    void Moved(std::string_view, const std::string&, const std::string&) override { ++moved_; }
+    void Moved(std::string_view, std::string_view, std::string_view) override { ++moved_; }
 
 private:
     int after_;

@@ -134,9 +134,9 @@ class CancellingObserver : public RunObserver {
 public:
     explicit CancellingObserver(int after) : after_(after) {}
     bool CancelRequested() override { return moved_ >= after_; }
-    void Moved(std::string_view, const std::string& from, const std::string& to) override {
+    void Moved(std::string_view, std::string_view from, std::string_view to) override {
         ++moved_;
-        moves.push_back(from + ">" + to);
+        moves.push_back(std::string(from) + ">" + std::string(to));
     }
     void Progress(const RunProgress& progress, const RunResult&) override {
         reports.push_back(progress);

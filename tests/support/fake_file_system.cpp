@@ -15,7 +15,7 @@ char Separator() {
     return platform::FolderSeparator();
 }
 
-bool IsBareName(const std::string& name) {
+bool IsBareName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find(Separator()) == std::string::npos && name.find('\0') == std::string::npos;
 }
@@ -27,35 +27,46 @@ class FakeFileSystem::Folder : public FolderHandle {
 public:
     Folder(FakeFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
 
-    RenameStatus Rename(const std::string& from, const std::string& to) override {
+    RenameStatus Rename(std::string_view from, std::string_view to) override {
         const int call = ++owner_.renameCalls_;
         if (!IsBareName(from) || !IsBareName(to) || call == owner_.failingRename_) {
             return RenameStatus::Refused;
         }
         if (owner_.refuseNoReplace_) return RenameStatus::NoReplaceUnsupported;
         if (!isFile(from) || exists(to)) return RenameStatus::Refused;
-        owner_.nodes_[path_ + to] = owner_.nodes_[path_ + from];
-        owner_.nodes_.erase(path_ + from);
+        owner_.nodes_[pathOf(to)] = owner_.nodes_[pathOf(from)];
+        owner_.nodes_.erase(pathOf(from));
         if (owner_.afterRename) owner_.afterRename(call);
         return RenameStatus::Done;
     }
 
-    bool Link(const std::string& from, const std::string& to) override {
+    bool Link(std::string_view from, std::string_view to) override {
         if (!IsBareName(from) || !IsBareName(to) || !isFile(from) || exists(to)) return false;
-        owner_.nodes_[path_ + to] = owner_.nodes_[path_ + from];
+        owner_.nodes_[pathOf(to)] = owner_.nodes_[pathOf(from)];
         return true;
     }
 
-    bool Remove(const std::string& name) override {
-        return IsBareName(name) && isFile(name) && owner_.nodes_.erase(path_ + name) == 1;
+    bool Remove(std::string_view name) override {
+        return IsBareName(name) && isFile(name) && owner_.nodes_.erase(pathOf(name)) == 1;
     }
 
-    bool HoldsFile(const std::string& name) override { return IsBareName(name) && isFile(name); }
+    bool HoldsFile(std::string_view name) override { return IsBareName(name) && isFile(name); }
+
+    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
+        for (const auto& [path, node] : owner_.nodes_) {
+            if (!node.folder && path.starts_with(path_) &&
+                path.find(Separator(), path_.size()) == std::string::npos) {
+                visit(std::string_view(path).substr(path_.size()));
+            }
+        }
+        return true;
+    }
 
 private:
-    bool exists(const std::string& name) const { return owner_.find(path_ + name) != nullptr; }
-    bool isFile(const std::string& name) const {
-        const Node* node = owner_.find(path_ + name);
+    std::string pathOf(std::string_view name) const { return path_ + std::string(name); }
+    bool exists(std::string_view name) const { return owner_.find(pathOf(name)) != nullptr; }
+    bool isFile(std::string_view name) const {
+        const Node* node = owner_.find(pathOf(name));
         return node != nullptr && !node->folder;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,14 +26,19 @@ public:
     // Gives the file `from` the name `to`, never replacing a file, folder
     // or link of that name, not even under a race. A name that is not bare
     // (empty, ".", "..", holding a separator or a zero byte) is refused.
-    virtual RenameStatus Rename(const std::string& from, const std::string& to) = 0;
+    virtual RenameStatus Rename(std::string_view from, std::string_view to) = 0;
     // A second name for the file `from`; fails when `to` exists.
-    virtual bool Link(const std::string& from, const std::string& to) = 0;
+    virtual bool Link(std::string_view from, std::string_view to) = 0;
     // Removes the name (a file's, not a folder's).
-    virtual bool Remove(const std::string& name) = 0;
+    virtual bool Remove(std::string_view name) = 0;
     // True when a regular file bears the name (links followed): a folder,
     // anything else or nothing gives false.
-    virtual bool HoldsFile(const std::string& name) = 0;
+    virtual bool HoldsFile(std::string_view name) = 0;
+    // Calls visit with the name of each regular file of the folder (links
+    // followed, as HoldsFile does), read in one pass: far cheaper than
+    // asking HoldsFile for each of many names. False when the folder cannot
+    // be read.
+    virtual bool ListFiles(const std::function<void(std::string_view)>& visit) = 0;
 };
 
 class FileSystem {

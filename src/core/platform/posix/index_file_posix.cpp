@@ -121,6 +121,11 @@ std::string ReadIndexFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EFOpenError(path);
     std::string content;
+    // One buffer of the right size: fresh memory costs a fault per page.
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
     const bool complete = ReadAll(fd, content);
     close(fd);
     if (!complete) throw EFOpenError(path);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Names within folders, for the plan to find which chosen file stands in
+// which other one's way. A selection can hold 100,000 files, so the index is
+// one flat table, without an allocation per name.
+namespace velloran {
+
+struct NameKey {
+    std::uint32_t folder;   // numbered by FolderNumbers
+    std::string_view name;  // a bare name; the text must outlive the index
+
+    bool operator==(const NameKey&) const = default;
+};
+
+// Gives each distinct folder text a number, in the order first seen. The
+// texts are views: they must outlive the numbering.
+class FolderNumbers {
+public:
+    std::uint32_t NumberOf(std::string_view folder) {
+        // A selection mostly comes from one folder: compare with the last one first.
+        if (!folders_.empty() && folders_[last_] == folder) return last_;
+        const auto [found, added] =
+            numbers_.try_emplace(folder, static_cast<std::uint32_t>(folders_.size()));
+        if (added) folders_.push_back(folder);
+        return last_ = found->second;
+    }
+    const std::vector<std::string_view>& folders() const { return folders_; }
+
+private:
+    std::vector<std::string_view> folders_;
+    std::unordered_map<std::string_view, std::uint32_t> numbers_;
+    std::uint32_t last_ = 0;
+};
+
+// Maps names to entry numbers; the first entry stored under a name stays.
+// A slot holds only an entry number and part of its hash, so that the table
+// of a large selection stays small in the processor's caches; the name
+// itself is asked of keyOf(entry) when the hash parts agree.
+template <typename KeyOf>
+class NameIndex {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    NameIndex(std::size_t expected, KeyOf keyOf) : keyOf_(keyOf) {
+        std::size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, Slot{});
+    }
+
+    // The entry stored under key, or kNone.
+    std::size_t Find(const NameKey& key) const {
+        const std::uint64_t hash = HashOf(key);
+        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == kEmpty) return kNone;
+            if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && keyOf_(slot.entry) == key) {
+                return slot.entry;
+            }
+        }
+    }
+
+    // Stores entry under key, unless an entry is stored there already.
+    // Returns the entry stored under key afterwards.
+    std::size_t Insert(const NameKey& key, std::size_t entry) {
+        const std::uint64_t hash = HashOf(key);
+        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+            Slot& slot = slots_[i];
+            if (slot.entry == kEmpty) {
+                slot = {static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(hash >> 32)};
+                return entry;
+            }
+            if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && keyOf_(slot.entry) == key) {
+                return slot.entry;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = static_cast<std::uint32_t>(-1);
+
+    struct Slot {
+        std::uint32_t entry = kEmpty;
+        std::uint32_t hash = 0;  // the upper half of the name's hash
+    };
+
+    // FNV-1a: names are short, and this is cheap on them.
+    static std::uint64_t HashOf(const NameKey& key) {
+        std::uint64_t hash = 0xCBF29CE484222325ull ^ key.folder;
+        for (const char c : key.name) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        }
+        return hash ^ (hash >> 29);
+    }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    KeyOf keyOf_;
+    std::vector<Slot> slots_;  // half empty at most, so every probe ends
+};
+
+}  // namespace velloran
