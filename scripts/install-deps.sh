@@ -3,6 +3,7 @@
 # Velloran. Runs as root, or as a normal user through sudo.
 #   scripts/install-deps.sh             the Linux build: window, tests, benchmarks
 #   scripts/install-deps.sh --windows   also the Windows cross-build and Wine
+#   scripts/install-deps.sh --icons     also the SVG renderer for the icon's PNGs
 set -euo pipefail
 
 packages=(
@@ -12,13 +13,18 @@ packages=(
   fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--windows" ]; then
-  packages+=(
-    g++-mingw-w64-x86-64-posix         # the 64-bit Windows cross-compilers
-    googletest                         # GoogleTest's sources, built for Windows
-    wine64                             # runs the Windows tests; no 32-bit part
-  )
-fi
+case "${1:-}" in
+  --windows)
+    packages+=(
+      g++-mingw-w64-x86-64-posix       # the 64-bit Windows cross-compilers
+      googletest                       # GoogleTest's sources, built for Windows
+      wine64                           # runs the Windows tests; no 32-bit part
+    )
+    ;;
+  --icons)
+    packages+=(librsvg2-bin)           # rsvg-convert
+    ;;
+esac
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
