@@ -9,6 +9,9 @@ namespace velloran {
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Velloran"));
+    // Desktops find the menu entry, and with it the icon, of the program's
+    // windows by this name (the installed org.velloran.Velloran.desktop).
+    QApplication::setDesktopFileName(QStringLiteral("org.velloran.Velloran"));
 
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_de"),
