@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test
 # Velloran. Runs as root, or as a normal user through sudo.
-#   scripts/install-deps.sh             the Linux build: window, tests, benchmarks
+#   scripts/install-deps.sh             the Linux build: window, tests, benchmarks,
+#                                       the Debian package
 #   scripts/install-deps.sh --windows   also the Windows cross-build and Wine
 #   scripts/install-deps.sh --icons     also the SVG renderer for the icon's PNGs
 set -euo pipefail
@@ -12,6 +13,7 @@ packages=(
   qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
   fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
 )
 case "${1:-}" in
   --windows)
