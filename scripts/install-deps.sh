@@ -13,6 +13,8 @@ packages=(
   qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
   fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils                   # desktop-file-validate for the menu entry
+  appstream                            # appstreamcli for the software centre's metadata
   dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
 )
 case "${1:-}" in
