@@ -133,6 +133,14 @@ check_package_file() {
   dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's/^\.//' | LC_ALL=C sort |
     compare_with_expected
 
+  # Releases are listed newest first; a new version needs its entry.
+  local changelog_version
+  changelog_version=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar --extract --to-stdout ./usr/share/doc/velloran/changelog.gz | gzip -d |
+    sed -n '1s/^velloran (\([^)]*\)).*/\1/p')
+  [ "$changelog_version" = "${field[Version]}" ] ||
+    fail "the changelog's newest entry is '$changelog_version', not ${field[Version]}"
+
   # The libraries come from dpkg-shlibdeps; without it the package would
   # install a program that cannot start.
   local needed
