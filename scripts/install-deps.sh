@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test
 # Velloran. Runs as root, or as a normal user through sudo.
-#   scripts/install-deps.sh             the Linux build: window, tests, benchmarks
+#   scripts/install-deps.sh             the Linux build: window, tests, benchmarks,
+#                                       the Debian package
 #   scripts/install-deps.sh --windows   also the Windows cross-build and Wine
+#   scripts/install-deps.sh --icons     also the SVG renderer for the icon's PNGs
 set -euo pipefail
 
 packages=(
@@ -11,14 +13,22 @@ packages=(
   qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
   fonts-liberation2                    # a sans font as wide as the layout's font
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils                   # desktop-file-validate for the menu entry
+  appstream                            # appstreamcli for the software centre's metadata
+  dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
 )
-if [ "${1:-}" = "--windows" ]; then
-  packages+=(
-    g++-mingw-w64-x86-64-posix         # the 64-bit Windows cross-compilers
-    googletest                         # GoogleTest's sources, built for Windows
-    wine64                             # runs the Windows tests; no 32-bit part
-  )
-fi
+case "${1:-}" in
+  --windows)
+    packages+=(
+      g++-mingw-w64-x86-64-posix       # the 64-bit Windows cross-compilers
+      googletest                       # GoogleTest's sources, built for Windows
+      wine64                           # runs the Windows tests; no 32-bit part
+    )
+    ;;
+  --icons)
+    packages+=(librsvg2-bin)           # rsvg-convert
+    ;;
+esac
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -2,7 +2,8 @@
 # Installs what is missing, builds Velloran and runs every test: once in a
 # release build (which also builds the benchmarks), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the core once more,
-# built for 64-bit Windows and run under 64-bit Wine.
+# built for 64-bit Windows and run under 64-bit Wine. The checks of the
+# install and of the Debian package are CTest tests of the first two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
@@ -14,7 +15,8 @@ cmake --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORAN_SANITIZE=ON \
   -DVELLORAN_BUILD_BENCH=OFF
-cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests
+# The program too: the install checks install it and start it.
+cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests velloran
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
 scripts/test-windows.sh

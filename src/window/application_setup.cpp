@@ -9,6 +9,11 @@ namespace velloran {
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Velloran"));
+    // Wayland desktops match the program's windows with its menu entry, and
+    // so with its icon, by this name (the installed
+    // org.velloran.Velloran.desktop); on X11 the entry's StartupWMClass
+    // names the windows' class, Velloran.
+    QApplication::setDesktopFileName(QStringLiteral("org.velloran.Velloran"));
 
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_de"),
