@@ -98,32 +98,41 @@ void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& 
     }
 }
 
-// Whether the entry's cached file bears its key once the run is through.
-bool StillCached(const CachePlan& plan, const RunResult& result, std::size_t i) {
-    const PlannedRename& entry = plan.entries[i];
-    if (entry.verdict == PlanVerdict::NotFound) return false;
-    const std::size_t first = entry.refusal == Refusal::ChosenTwice ? entry.sameAs : i;
-    const RenameOutcome outcome = result.outcomes[first];
-    return outcome != RenameOutcome::Renamed && outcome != RenameOutcome::Stranded;
+IndexLineSpan SpanOf(std::string_view text, std::string_view line) {
+    const auto offset = static_cast<std::size_t>(line.data() - text.data());
+    const std::size_t end = offset + line.size();
+    std::size_t breakLength = 0;
+    if (end < text.size() && (text[end] == '\r' || text[end] == '\n')) {
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        breakLength = crLf ? 2 : 1;
+    }
+    return {offset, line.size(), breakLength};
 }
 
 }  // namespace
 
-CachePlan PlanCacheRestore(const std::string& IndexPath, std::string IndexText,
-                           FileSystem& fileSystem) {
+bool DoneWith(const CachePlan& plan, const RunResult& result, std::size_t i) {
+    const PlannedRename& entry = plan.entries[i];
+    if (entry.verdict == PlanVerdict::NotFound) return true;
+    const std::size_t first = entry.refusal == Refusal::ChosenTwice ? entry.sameAs : i;
+    const RenameOutcome outcome = result.outcomes[first];
+    return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;
+}
+
+CachePlan PlanCacheRestore(const std::string& IndexPath, IndexFile index, FileSystem& fileSystem) {
     CachePlan plan;
     plan.kind = PlanKind::CacheRestore;
     plan.IndexPath = IndexPath;
-    plan.IndexText = std::move(IndexText);
+    plan.index = std::move(index);
+    const std::string_view text = plan.index.text;
     const std::string Folder = StripFolder(IndexPath).Folder;
     const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(Folder);
-    const std::vector<std::string_view> IndexLines = SplitIndexLines(plan.IndexText);
+    const std::vector<std::string_view> IndexLines = SplitIndexLines(text);
     for (std::size_t i = 1; i < IndexLines.size(); ++i) {
         const std::string_view line = IndexLines[i];
         if (line.empty()) continue;
         plan.entries.push_back(EntryOf(Folder, line));
-        plan.lineOf.push_back(
-            {static_cast<std::size_t>(line.data() - plan.IndexText.data()), line.size()});
+        plan.lineOf.push_back(SpanOf(text, line));
     }
     LookForCachedFiles(plan.entries, Folder, folder.get());
     DecideConflicts(plan);
@@ -131,12 +140,17 @@ CachePlan PlanCacheRestore(const std::string& IndexPath, std::string IndexText,
 }
 
 std::string RemainingIndex(const CachePlan& plan, const RunResult& result) {
-    std::string index = "[Cache]\r\n";
+    const std::string& text = plan.index.text;
+    std::string remaining;
+    remaining.reserve(text.size());
+    std::size_t kept = 0;  // the bytes before this one are dealt with
     for (std::size_t i = 0; i < plan.entries.size(); ++i) {
-        if (!StillCached(plan, result, i)) continue;
-        index.append(plan.IndexText, plan.lineOf[i].offset, plan.lineOf[i].length).append("\r\n");
+        if (!DoneWith(plan, result, i)) continue;
+        const IndexLineSpan& line = plan.lineOf[i];
+        remaining.append(text, kept, line.offset - kept);
+        kept = line.offset + line.length + line.breakLength;
     }
-    return index;
+    return remaining.append(text, kept);
 }
 
 RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& fileSystem,
@@ -144,7 +158,7 @@ RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& 
     const CachePlan plan =
         PlanCacheRestore(IndexPath, fileSystem.ReadIndexFile(IndexPath), fileSystem);
     RunResult result = RunPlan(plan, fileSystem, log, observer);
-    fileSystem.ReplaceIndexFile(IndexPath, RemainingIndex(plan, result));
+    fileSystem.ReplaceIndexFile(IndexPath, RemainingIndex(plan, result), plan.index.stamp);
     return result;
 }
 

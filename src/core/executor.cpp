@@ -65,18 +65,15 @@ private:
     };
 
     void prepare() {
+        std::vector<std::size_t> alreadyNamed;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const PlannedRename& entry = entries_[i];
-            switch (entry.verdict) {
-                case PlanVerdict::Rename: {
-                    const std::string_view path = entry.OldPath;
-                    const std::size_t start = NameStart(path);
-                    moves_[i].folder = folderNumbers_.NumberOf(path.substr(0, start));
-                    moves_[i].name = path.substr(start);
+            switch (entries_[i].verdict) {
+                case PlanVerdict::Rename:
+                    locate(i);
                     break;
-                }
                 case PlanVerdict::AlreadyNamed:
-                    settle(i, RenameOutcome::AlreadyNamed);
+                    locate(i);
+                    alreadyNamed.push_back(i);
                     break;
                 case PlanVerdict::NoNumber:
                     settle(i, RenameOutcome::Skipped);
@@ -90,6 +87,19 @@ private:
         for (const std::string_view folder : folderNumbers_.folders()) {
             folders_.push_back(fileSystem_.OpenFolder(std::string(folder)));
         }
+        // A name already as asked is so only for a file that is there.
+        for (const std::size_t i : alreadyNamed) {
+            const auto& folder = folders_[moves_[i].folder];
+            const bool there = folder && folder->HoldsFile(moves_[i].name);
+            settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
+        }
+    }
+
+    // The folder and present name of entry i.
+    void locate(std::size_t i) {
+        const std::string_view path = entries_[i].OldPath;
+        const std::size_t start = NameStart(path);
+        moves_[i] = {folderNumbers_.NumberOf(path.substr(0, start)), path.substr(start)};
     }
 
     // Follows the entries that stand in each other's way from `first` on,

@@ -5,9 +5,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/process.h"
+
 namespace velloran {
 
 void SetUpApplication(QApplication& application) {
+    platform::PrepareProcess();
     QApplication::setApplicationName(QStringLiteral("Velloran"));
     // Wayland desktops match the program's windows with its menu entry, and
     // so with its icon, by this name (the installed

@@ -12,6 +12,7 @@
 #include "fake_file_system.h"
 #include "index_lines.h"
 #include "platform/errors.h"
+#include "platform/process.h"
 #include "temp_folder.h"
 #include "test_platform.h"
 #include "vector_log.h"
@@ -96,26 +97,36 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
                                      Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
     EXPECT_EQ(folder.content("one.dat"), Key("ONE") + ".uxx");
     EXPECT_EQ(folder.content("taken.dat"), "taken.dat");
-    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + taken + "\r\n" + shortLine + "\r\n" +
-                                               notBare + "\r\n" + second + "\r\n" + takenAgain +
-                                               "\r\n");
+    // The lines of restored and missing files go, each with its own break;
+    // every other byte stays.
+    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
+                                               notBare + "\r\n" + second + "\n" + takenAgain +
+                                               "\n");
 }
 
-TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndSkipsEmptyOnesSilently) {
+// Line 0 is skipped whatever it holds, a zero byte ends the text, and an
+// empty line is no entry. The rewritten index loses the restored entry's
+// line and nothing else: an unusual index keeps every entry it was not done
+// with, and one with nothing done is written back unchanged.
+TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndKeepsEveryOtherByte) {
     struct Case {
         const char* what;
         std::string index;
         bool restored;
+        std::string rewritten;
     };
     const std::string entry = Key("ONE") + "=one.dat";
+    const std::string wide = "\xFF\xFE[\0C\0]\0\r\0\n\0"s + Key("ONE") + "\0=\0o\0"s;
     const Case cases[] = {
-        {"empty file", "", false},
-        {"header only", "[Cache]", false},
-        {"header and empty line", "[Cache]\r\n\r\n", false},
-        {"entry on the last line", "[Cache]\r\n" + entry, true},
-        {"empty lines around the entry", "[Cache]\n\n" + entry + "\n\n\n", true},
-        {"any header", entry + "\r\n", false},
-        {"16-bit text", "\xFF\xFE[\0C\0]\0\r\0\n\0"s + Key("ONE") + "\0=\0o\0"s, false},
+        {"empty file", "", false, ""},
+        {"header only", "[Cache]", false, "[Cache]"},
+        {"header and empty line", "[Cache]\r\n\r\n", false, "[Cache]\r\n\r\n"},
+        {"entry on the last line", "[Cache]\r\n" + entry, true, "[Cache]\r\n"},
+        {"empty lines around the entry", "[Cache]\n\n" + entry + "\n\n\n", true, "[Cache]\n\n\n\n"},
+        {"no header: the entry is line 0", entry + "\r\n", false, entry + "\r\n"},
+        {"bytes after a zero byte", "[Cache]\r\n" + entry + "\r\n\0"s + entry + "\r\n", true,
+         "[Cache]\r\n\0"s + entry + "\r\n"},
+        {"16-bit text", wide, false, wide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +139,7 @@ TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndSkipsEmptyOnesSilently
 
         EXPECT_THAT(log.lines, ::testing::IsEmpty());
         EXPECT_EQ(folder.names().count("one.dat"), c.restored ? 1u : 0u);
-        EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex);
+        EXPECT_EQ(folder.content("cache.ini"), c.rewritten);
     }
 }
 
@@ -268,7 +279,13 @@ TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched)
     };
     const Case cases[] = {
         {"read-only index", &DropRootPrivileges, 0444, "Datei %s kann nicht erstellt werden"},
-        {"short write", [] { return testing::LimitFileSize(4); }, 0644, "Stream-Schreibfehler"},
+        // The child does not ignore SIGXFSZ itself: the programs' own set-up must.
+        {"short write under a file-size limit",
+         [] {
+             platform::PrepareProcess();
+             return testing::LimitFileSize(4);
+         },
+         0644, "Stream-Schreibfehler"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -387,6 +404,31 @@ TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
     EXPECT_EQ(folder.names(),
               (std::set<std::string>{"cache.ini", "textures.dat", kKeyB + ".uxx", kKeyC + ".uxx"}));
     EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + second + "\r\n" + third + "\r\n");
+}
+
+// Another program appends an entry while the run goes on: the index is not
+// replaced, so its line is not lost; the renames of the run stay done.
+TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
+    TempFolder folder;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n";
+    const std::string appended = kKeyB + "=music.dat\r\n";
+    folder.addFile("cache.ini", index);
+    folder.addFile(kKeyA + ".uxx");
+    class AppendOnFirstRename : public RunObserver {
+    public:
+        explicit AppendOnFirstRename(std::function<void()> append) : append_(std::move(append)) {}
+        void Moved(std::string_view, std::string_view, std::string_view) override { append_(); }
+
+    private:
+        std::function<void()> append_;
+    } observer([&] { folder.addFile("cache.ini", index + appended); });
+    VectorLog log;
+
+    EXPECT_THROW(RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
+                 EFCreateError);
+
+    EXPECT_EQ(folder.content("cache.ini"), index + appended);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(ReadIndexFile, ReturnsEveryByteOfALargeFileAsItStands) {
     std::string content;
     for (int i = 0; i < 300000; ++i) content.push_back(static_cast<char>(i * 7 % 256));
     folder.addFile("cache.ini", content);
-    EXPECT_EQ(ReadIndexFile(folder / "cache.ini"), content);
+    EXPECT_EQ(ReadIndexFile(folder / "cache.ini").text, content);
 }
 
 TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
@@ -58,6 +58,34 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
             EXPECT_EQ(std::string(error.what()), "Datei " + path + " kann nicht geöffnet werden");
         }
     }
+}
+
+// A pipe named cache.ini would block the run for good, and a link to a
+// device would be read until memory runs out: neither is an index.
+TEST(ReadIndexFile, RaisesTheOpenErrorForWhatIsNoRegularFile) {
+    VELLORAN_LINUX_ONLY("pipes and devices");
+    TempFolder folder;
+    ASSERT_TRUE(testing::MakeFifo(folder / "pipe"));
+    folder.addLink("device", "/dev/zero");
+    folder.addFile("real.ini", kOld);
+    folder.addLink("link", "real.ini");
+    // A read that blocks ends the child after a while, and the test fails.
+    const std::string outcome = RunInChildProcess(
+        [&]() -> std::string {
+            std::string seen;
+            for (const char* name : {"pipe", "device"}) {
+                try {
+                    ReadIndexFile(folder / name);
+                    seen += std::string(name) + " was read; ";
+                } catch (const EFOpenError& error) {
+                    seen += std::string(error.what()) + "; ";
+                }
+            }
+            return seen + ReadIndexFile(folder / "link").text;
+        },
+        20);
+    EXPECT_EQ(outcome, "Datei " + folder / "pipe" + " kann nicht geöffnet werden; Datei " +
+                           folder / "device" + " kann nicht geöffnet werden; " + kOld);
 }
 
 TEST(ReplaceIndexFile, WritesTheContentAndKeepsThePermissions) {
@@ -96,7 +124,7 @@ TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
         };
 
         try {
-            ReplaceIndexFile(folder / "cache.ini", kNew, failing);
+            ReplaceIndexFile(folder / "cache.ini", kNew, std::nullopt, failing);
             ADD_FAILURE() << "the short write went unnoticed";
         } catch (const EWriteError& error) {
             EXPECT_EQ(std::string(error.what()), "Stream-Schreibfehler");
@@ -137,6 +165,19 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
         EXPECT_EQ(folder.content("cache.ini"), kOld);
         EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
     }
+}
+
+// An index that no one may write is read-only, for root as well, as the
+// read-only attribute is on Windows.
+TEST(ReplaceIndexFile, RaisesTheCreateErrorForAnIndexNoOneMayWriteWhoeverRuns) {
+    VELLORAN_LINUX_ONLY("permission bits");
+    TempFolder folder;
+    folder.addFile("cache.ini", kOld);
+    ASSERT_TRUE(SetPermissions(folder / "cache.ini", 0555));
+
+    EXPECT_THROW(ReplaceIndexFile(folder / "cache.ini", kNew), EFCreateError);
+    EXPECT_EQ(folder.content("cache.ini"), kOld);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
 }
 
 // The read-only attribute holds for every user, administrators included.

@@ -145,10 +145,13 @@ TEST_F(RenameByNumberTest, AnyBytesInANameRoundTrip) {
     EXPECT_EQ(folder.content(stem + "0012.bin"), stem + "12.bin");
 }
 
+// A missing file is reported as not renamed, also when its name is already
+// the one asked for: only a file that is there bears a name.
 TEST_F(RenameByNumberTest, MissingFilesAndAnEmptySelection) {
     EXPECT_EQ(run({}), Lines{});
-    EXPECT_EQ(run({"gone7.txt"}),
-              (Lines{folder / "gone7.txt", "couldnt be renamed to", "gone0007.txt"}));
+    EXPECT_EQ(run({"gone7.txt", "gone0008.txt"}),
+              (Lines{folder / "gone7.txt", "couldnt be renamed to", "gone0007.txt",
+                     folder / "gone0008.txt", "couldnt be renamed to", "gone0008.txt"}));
 }
 
 // The second file takes the name that the third one is offered as well, so

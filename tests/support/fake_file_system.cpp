@@ -86,7 +86,8 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
 }
 
 void FakeFileSystem::addFile(const std::string& name, const std::string& content) {
-    nodes_[*this / name] = {false, content};
+    Node& node = nodes_[*this / name];
+    node = {false, content, node.version + 1};
 }
 
 void FakeFileSystem::addFolder(const std::string& name) {
@@ -128,17 +129,30 @@ std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& fold
     return std::make_unique<Folder>(*this, path);
 }
 
-std::string FakeFileSystem::ReadIndexFile(const std::string& path) {
-    const Node* node = find(path);
-    if (node == nullptr || node->folder) throw EFOpenError(path);
-    return node->content;
+namespace {
+
+IndexStamp StampOf(const std::string& content, int version) {
+    return {0, 0, content.size(), version};
 }
 
-void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content) {
+}  // namespace
+
+IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
     const Node* node = find(path);
-    if (node == nullptr || node->folder) throw EFCreateError(path);
+    if (node == nullptr || node->folder) throw EFOpenError(path);
+    return {node->content, StampOf(node->content, node->version)};
+}
+
+void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content,
+                                      const IndexStamp& asRead) {
+    const Node* node = find(path);
+    if (node == nullptr || node->folder || StampOf(node->content, node->version) != asRead) {
+        throw EFCreateError(path);
+    }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
-    nodes_[path].content = std::string(content);
+    Node& index = nodes_[path];
+    index.content = std::string(content);
+    ++index.version;
 }
 
 }  // namespace velloran::testing

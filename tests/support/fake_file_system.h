@@ -51,14 +51,16 @@ public:
     int renameCalls() const { return renameCalls_; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
-    std::string ReadIndexFile(const std::string& path) override;
-    void ReplaceIndexFile(const std::string& path, std::string_view content) override;
+    IndexFile ReadIndexFile(const std::string& path) override;
+    void ReplaceIndexFile(const std::string& path, std::string_view content,
+                          const IndexStamp& asRead) override;
 
 private:
     class Folder;
     struct Node {
         bool folder = false;
         std::string content;
+        int version = 0;  // counts the changes of its content
     };
 
     const Node* find(const std::string& path) const;

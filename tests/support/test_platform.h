@@ -33,10 +33,12 @@ std::string CurrentFolderPath();
 
 // Linux only: symbolic links and permission bits.
 bool MakeLink(const std::string& path, const std::string& target);
+bool MakeFifo(const std::string& path);
 bool IsLink(const std::string& path);
 bool SetPermissions(const std::string& path, unsigned mode);
 unsigned PermissionsOf(const std::string& path);
-// Linux only: limits the size of files this process writes.
+// Linux only: limits the size of files this process writes. A write beyond
+// the limit kills the process, unless it ignores SIGXFSZ as our programs do.
 bool LimitFileSize(unsigned long bytes);
 
 // Windows only: the read-only attribute, which holds for every user.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,22 @@ public:
     virtual bool ListFiles(const std::function<void(std::string_view)>& visit) = 0;
 };
 
+// What an index file was when it was read. A rewrite does not replace a
+// file that another program changed, or put in its place, meanwhile.
+struct IndexStamp {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t changed = 0;  // the time of its last change, in the system's units
+
+    bool operator==(const IndexStamp&) const = default;
+};
+
+struct IndexFile {
+    std::string text;  // every byte as it stands
+    IndexStamp stamp;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -49,13 +66,17 @@ public:
     // current folder); null when it cannot be opened.
     virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) = 0;
 
-    // The whole content of the index file, bytes as they stand. Raises
-    // EFOpenError(path) when it cannot be opened or read.
-    virtual std::string ReadIndexFile(const std::string& path) = 0;
+    // The whole index file. Raises EFOpenError(path) when it cannot be
+    // opened or read, or is no regular file (a link to one is fine): a pipe
+    // would block the run, a device would never end.
+    virtual IndexFile ReadIndexFile(const std::string& path) = 0;
     // Replaces the index file with content, whole or not at all. Raises
-    // EFCreateError(path) when the index may not be replaced and EWriteError
-    // when the content cannot be written in full; the index is then as it was.
-    virtual void ReplaceIndexFile(const std::string& path, std::string_view content) = 0;
+    // EFCreateError(path) when the index may not be replaced (no one may
+    // write it, this user may not, or it is no longer as it was read) and
+    // EWriteError when the content cannot be written in full; the index is
+    // then as it was.
+    virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
+                                  const IndexStamp& asRead) = 0;
 };
 
 // The operating system's file system.

@@ -3,16 +3,20 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_system.h"
 
 // Reading and rewriting the cache index. The index is read whole, and it is
 // only ever replaced whole: a rewrite that fails leaves it as it was.
 namespace velloran::platform {
 
-// The whole content of the file, bytes as they stand. Raises EFOpenError
-// (path) when the file cannot be opened or read.
-std::string ReadIndexFile(const std::string& path);
+// The whole file and its stamp. Raises EFOpenError(path) when the file
+// cannot be opened or read, or is no regular file; it is opened without
+// waiting, so a pipe in its place cannot block.
+IndexFile ReadIndexFile(const std::string& path);
 
 // Where the bytes of a new index go: the open temporary file, or a stand-in
 // that a test wraps around it.
@@ -32,10 +36,13 @@ using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutpu
 // fresh temporary file in the same folder, is flushed to disk, takes over the
 // index's permissions and is then renamed over the index (over the file that
 // a link names, when path is a link). Raises EFCreateError(path) when the
-// index may not be written or the temporary file cannot be made or renamed,
-// and EWriteError when the content cannot be written or flushed in full. On
-// any failure the temporary file is removed and the index is untouched.
+// index may not be written (by anyone, as a read-only attribute would say,
+// or by this user), when it no longer bears the stamp it was read with, or
+// when the temporary file cannot be made or renamed; EWriteError when the
+// content cannot be written or flushed in full. On any failure the temporary
+// file is removed and the index is untouched.
 void ReplaceIndexFile(const std::string& path, std::string_view content,
+                      const std::optional<IndexStamp>& asRead = std::nullopt,
                       const IndexOutputWrapper& wrap = {});
 
 }  // namespace velloran::platform

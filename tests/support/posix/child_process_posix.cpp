@@ -32,13 +32,14 @@ std::string ReadAll(int fd) {
 
 }  // namespace
 
-std::string RunInChildProcess(const std::function<std::string()>& task) {
+std::string RunInChildProcess(const std::function<std::string()>& task, unsigned secondsAllowed) {
     int channel[2];
     if (pipe(channel) != 0) return "pipe failed";
     const pid_t child = fork();
     if (child < 0) return "fork failed";
     if (child == 0) {
         close(channel[0]);
+        alarm(secondsAllowed);
         std::string result;
         try {
             result = task();

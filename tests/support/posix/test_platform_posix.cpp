@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +86,10 @@ bool MakeLink(const std::string& path, const std::string& target) {
     return symlink(target.c_str(), path.c_str()) == 0;
 }
 
+bool MakeFifo(const std::string& path) {
+    return mkfifo(path.c_str(), 0644) == 0;
+}
+
 bool IsLink(const std::string& path) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -103,7 +106,6 @@ unsigned PermissionsOf(const std::string& path) {
 }
 
 bool LimitFileSize(unsigned long bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
     const rlimit limit = {bytes, bytes};
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }

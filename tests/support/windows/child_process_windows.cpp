@@ -6,7 +6,7 @@
 // size limit) are Linux only; they are skipped before they get here.
 namespace velloran::testing {
 
-std::string RunInChildProcess(const std::function<std::string()>&) {
+std::string RunInChildProcess(const std::function<std::string()>&, unsigned) {
     return "no child processes on this system";
 }
 

@@ -123,6 +123,10 @@ bool MakeLink(const std::string&, const std::string&) {
     return false;
 }
 
+bool MakeFifo(const std::string&) {
+    return false;
+}
+
 bool IsLink(const std::string&) {
     return false;
 }

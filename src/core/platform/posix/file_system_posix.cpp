@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_separator.h"
 #include "platform/index_file.h"
+#include "platform/process.h"
 #include "platform/regional_settings.h"
 
 namespace velloran {
@@ -118,12 +120,13 @@ public:
         return std::make_unique<PosixFolder>(fd);
     }
 
-    std::string ReadIndexFile(const std::string& path) override {
+    IndexFile ReadIndexFile(const std::string& path) override {
         return platform::ReadIndexFile(path);
     }
 
-    void ReplaceIndexFile(const std::string& path, std::string_view content) override {
-        platform::ReplaceIndexFile(path, content);
+    void ReplaceIndexFile(const std::string& path, std::string_view content,
+                          const IndexStamp& asRead) override {
+        platform::ReplaceIndexFile(path, content, asRead);
     }
 };
 
@@ -138,6 +141,10 @@ namespace platform {
 
 char FolderSeparator() {
     return '/';
+}
+
+void PrepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {

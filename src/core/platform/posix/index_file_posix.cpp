@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,33 +116,50 @@ void FsyncFolder(const std::string& path) {
     close(fd);
 }
 
+IndexStamp StampOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+// Whether the index is still the file it was when it was read.
+bool Unchanged(const std::string& target, const std::optional<IndexStamp>& asRead) {
+    if (!asRead) return true;
+    struct stat now {};
+    return stat(target.c_str(), &now) == 0 && StampOf(now) == *asRead;
+}
+
 }  // namespace
 
-std::string ReadIndexFile(const std::string& path) {
+IndexFile ReadIndexFile(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw EFOpenError(path);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw EFOpenError(path);
-    std::string content;
-    // One buffer of the right size: fresh memory costs a fault per page.
     struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        throw EFOpenError(path);
     }
-    const bool complete = ReadAll(fd, content);
+    IndexFile index{{}, StampOf(info)};
+    // One buffer of the right size: fresh memory costs a fault per page.
+    index.text.reserve(static_cast<std::size_t>(info.st_size));
+    const bool complete = ReadAll(fd, index.text);
     close(fd);
     if (!complete) throw EFOpenError(path);
-    return content;
+    return index;
 }
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
-                      const IndexOutputWrapper& wrap) {
+                      const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     if (path.find('\0') != std::string::npos) throw EFCreateError(path);
     const std::string target = ReplaceTarget(path);
     // The folder may allow a new file to be renamed over a read-only index;
-    // the index's own write permission decides (root may write anything).
+    // the index's own write permission decides. An index that no one may
+    // write is read-only as the cache's own system marks it, and that binds
+    // root too, who may write anything else.
     struct stat old {};
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 ||
-        stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    if (stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
+        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         throw EFCreateError(path);
     }
     TemporaryFile temporary(target);
@@ -151,7 +170,8 @@ void ReplaceIndexFile(const std::string& path, std::string_view content,
     IndexOutput& output = wrapped ? *wrapped : file;
     if (output.Write(content) != content.size()) throw EWriteError();
     if (!temporary.flushAndClose()) throw EWriteError();
-    if (!temporary.moveOver(target)) throw EFCreateError(path);
+    // Another program's change since the index was read would be lost.
+    if (!Unchanged(target, asRead) || !temporary.moveOver(target)) throw EFCreateError(path);
     FsyncFolder(target);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_separator.h"
 #include "platform/index_file.h"
+#include "platform/process.h"
 #include "platform/regional_settings.h"
 
 // Windows: paths are 8-bit strings in the system code page, handed to the
@@ -85,12 +86,13 @@ public:
         return std::make_unique<WindowsFolder>(folder);
     }
 
-    std::string ReadIndexFile(const std::string& path) override {
+    IndexFile ReadIndexFile(const std::string& path) override {
         return platform::ReadIndexFile(path);
     }
 
-    void ReplaceIndexFile(const std::string& path, std::string_view content) override {
-        platform::ReplaceIndexFile(path, content);
+    void ReplaceIndexFile(const std::string& path, std::string_view content,
+                          const IndexStamp& asRead) override {
+        platform::ReplaceIndexFile(path, content, asRead);
     }
 };
 
@@ -105,6 +107,10 @@ namespace platform {
 
 char FolderSeparator() {
     return '\\';
+}
+
+void PrepareProcess() {
+    // No signal ends a Windows program for a large write.
 }
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -139,21 +141,45 @@ bool MayWrite(const std::string& path) {
     return probe.valid();
 }
 
+std::optional<IndexStamp> StampOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return IndexStamp{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+                      join(info.nFileSizeHigh, info.nFileSizeLow),
+                      static_cast<std::int64_t>(join(info.ftLastWriteTime.dwHighDateTime,
+                                                     info.ftLastWriteTime.dwLowDateTime))};
+}
+
+// Whether the index is still the file it was when it was read.
+bool Unchanged(const std::string& path, const std::optional<IndexStamp>& asRead) {
+    if (!asRead) return true;
+    const Handle file(CreateFileA(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() && StampOf(file.get()) == asRead;
+}
+
 }  // namespace
 
-std::string ReadIndexFile(const std::string& path) {
+IndexFile ReadIndexFile(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw EFOpenError(path);
     // Others may read meanwhile, but nobody may write.
     Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) throw EFOpenError(path);
-    std::string content;
-    if (!ReadAll(file.get(), content)) throw EFOpenError(path);
-    return content;
+    // A device or a pipe under the index's name is no index.
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) throw EFOpenError(path);
+    const std::optional<IndexStamp> stamp = StampOf(file.get());
+    if (!stamp) throw EFOpenError(path);
+    IndexFile index{{}, *stamp};
+    if (!ReadAll(file.get(), index.text)) throw EFOpenError(path);
+    return index;
 }
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
-                      const IndexOutputWrapper& wrap) {
+                      const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     if (path.find('\0') != std::string::npos) throw EFCreateError(path);
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
@@ -168,7 +194,8 @@ void ReplaceIndexFile(const std::string& path, std::string_view content,
     IndexOutput& output = wrapped ? *wrapped : file;
     if (output.Write(content) != content.size()) throw EWriteError();
     if (!temporary.flushAndClose()) throw EWriteError();
-    if (!temporary.moveOver(path)) throw EFCreateError(path);
+    // Another program's change since the index was read would be lost.
+    if (!Unchanged(path, asRead) || !temporary.moveOver(path)) throw EFCreateError(path);
 }
 
 }  // namespace velloran::platform
