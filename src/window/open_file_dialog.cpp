@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "byte_text.h"
+#include "chosen_names.h"
 #include "path.h"
 #include "platform/current_folder.h"
 
@@ -35,6 +36,7 @@ bool OpenFileDialog::RunDialog() {
     chosenPaths_.clear();
     std::vector<std::string> paths;
     if (!AskUser(paths) || paths.empty()) return false;
+    RefuseAmbiguousNames(paths);
     TakeChoice(std::move(paths));
     return true;
 }

@@ -38,7 +38,9 @@ public:
     OpenFileDialog& operator=(const OpenFileDialog&) = delete;
 
     // Empties ChosenPaths, opens the dialog modally with FileName as the
-    // preset and returns true when the user confirmed a choice.
+    // preset and returns true when the user confirmed a choice. Raises
+    // EAmbiguousChoice, keeping the last choice, when a chosen name may
+    // stand for another file than the one shown.
     bool RunDialog();
     // The full path of every chosen file, in the dialog's order.
     const std::vector<std::string>& ChosenPaths() const { return chosenPaths_; }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "chosen_names.h"
 #include "dialog_driver.h"
 #include "temp_folder.h"
 
@@ -115,6 +116,49 @@ TEST_F(OpenFileDialogTest, QueuedAnswersStandInForTheDialog) {
     EXPECT_TRUE(dialog.ChosenPaths().empty());
     EXPECT_EQ(dialog.FileName(), folder / "sub/x1");
     EXPECT_EQ(OpenFileDialog::pendingAnswers(), 0);
+}
+
+// "\xFF" is no UTF-8: the dialog shows it as the replacement character and
+// lists the two files below as one row, whose path names the second one.
+// Choosing that row must not go on as if the user had seen that file.
+TEST_F(OpenFileDialogTest, ANameThatStandsForTwoFilesIsRefused) {
+    const std::string invalid =
+        "\xFF"
+        "7.bin";
+    const std::string replacement =
+        "\xEF\xBF\xBD"
+        "7.bin";
+    folder.addFile(invalid);
+    folder.addFile(replacement);
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+
+    WhenFileDialogShows([&](QFileDialog& shown) {
+        shown.setDirectory(QString::fromStdString(folder.path()));
+        // The test tool types only plain ASCII keys: the name goes in whole.
+        QApplication::setActiveWindow(&shown);
+        QLineEdit& edit = FileNameEdit(shown);
+        edit.setFocus();
+        edit.setText(QString::fromUtf8(replacement.c_str()));
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    try {
+        dialog.RunDialog();
+        ADD_FAILURE() << "the ambiguous choice was taken";
+    } catch (const EAmbiguousChoice& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + replacement +
+                      "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
+                      "gültiges UTF-8 ist. Es wurde nichts umbenannt");
+    }
+    EXPECT_TRUE(dialog.ChosenPaths().empty());
+    EXPECT_EQ(dialog.FileName(), "");
+
+    // Without the twin, the name is what it reads.
+    TempFolder alone;
+    alone.addFile(replacement);
+    OpenFileDialog::setNextAnswer(std::vector<std::string>{alone / replacement});
+    EXPECT_TRUE(dialog.RunDialog());
+    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{alone / replacement});
 }
 
 }  // namespace

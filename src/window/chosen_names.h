@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_error.h"
+
+namespace velloran {
+
+// Qt shows a file name that is not valid UTF-8 with replacement characters
+// and hands back a path made of those characters. Where the folder holds
+// such a name and the chosen one reads the same, the choice may name another
+// file than the one the user saw, so the run must not go on.
+class EAmbiguousChoice : public RunError {
+public:
+    explicit EAmbiguousChoice(const std::string& name)
+        : RunError("Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + name +
+                   "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
+                   "gültiges UTF-8 ist. Es wurde nichts umbenannt") {}
+};
+
+// Raises EAmbiguousChoice for the first chosen path whose name holds the
+// replacement character while its folder holds a name that is not valid
+// UTF-8 and reads the same. A name that exists as it reads, with no such
+// twin, is a choice like any other.
+void RefuseAmbiguousNames(const std::vector<std::string>& paths);
+
+}  // namespace velloran
