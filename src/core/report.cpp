@@ -52,19 +52,11 @@ void ReportCacheEntry(const PlannedRename& entry, RenameOutcome outcome,
         log.AddLogLine(entry.OldPath + " Not found");
         return;
     }
-    switch (outcome) {
-        case RenameOutcome::NotAttempted:
-        case RenameOutcome::Skipped:
-        case RenameOutcome::Renamed:
-        case RenameOutcome::AlreadyNamed:
-            return;
-        case RenameOutcome::Stranded:
-            log.AddLogLine(entry.OldPath);
-            ArrowLine(log, stranded);
-            return;
-        case RenameOutcome::Failed:
-            NotRenamedLines(log, entry);
-            return;
+    // A restored file, like one the run did not reach, goes unmentioned; one
+    // that keeps its key, or bears another name, is told as the number modes
+    // tell it.
+    if (outcome == RenameOutcome::Failed || outcome == RenameOutcome::Stranded) {
+        ReportNumberEntry(entry, outcome, stranded, log);
     }
 }
 

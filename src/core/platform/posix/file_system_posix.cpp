@@ -15,9 +15,9 @@
 #include "platform/current_folder.h"
 #include "platform/file_system.h"
 #include "platform/folder_separator.h"
-#include "platform/index_file.h"
 #include "platform/process.h"
 #include "platform/regional_settings.h"
+#include "platform/system_folder.h"
 
 namespace velloran {
 
@@ -110,34 +110,16 @@ private:
     int fd_;
 };
 
-class PosixFileSystem : public FileSystem {
-public:
-    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
-        if (folder.find('\0') != std::string::npos) return nullptr;
-        const int fd =
-            open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return nullptr;
-        return std::make_unique<PosixFolder>(fd);
-    }
-
-    IndexFile ReadIndexFile(const std::string& path) override {
-        return platform::ReadIndexFile(path);
-    }
-
-    void ReplaceIndexFile(const std::string& path, std::string_view content,
-                          const IndexStamp& asRead) override {
-        platform::ReplaceIndexFile(path, content, asRead);
-    }
-};
-
 }  // namespace
 
-FileSystem& SystemFileSystem() {
-    static PosixFileSystem system;
-    return system;
-}
-
 namespace platform {
+
+std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos) return nullptr;
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixFolder>(fd);
+}
 
 char FolderSeparator() {
     return '/';

@@ -9,9 +9,9 @@
 #include "platform/current_folder.h"
 #include "platform/file_system.h"
 #include "platform/folder_separator.h"
-#include "platform/index_file.h"
 #include "platform/process.h"
 #include "platform/regional_settings.h"
+#include "platform/system_folder.h"
 
 // Windows: paths are 8-bit strings in the system code page, handed to the
 // "A" calls as they stand.
@@ -75,35 +75,18 @@ private:
     std::string folder_;  // ends in "\", or empty for the current folder
 };
 
-class WindowsFileSystem : public FileSystem {
-public:
-    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
-        if (folder.find('\0') != std::string::npos) return nullptr;
-        const DWORD attributes = GetFileAttributesA(folder.empty() ? "." : folder.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            return nullptr;
-        }
-        return std::make_unique<WindowsFolder>(folder);
-    }
-
-    IndexFile ReadIndexFile(const std::string& path) override {
-        return platform::ReadIndexFile(path);
-    }
-
-    void ReplaceIndexFile(const std::string& path, std::string_view content,
-                          const IndexStamp& asRead) override {
-        platform::ReplaceIndexFile(path, content, asRead);
-    }
-};
-
 }  // namespace
 
-FileSystem& SystemFileSystem() {
-    static WindowsFileSystem system;
-    return system;
-}
-
 namespace platform {
+
+std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos) return nullptr;
+    const DWORD attributes = GetFileAttributesA(folder.empty() ? "." : folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return nullptr;
+    }
+    return std::make_unique<WindowsFolder>(folder);
+}
 
 char FolderSeparator() {
     return '\\';
