@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -20,6 +22,7 @@
 #include "number_locator.h"
 #include "rename_by_number.h"
 #include "renumber.h"
+#include "screen_place.h"
 
 namespace velloran {
 
@@ -39,14 +42,26 @@ std::string TextOf(const QLineEdit* edit) {
     return ToBytes(edit->text());
 }
 
+// The free area of the screen that holds point, or of the primary screen
+// when none does.
+QRect AvailableAreaAt(QPoint point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(point, kOuterSize);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Velloran Ostervane"));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
-    move(kWindowPlace);
-    resize(kOuterSize);
+    // The layout's place, unless part of the window would lie off the screen
+    // there (a small or scaled screen).
+    const QRect place = PlaceOnScreen({kWindowPlace, kOuterSize}, AvailableAreaAt(kWindowPlace));
+    outerSize_ = place.size();
+    move(place.topLeft());
+    resize(outerSize_);
 
     // The controls keep their places and sizes; a window made smaller than
     // them scrolls. The content is the window's child from the start, so that
@@ -213,7 +228,7 @@ void TForm1::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0) return;
     outerSizeFitted_ = true;
-    resize(kOuterSize - frame);
+    resize(outerSize_ - frame);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

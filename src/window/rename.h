@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <memory>
 
@@ -70,6 +71,7 @@ private:
     void FitOuterSize();
 
     QScrollArea* scrollArea_;
+    QSize outerSize_;
     std::unique_ptr<MemoLog> log_;
     bool outerSizeFitted_ = false;
 };
