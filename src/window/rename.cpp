@@ -1,6 +1,7 @@
 #include "rename.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -20,6 +21,8 @@
 #include "controls.h"
 #include "error_box.h"
 #include "number_locator.h"
+#include "pipeline.h"
+#include "platform/regional_settings.h"
 #include "rename_by_number.h"
 #include "renumber.h"
 #include "screen_place.h"
@@ -52,7 +55,7 @@ QRect AvailableAreaAt(QPoint point) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem()) {
     setWindowTitle(QStringLiteral("Velloran Ostervane"));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
@@ -79,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     layout->addWidget(scrollArea_);
 
     log_ = std::make_unique<MemoLog>(*Memo1);
+    runner_ = std::make_unique<RunController>(*this, *log_);
     MakeDialogs();
     SetTabOrder();
     ConnectEvents();
@@ -203,21 +207,61 @@ void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::btnnormClick(QObject* /*Sender*/) {
-    const int32_t MinLength = ParseMinLength(TextOf(txtnullen));
+    const NumberSettings settings = ReadNumberSettings(kRenameItem);
     if (!odnorm->RunDialog()) return;
-    RenameByNumber(odnorm->ChosenPaths(), TextOf(txtnewpre), MinLength, cblast2->isChecked(),
-                   *log_);
+    RunChosen(kRenameItem, odnorm->ChosenPaths(), settings);
 }
 
 void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
-    const int32_t MinLength = ParseMinLength(TextOf(txtnullen2));
+    const NumberSettings settings = ReadNumberSettings(kRenumberItem);
     if (!odnorm->RunDialog()) return;
-    RenumberFiles(odnorm->ChosenPaths(), TextOf(txtnewpre2), MinLength, cblast->isChecked(), *log_);
+    RunChosen(kRenumberItem, odnorm->ChosenPaths(), settings);
 }
 
 void TForm1::btnutchacheClick(QObject* /*Sender*/) {
     if (!odut->RunDialog()) return;
-    RestoreCacheNames(odut->FileName(), *log_);
+    RunChosen(kCacheItem, {odut->FileName()}, {});
+}
+
+// A number mode's boxes (cblast2 belongs to the first mode, cblast to the
+// second). The minimum length is read first: a refused one raises
+// EConvertError before anything is chosen or moved.
+NumberSettings TForm1::ReadNumberSettings(int item) const {
+    const bool renumber = item == kRenumberItem;
+    const int32_t MinLength = ParseMinLength(TextOf(renumber ? txtnullen2 : txtnullen));
+    return {TextOf(renumber ? txtnewpre2 : txtnewpre), MinLength,
+            (renumber ? cblast : cblast2)->isChecked()};
+}
+
+// Every choice of files ends here.
+void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
+                       const NumberSettings& settings) {
+    runner_->Start(RadioGroup1->item(item)->text(), MakeJob(item, paths, settings));
+}
+
+// The run as the worker thread carries it out: everything it needs is
+// copied, so that nothing of the window is read meanwhile.
+RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& paths,
+                                   const NumberSettings& settings) const {
+    FileSystem& fileSystem = *fileSystem_;
+    if (item == kCacheItem) {
+        return [&fileSystem, index = paths.front()](Log& log, RunObserver& observer) {
+            return RestoreCacheNames(index, log, fileSystem, observer);
+        };
+    }
+    return [&fileSystem, renumber = item == kRenumberItem, paths, settings,
+            separator = platform::DecimalSeparator()](Log& log, RunObserver& observer) {
+        const RenamePlan plan = renumber ? PlanRenumber(paths, settings, separator)
+                                         : PlanRenameByNumber(paths, settings, separator);
+        return RunPlan(plan, fileSystem, log, observer);
+    };
+}
+
+// The window's end asks nothing: a run stops at its next safe point, and
+// the window closes once the core has stopped.
+void TForm1::closeEvent(QCloseEvent* event) {
+    runner_->CancelAndWait();
+    QWidget::closeEvent(event);
 }
 
 // Qt sizes a window without its frame, and the frame is known only once the
