@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -9,16 +12,19 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "byte_text.h"
 #include "cache_restore.h"
 #include "controls.h"
+#include "dropped_files.h"
 #include "error_box.h"
 #include "number_locator.h"
 #include "pipeline.h"
@@ -65,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem
     outerSize_ = place.size();
     move(place.topLeft());
     resize(outerSize_);
+    setAcceptDrops(true);
 
     // The controls keep their places and sizes; a window made smaller than
     // them scrolls. The content is the window's child from the start, so that
@@ -86,6 +93,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem
     MakeDialogs();
     SetTabOrder();
     ConnectEvents();
+    TakeDropsOnControls();
     FormCreate(this);
 }
 
@@ -233,7 +241,24 @@ NumberSettings TForm1::ReadNumberSettings(int item) const {
             (renumber ? cblast : cblast2)->isChecked()};
 }
 
-// Every choice of files ends here.
+// Dropped files run the shown mode as if chosen in its dialog: the dialog
+// keeps them as its choice. The cache mode takes the first dropped index.
+void TForm1::FilesDropped(const std::vector<std::string>& files) {
+    const int item = RadioGroup1->ItemIndex();
+    if (files.empty() || item < 0) return;
+    if (item == kCacheItem) {
+        const auto index = std::find_if(files.begin(), files.end(), IsCacheIndex);
+        if (index == files.end()) return;
+        odut->TakeChoice({*index});
+        RunChosen(kCacheItem, {odut->FileName()}, {});
+        return;
+    }
+    const NumberSettings settings = ReadNumberSettings(item);
+    odnorm->TakeChoice(files);
+    RunChosen(item, odnorm->ChosenPaths(), settings);
+}
+
+// Every choice of files ends here, whether made in a dialog or by a drop.
 void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
                        const NumberSettings& settings) {
     runner_->Start(RadioGroup1->item(item)->text(), MakeJob(item, paths, settings));
@@ -262,6 +287,52 @@ RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& pat
 void TForm1::closeEvent(QCloseEvent* event) {
     runner_->CancelAndWait();
     QWidget::closeEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (HoldsLocalFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (HoldsLocalFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files = DroppedFiles(*event->mimeData());
+    event->acceptProposedAction();
+    // The file manager learns first that the drop is taken; the run, or
+    // its error box, follows from the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files = std::move(files)] {
+            RunGuarded(
+                this, [&] { FilesDropped(files); }, [this] { log_->Flush(); });
+        },
+        Qt::QueuedConnection);
+}
+
+// The log pane and the edit boxes take dropped text themselves; dropped
+// files go to the window wherever they land.
+void TForm1::TakeDropsOnControls() {
+    for (QWidget* control : scrollArea_->widget()->findChildren<QWidget*>()) {
+        if (control->acceptDrops()) control->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (HoldsLocalFiles(*drop->mimeData())) {
+            if (type == QEvent::Drop) {
+                dropEvent(drop);
+            } else {
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Qt sizes a window without its frame, and the frame is known only once the

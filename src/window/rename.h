@@ -15,6 +15,9 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -27,7 +30,8 @@ namespace velloran {
 
 // The program's one window: the log pane, the choice of mode, one group box
 // of settings per mode with its start button, and the two file dialogs.
-// The runs themselves go through its RunController.
+// Files dropped onto it run the shown mode as if chosen in its dialog. The
+// runs themselves go through its RunController.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -73,6 +77,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeControls(QWidget* content);
@@ -82,6 +90,7 @@ private:
     void MakeDialogs();
     void SetTabOrder();
     void ConnectEvents();
+    void TakeDropsOnControls();
     void FitOuterSize();
 
     // The radio items, one per mode.
@@ -90,6 +99,7 @@ private:
     static constexpr int kCacheItem = 2;
 
     NumberSettings ReadNumberSettings(int item) const;
+    void FilesDropped(const std::vector<std::string>& files);
     void RunChosen(int item, const std::vector<std::string>& paths, const NumberSettings& settings);
     RunController::Job MakeJob(int item, const std::vector<std::string>& paths,
                                const NumberSettings& settings) const;
