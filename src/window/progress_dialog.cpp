@@ -27,7 +27,6 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       bar_(new QProgressBar(this)),
       cancelButton_(new QPushButton(CancelButtonText(), this)) {
     setObjectName(QStringLiteral("progressDialog"));
-    setModal(true);
     setMinimumWidth(360);
     QFont bold = mode_->font();
     bold.setBold(true);

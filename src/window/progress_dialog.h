@@ -10,10 +10,14 @@ class QPushButton;
 
 namespace velloran {
 
-// The modal dialog of a long run: the mode's name (as its title and, for
-// window managers that show no title, once more inside), how many of the
-// run's files are done, and "Abbrechen". It stays until the run has
-// ended: neither Escape nor its close button hides it, both cancel.
+// The dialog of a long run: the mode's name (as its title and, for window
+// managers that show no title, once more inside), how many of the run's
+// files are done, and "Abbrechen". It stays until the run has ended:
+// neither Escape nor its close button hides it, both cancel.
+// It is modal to the window in effect (the RunController keeps all input
+// from the window while a run lasts), not in Qt's sense: Qt drops the
+// window manager's close of a window under a modal dialog, and closing the
+// window must end a run at any time.
 class ProgressDialog : public QDialog {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 // lasts exactly as long as a test wants.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ class LongRunTest : public testing::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        form.setFileSystem(gate);
         RunController::setProgressDelay(0ms);
     }
     void TearDown() override {
@@ -108,21 +110,18 @@ protected:
 
     TempFolder folder;
     GatedFileSystem gate{4};  // three renames are done, the fourth waits
-    bool gateSet = [this] {
-        form.setFileSystem(gate);
-        return true;
-    }();
 };
 
 TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
     StartRenamingImages(6);
 
     WaitForProgressText(QStringLiteral("3 von 6 Dateien"));
-    EXPECT_TRUE(Progress()->isModal());
     EXPECT_EQ(Progress()->windowTitle(), QStringLiteral("Dateien umbenennen"));
     EXPECT_EQ(Progress()->cancelButton()->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();
+    Choose(2);
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0) << "the window took input under the dialog";
 
     gate.Release();
     WaitForTheEnd();
@@ -195,6 +194,8 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
 TEST_F(LongRunTest, ClosingDuringARunCancelsItWaitsForTheCoreAndAsksNothing) {
     StartRestoringTheCache();
     WaitForProgressText(QStringLiteral("4 von 6 Dateien"));
+    // The window manager's close reaches the window: no modal dialog blocks it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The run goes on to its next safe point only once the cancel is asked.
     QObject::connect(&form.runner(), &RunController::CancelAsked, [&] { gate.Release(); });
 
