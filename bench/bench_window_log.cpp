@@ -1,7 +1,9 @@
-// The rename in place of 100,000 files run through the window, so that its
-// 200,000 log lines reach the log pane, against the core alone
-// (BM_RenameByNumber, which logs into a counter).
+// The rename in place of 100,000 files run through the window, against the
+// core alone (BM_RenameByNumber, which logs into a counter): the run goes on
+// the window's worker thread, its 200,000 log lines reach the log pane in
+// batches while it goes, and its progress dialog shows after half a second.
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -11,6 +13,7 @@
 #include "bench_support.h"
 #include "open_file_dialog.h"
 #include "rename.h"
+#include "run_controller.h"
 
 namespace velloran::bench {
 namespace {
@@ -37,13 +40,17 @@ void BM_RenameByNumberThroughWindow(benchmark::State& state) {
         form.show();
         form.txtnullen->setText("6");
         OpenFileDialog::setNextAnswer(images.paths);
+        // The window's thread serves the run until its last lines are in the pane.
+        QEventLoop loop;
+        QObject::connect(&form.runner(), &RunController::Finished, &loop, &QEventLoop::quit);
         form.btnnorm->click();
-        QApplication::processEvents();  // the pane shows its new lines
+        if (form.runner().Running()) loop.exec();
+        QApplication::processEvents();  // the pane shows its last lines
     });
 }
 
 const bool registered = [] {
-    RegisterRatio("BM_RenameByNumberThroughWindow", "BM_RenameByNumber", 1.5);
+    RegisterRatio("BM_RenameByNumberThroughWindow", "BM_RenameByNumber", 1.2);
     return true;
 }();
 

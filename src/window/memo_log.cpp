@@ -4,21 +4,27 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "byte_text.h"
 
 namespace velloran {
 
 void MemoLog::AddLogLine(const std::string& text) {
+    const std::lock_guard lock(mutex_);
     pending_ += text;
     pending_ += '\n';
 }
 
+std::string MemoLog::TakePending() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(pending_, {});
+}
+
 void MemoLog::Flush() {
-    if (pending_.empty()) return;
-    QString lines = FromBytes(pending_);
-    pending_.clear();
-    pending_.shrink_to_fit();
+    const std::string batch = TakePending();
+    if (batch.empty()) return;
+    QString lines = FromBytes(batch);
 
     QTextDocument& document = *memo_.document();
     QTextCursor cursor(&document);

@@ -46,6 +46,9 @@ public:
     const std::vector<std::string>& ChosenPaths() const { return chosenPaths_; }
     // The first chosen path; the preset before the first choice.
     const std::string& FileName() const { return fileName_; }
+    // Takes paths (not empty) as if the user had chosen them in the dialog:
+    // files dropped onto the window.
+    void TakeChoice(std::vector<std::string> paths);
 
     // The Qt dialog itself, for its settings.
     QFileDialog& dialog() { return *dialog_; }
@@ -58,7 +61,6 @@ public:
 
 private:
     bool AskUser(std::vector<std::string>& paths);
-    void TakeChoice(std::vector<std::string> paths);
 
     QFileDialog* dialog_;  // owned by the parent widget
     bool resizable_;

@@ -1,25 +1,38 @@
 #include "rename.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "byte_text.h"
 #include "cache_restore.h"
+#include "chosen_names.h"
 #include "controls.h"
+#include "dropped_files.h"
 #include "error_box.h"
 #include "number_locator.h"
+#include "pipeline.h"
+#include "platform/regional_settings.h"
 #include "rename_by_number.h"
 #include "renumber.h"
+#include "screen_place.h"
 
 namespace velloran {
 
@@ -39,14 +52,27 @@ std::string TextOf(const QLineEdit* edit) {
     return ToBytes(edit->text());
 }
 
+// The free area of the screen that holds point, or of the primary screen
+// when none does.
+QRect AvailableAreaAt(QPoint point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(point, kOuterSize);
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem()) {
     setWindowTitle(QStringLiteral("Velloran Ostervane"));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
-    move(kWindowPlace);
-    resize(kOuterSize);
+    // The layout's place, unless part of the window would lie off the screen
+    // there (a small or scaled screen).
+    const QRect place = PlaceOnScreen({kWindowPlace, kOuterSize}, AvailableAreaAt(kWindowPlace));
+    outerSize_ = place.size();
+    move(place.topLeft());
+    resize(outerSize_);
+    setAcceptDrops(true);
 
     // The controls keep their places and sizes; a window made smaller than
     // them scrolls. The content is the window's child from the start, so that
@@ -64,9 +90,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     layout->addWidget(scrollArea_);
 
     log_ = std::make_unique<MemoLog>(*Memo1);
+    runner_ = std::make_unique<RunController>(*this, *log_);
     MakeDialogs();
     SetTabOrder();
     ConnectEvents();
+    TakeDropsOnControls();
     FormCreate(this);
 }
 
@@ -188,21 +216,128 @@ void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::btnnormClick(QObject* /*Sender*/) {
-    const int32_t MinLength = ParseMinLength(TextOf(txtnullen));
+    const NumberSettings settings = ReadNumberSettings(kRenameItem);
     if (!odnorm->RunDialog()) return;
-    RenameByNumber(odnorm->ChosenPaths(), TextOf(txtnewpre), MinLength, cblast2->isChecked(),
-                   *log_);
+    RunChosen(kRenameItem, odnorm->ChosenPaths(), settings);
 }
 
 void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
-    const int32_t MinLength = ParseMinLength(TextOf(txtnullen2));
+    const NumberSettings settings = ReadNumberSettings(kRenumberItem);
     if (!odnorm->RunDialog()) return;
-    RenumberFiles(odnorm->ChosenPaths(), TextOf(txtnewpre2), MinLength, cblast->isChecked(), *log_);
+    RunChosen(kRenumberItem, odnorm->ChosenPaths(), settings);
 }
 
 void TForm1::btnutchacheClick(QObject* /*Sender*/) {
     if (!odut->RunDialog()) return;
-    RestoreCacheNames(odut->FileName(), *log_);
+    RunChosen(kCacheItem, {odut->FileName()}, {});
+}
+
+// A number mode's boxes (cblast2 belongs to the first mode, cblast to the
+// second). The minimum length is read first: a refused one raises
+// EConvertError before anything is chosen or moved.
+NumberSettings TForm1::ReadNumberSettings(int item) const {
+    const bool renumber = item == kRenumberItem;
+    const int32_t MinLength = ParseMinLength(TextOf(renumber ? txtnullen2 : txtnullen));
+    return {TextOf(renumber ? txtnewpre2 : txtnewpre), MinLength,
+            (renumber ? cblast : cblast2)->isChecked()};
+}
+
+// Dropped files run the shown mode as if chosen in its dialog: the dialog
+// keeps them as its choice. The cache mode takes the first dropped index.
+void TForm1::FilesDropped(const std::vector<std::string>& files) {
+    const int item = RadioGroup1->ItemIndex();
+    if (files.empty() || item < 0) return;
+    if (item == kCacheItem) {
+        const auto index = std::find_if(files.begin(), files.end(), IsCacheIndex);
+        if (index == files.end()) return;
+        RefuseAmbiguousNames({*index});
+        odut->TakeChoice({*index});
+        RunChosen(kCacheItem, {odut->FileName()}, {});
+        return;
+    }
+    const NumberSettings settings = ReadNumberSettings(item);
+    // A file manager hands names that are not valid UTF-8 over as the dialog
+    // shows them, so a drop may stand for another file just as a choice may.
+    RefuseAmbiguousNames(files);
+    odnorm->TakeChoice(files);
+    RunChosen(item, odnorm->ChosenPaths(), settings);
+}
+
+// Every choice of files ends here, whether made in a dialog or by a drop.
+void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
+                       const NumberSettings& settings) {
+    runner_->Start(RadioGroup1->item(item)->text(), MakeJob(item, paths, settings));
+}
+
+// The run as the worker thread carries it out: everything it needs is
+// copied, so that nothing of the window is read meanwhile.
+RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& paths,
+                                   const NumberSettings& settings) const {
+    FileSystem& fileSystem = *fileSystem_;
+    if (item == kCacheItem) {
+        return [&fileSystem, index = paths.front()](Log& log, RunObserver& observer) {
+            return RestoreCacheNames(index, log, fileSystem, observer);
+        };
+    }
+    return [&fileSystem, renumber = item == kRenumberItem, paths, settings,
+            separator = platform::DecimalSeparator()](Log& log, RunObserver& observer) {
+        const RenamePlan plan = renumber ? PlanRenumber(paths, settings, separator)
+                                         : PlanRenameByNumber(paths, settings, separator);
+        return RunPlan(plan, fileSystem, log, observer);
+    };
+}
+
+// The window's end asks nothing: a run stops at its next safe point, and
+// the window closes once the core has stopped.
+void TForm1::closeEvent(QCloseEvent* event) {
+    runner_->CancelAndWait();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (HoldsLocalFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (HoldsLocalFiles(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files = DroppedFiles(*event->mimeData());
+    event->acceptProposedAction();
+    // The file manager learns first that the drop is taken; the run, or
+    // its error box, follows from the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files = std::move(files)] {
+            RunGuarded(
+                this, [&] { FilesDropped(files); }, [this] { log_->Flush(); });
+        },
+        Qt::QueuedConnection);
+}
+
+// The log pane and the edit boxes take dropped text themselves; dropped
+// files go to the window wherever they land.
+void TForm1::TakeDropsOnControls() {
+    for (QWidget* control : scrollArea_->widget()->findChildren<QWidget*>()) {
+        if (control->acceptDrops()) control->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (HoldsLocalFiles(*drop->mimeData())) {
+            if (type == QEvent::Drop) {
+                dropEvent(drop);
+            } else {
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Qt sizes a window without its frame, and the frame is known only once the
@@ -213,7 +348,7 @@ void TForm1::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0) return;
     outerSizeFitted_ = true;
-    resize(kOuterSize - frame);
+    resize(outerSize_ - frame);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

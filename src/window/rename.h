@@ -1,13 +1,24 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "memo_log.h"
+#include "number_settings.h"
 #include "open_file_dialog.h"
+#include "platform/file_system.h"
 #include "radio_group.h"
+#include "run_controller.h"
 
 class QCheckBox;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +30,8 @@ namespace velloran {
 
 // The program's one window: the log pane, the choice of mode, one group box
 // of settings per mode with its start button, and the two file dialogs.
+// Files dropped onto it run the shown mode as if chosen in its dialog. The
+// runs themselves go through its RunController.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -55,9 +68,19 @@ public:
     void btnutchacheClick(QObject* Sender);
     void btnnummerizeClick(QObject* Sender);
 
+    // The runs of the window, for tests and the benchmark to follow.
+    RunController& runner() { return *runner_; }
+    // Test seam: the file system that the runs use; the system's by default.
+    void setFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeControls(QWidget* content);
@@ -67,10 +90,26 @@ private:
     void MakeDialogs();
     void SetTabOrder();
     void ConnectEvents();
+    void TakeDropsOnControls();
     void FitOuterSize();
 
+    // The radio items, one per mode.
+    static constexpr int kRenameItem = 0;
+    static constexpr int kRenumberItem = 1;
+    static constexpr int kCacheItem = 2;
+
+    NumberSettings ReadNumberSettings(int item) const;
+    void FilesDropped(const std::vector<std::string>& files);
+    void RunChosen(int item, const std::vector<std::string>& paths, const NumberSettings& settings);
+    RunController::Job MakeJob(int item, const std::vector<std::string>& paths,
+                               const NumberSettings& settings) const;
+
     QScrollArea* scrollArea_;
+    QSize outerSize_;
     std::unique_ptr<MemoLog> log_;
+    FileSystem* fileSystem_;
+    // After log_, so that the run, which writes to the log, ends first.
+    std::unique_ptr<RunController> runner_;
     bool outerSizeFitted_ = false;
 };
 

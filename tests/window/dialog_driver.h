@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -10,19 +11,29 @@
 
 namespace velloran::testing {
 
-// Acts on the next Qt file dialog as soon as it shows: the test arms this
-// before the code under test opens the dialog and waits in its modal loop.
-inline void WhenFileDialogShows(std::function<void(QFileDialog&)> act, int triesLeft = 200) {
+// Acts on the next dialog of this class as soon as it shows: the test arms
+// this before the code under test opens the dialog and waits in its modal
+// loop.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act, int triesLeft = 200) {
     QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act = std::move(act), triesLeft]() mutable {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            auto* dialog = qobject_cast<Dialog*>(widget);
             if (dialog != nullptr && dialog->isVisible()) {
                 act(*dialog);
                 return;
             }
         }
-        if (triesLeft > 0) WhenFileDialogShows(std::move(act), triesLeft - 1);
+        if (triesLeft > 0) WhenShown<Dialog>(std::move(act), triesLeft - 1);
     });
+}
+
+inline void WhenFileDialogShows(std::function<void(QFileDialog&)> act) {
+    WhenShown<QFileDialog>(std::move(act));
+}
+
+inline void WhenMessageBoxShows(std::function<void(QMessageBox&)> act) {
+    WhenShown<QMessageBox>(std::move(act));
 }
 
 inline QLineEdit& FileNameEdit(QFileDialog& dialog) {

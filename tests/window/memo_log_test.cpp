@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QStringList>
+#include <atomic>
+#include <string>
+#include <thread>
 
 namespace velloran {
 namespace {
@@ -16,7 +20,7 @@ protected:
 TEST_F(MemoLogTest, LinesReachThePaneWhenFlushed) {
     log.AddLogLine("/tmp/a/img1.jpg");
     log.AddLogLine("===> bild0001.jpg");
-    EXPECT_EQ(memo.toPlainText(), QString()) << "lines wait for the end of the run";
+    EXPECT_EQ(memo.toPlainText(), QString()) << "lines wait for the next batch";
 
     log.Flush();
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("/tmp/a/img1.jpg\n===> bild0001.jpg\n"));
@@ -36,6 +40,24 @@ TEST_F(MemoLogTest, EachLineStartsOnALineOfItsOwn) {
 
     EXPECT_EQ(memo.toPlainText(),
               QStringLiteral("erster Lauf\ngetippt\n\nzweiter Lauf\nmit Enter\ndritter Lauf\n"));
+}
+
+// A run writes from its worker thread while the window's thread flushes.
+TEST_F(MemoLogTest, LinesFromARunningWorkerArriveWholeAndInOrder) {
+    constexpr int kLines = 20000;
+    std::atomic<bool> written = false;
+    std::thread worker([&] {
+        for (int i = 0; i < kLines; ++i) log.AddLogLine("Zeile " + std::to_string(i));
+        written = true;
+    });
+    while (!written) log.Flush();
+    worker.join();
+    log.Flush();
+
+    const QStringList lines = memo.toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), kLines + 1);
+    for (int i = 0; i < kLines; ++i) ASSERT_EQ(lines[i], QStringLiteral("Zeile %1").arg(i));
+    EXPECT_EQ(lines.back(), QString());
 }
 
 TEST_F(MemoLogTest, TextTypedBeforeTheFirstLineIsKept) {

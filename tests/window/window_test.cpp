@@ -21,6 +21,7 @@
 #include "error_box.h"
 #include "rename.h"
 #include "temp_folder.h"
+#include "window_fixture.h"
 
 namespace velloran {
 namespace {
@@ -41,21 +42,8 @@ int TextRoom(const QAbstractButton& button) {
     return button.style()->subElementRect(contents, &option, &button).width();
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::WindowFixture {
 protected:
-    void SetUp() override {
-        OpenFileDialog::clearAnswers();
-        MessageBox::clearShown();
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-    void TearDown() override {
-        OpenFileDialog::clearAnswers();
-        MessageBox::clearShown();
-        std::filesystem::current_path(startFolder);
-    }
-
-    void Choose(int item) { QTest::mouseClick(form.RadioGroup1->item(item), Qt::LeftButton); }
     std::vector<QGroupBox*> VisibleBoxes() const {
         std::vector<QGroupBox*> visible;
         for (QGroupBox* box : {form.grpnorm, form.grput, form.grpnewnumber}) {
@@ -63,9 +51,6 @@ protected:
         }
         return visible;
     }
-
-    std::filesystem::path startFolder = std::filesystem::current_path();
-    TForm1 form;
 };
 
 TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
@@ -302,7 +287,7 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
         dialog.setDirectory(QString::fromStdString(folder.path()));
         TypeAndConfirm(dialog, QStringLiteral("\"img2.jpg\" \"img1.jpg\""));
     });
-    QTest::mouseClick(form.btnnorm, Qt::LeftButton);
+    ClickAndWait(form.btnnorm);
 
     EXPECT_TRUE(MessageBox::shown().empty());
     EXPECT_EQ(folder.names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "notiz.txt"}));
@@ -341,7 +326,7 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
         mode.length->setText(QStringLiteral("3"));
         mode.last->setChecked(true);
         OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
-        QTest::mouseClick(mode.start, Qt::LeftButton);
+        ClickAndWait(mode.start);
 
         EXPECT_TRUE(MessageBox::shown().empty());
         EXPECT_EQ(folder.names(), std::set<std::string>{mode.newName});
@@ -358,7 +343,7 @@ TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
         TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
     });
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(form.btnutchache, Qt::LeftButton);
+    ClickAndWait(form.btnutchache);
 
     EXPECT_EQ(form.odut->FileName(), folder / "cache.ini");
     ASSERT_EQ(MessageBox::shown().size(), 1u);

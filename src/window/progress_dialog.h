@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+
+class QCloseEvent;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace velloran {
+
+// The dialog of a long run: the mode's name (as its title and, for window
+// managers that show no title, once more inside), how many of the run's
+// files are done, and "Abbrechen". It stays until the run has ended:
+// neither Escape nor its close button hides it, both cancel.
+// It is modal to the window in effect (the RunController keeps all input
+// from the window while a run lasts), not in Qt's sense: Qt drops the
+// window manager's close of a window under a modal dialog, and closing the
+// window must end a run at any time.
+class ProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProgressDialog(QWidget* parent);
+
+    // A new run of the named mode; nothing known of its files yet.
+    void Begin(const QString& modeName);
+    void SetProgress(std::size_t done, std::size_t total);
+    // The run was asked to stop and has not yet reached a point where it may.
+    void ShowCancelling();
+
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QLabel* label() const { return label_; }
+
+signals:
+    void CancelClicked();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* mode_;
+    QLabel* label_;
+    QProgressBar* bar_;
+    QPushButton* cancelButton_;
+    bool cancelling_ = false;
+};
+
+}  // namespace velloran

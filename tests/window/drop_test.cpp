@@ -1,0 +1,151 @@
+// Files dropped from a file manager onto the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "byte_text.h"
+#include "temp_folder.h"
+#include "window_fixture.h"
+
+namespace velloran {
+namespace {
+
+using testing::TempFolder;
+
+const std::string kKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
+
+class DropTest : public testing::WindowFixture {
+protected:
+    // Drags paths onto the window at the place of `over` and drops them
+    // there, as Qt delivers a drop: to the innermost widget at that place
+    // that takes drops. Waits for a run that the drop starts.
+    void Drop(QWidget* over, const std::vector<std::string>& paths) {
+        QList<QUrl> urls;
+        for (const std::string& path : paths) urls << QUrl::fromLocalFile(FromBytes(path));
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = over;
+        while (!target->acceptDrops()) target = target->parentWidget();
+        const QPointF at = target->mapFromGlobal(over->mapToGlobal(QPoint(5, 5)));
+
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        AndWaitForTheRun([&] { QApplication::sendPostedEvents(&form, QEvent::MetaCall); });
+    }
+
+    QString Pane() const { return form.Memo1->toPlainText(); }
+};
+
+// With no mode shown a drop does nothing; each mode takes the files as if
+// chosen in its dialog, in the order of the drop, and passes folders over.
+TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
+    const struct {
+        int item;  // -1: no mode shown
+        std::vector<std::string> files;
+        std::vector<std::string> dropped;  // "sub" is a folder
+        std::set<std::string> after;
+        std::vector<std::string> logged;  // a name stands for its path in the folder
+        bool overPane;
+    } cases[] = {
+        {-1, {"img1.jpg"}, {"img1.jpg"}, {"img1.jpg", "sub"}, {}, true},
+        {0,
+         {"img1.jpg", "img2.jpg"},
+         {"img2.jpg", "sub", "img1.jpg"},
+         {"img0001.jpg", "img0002.jpg", "sub"},
+         {"img2.jpg", "===> img0002.jpg", "img1.jpg", "===> img0001.jpg"},
+         true},
+        {1,
+         {"b7.jpg", "a3.jpg"},
+         {"b7.jpg", "a3.jpg"},
+         {"a0001.jpg", "b0002.jpg", "sub"},
+         {"a3.jpg", "===> a0001.jpg", "b7.jpg", "===> b0002.jpg"},
+         false},
+        {2,
+         {"notiz.txt", kKey + ".uxx"},
+         {"notiz.txt", "sub", "CACHE.INI"},
+         {"notiz.txt", "textures.dat", "sub", "CACHE.INI"},
+         {},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        TempFolder folder;
+        folder.addFolder("sub");
+        for (const std::string& file : c.files) folder.addFile(file);
+        if (c.item == 2) folder.addFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
+        if (c.item >= 0) Choose(c.item);
+        form.Memo1->clear();
+
+        Drop(c.overPane ? form.Memo1->viewport() : form.RadioGroup1, folder.paths(c.dropped));
+
+        EXPECT_EQ(folder.names(), c.after);
+        std::string lines;
+        for (const std::string& line : c.logged) {
+            lines += (line.starts_with("===> ") ? line : folder / line) + "\n";
+        }
+        EXPECT_EQ(Pane(), QString::fromStdString(lines));
+        EXPECT_TRUE(MessageBox::shown().empty());
+        if (c.item < 0) continue;
+        // The mode's dialog keeps the drop as its choice.
+        const OpenFileDialog& dialog = c.item == 2 ? *form.odut : *form.odnorm;
+        EXPECT_EQ(dialog.FileName(), folder / (c.item == 2 ? "CACHE.INI" : c.dropped.front()));
+        EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.path()));
+    }
+}
+
+TEST_F(DropTest, ARefusedMinimumLengthShowsTheBoxAndNothingMoves) {
+    TempFolder folder;
+    folder.addFile("img1.jpg");
+    Choose(0);
+    form.txtnullen->setText(QStringLiteral("vier"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+
+    Drop(form.grpnorm, {folder / "img1.jpg"});
+
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_EQ(MessageBox::shown().front().text,
+              QStringLiteral("'vier' ist kein gültiger Integerwert."));
+    EXPECT_EQ(folder.names(), std::set<std::string>{"img1.jpg"});
+    EXPECT_EQ(Pane(), QString());
+    EXPECT_EQ(form.odnorm->FileName(), std::string()) << "nothing was taken as a choice";
+}
+
+// A name that is not valid UTF-8 reaches the window as the file manager
+// shows it; where that may stand for another file, nothing moves.
+TEST_F(DropTest, ADroppedNameThatStandsForTwoFilesIsRefused) {
+    TempFolder folder;
+    const std::string invalid =
+        "\xFF"
+        "7.bin";
+    const std::string replacement =
+        "\xEF\xBF\xBD"
+        "7.bin";
+    folder.addFile(invalid);
+    folder.addFile(replacement);
+    Choose(0);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+
+    Drop(form.grpnorm, {folder / invalid});
+
+    ASSERT_EQ(MessageBox::shown().size(), 1u);
+    EXPECT_TRUE(MessageBox::shown().front().text.startsWith(
+        QStringLiteral("Die Auswahl ist nicht eindeutig")));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{invalid, replacement}));
+    EXPECT_EQ(Pane(), QString());
+}
+
+}  // namespace
+}  // namespace velloran

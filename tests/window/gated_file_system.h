@@ -1,0 +1,93 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/file_system.h"
+
+namespace velloran::testing {
+
+// The system's file system, except that one rename waits until it is let
+// go: a run on a real folder that lasts as long as a test wants, without a
+// clock. The run is held before its n-th rename (counted from 1), so once
+// let go, that rename and the n - 1 before it are done.
+class GatedFileSystem : public FileSystem {
+public:
+    // pauseAt 0: no rename waits.
+    explicit GatedFileSystem(int pauseAt = 0) : pauseAt_(pauseAt) {}
+
+    // Whether the run waits at the gate now.
+    bool Paused() const {
+        const std::lock_guard lock(mutex_);
+        return paused_;
+    }
+    // Lets the waiting rename, and every later one, go on.
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        released_.notify_all();
+    }
+    // The index cannot be rewritten: the disk is full.
+    void failIndexRewrite() { failRewrite_ = true; }
+
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
+        std::unique_ptr<FolderHandle> inner = SystemFileSystem().OpenFolder(folder);
+        if (!inner) return nullptr;
+        return std::make_unique<Folder>(*this, std::move(inner));
+    }
+    IndexFile ReadIndexFile(const std::string& path) override {
+        return SystemFileSystem().ReadIndexFile(path);
+    }
+    void ReplaceIndexFile(const std::string& path, std::string_view content,
+                          const IndexStamp& asRead) override {
+        if (failRewrite_) throw EWriteError();
+        SystemFileSystem().ReplaceIndexFile(path, content, asRead);
+    }
+
+private:
+    class Folder : public FolderHandle {
+    public:
+        Folder(GatedFileSystem& owner, std::unique_ptr<FolderHandle> inner)
+            : owner_(owner), inner_(std::move(inner)) {}
+        RenameStatus Rename(std::string_view from, std::string_view to) override {
+            owner_.BeforeRename();
+            return inner_->Rename(from, to);
+        }
+        bool Link(std::string_view from, std::string_view to) override {
+            return inner_->Link(from, to);
+        }
+        bool Remove(std::string_view name) override { return inner_->Remove(name); }
+        bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
+        bool ListFiles(const std::function<void(std::string_view)>& visit) override {
+            return inner_->ListFiles(visit);
+        }
+
+    private:
+        GatedFileSystem& owner_;
+        std::unique_ptr<FolderHandle> inner_;
+    };
+
+    void BeforeRename() {
+        std::unique_lock lock(mutex_);
+        if (++renames_ != pauseAt_) return;
+        paused_ = true;
+        released_.wait(lock, [this] { return open_; });
+        paused_ = false;
+    }
+
+    const int pauseAt_;
+    bool failRewrite_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    int renames_ = 0;
+    bool paused_ = false;
+    bool open_ = false;
+};
+
+}  // namespace velloran::testing

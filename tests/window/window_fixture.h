@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QString>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <ostream>
+
+#include "error_box.h"
+#include "open_file_dialog.h"
+#include "rename.h"
+#include "run_controller.h"
+
+// Texts read as texts in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace velloran::testing {
+
+// Generous: the machine may be slow and busy.
+inline constexpr int kPatience = 60000;
+
+// A shown window, with the dialog and message box seams emptied before and
+// after, and the current folder put back afterwards.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenFileDialog::clearAnswers();
+        MessageBox::clearShown();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override {
+        OpenFileDialog::clearAnswers();
+        MessageBox::clearShown();
+        std::filesystem::current_path(startFolder);
+    }
+
+    void Choose(int item) { QTest::mouseClick(form.RadioGroup1->item(item), Qt::LeftButton); }
+
+    // Runs act, and when it started a run, waits until the run has ended
+    // and shown all it has to show.
+    template <typename Act>
+    void AndWaitForTheRun(Act act) {
+        QSignalSpy finished(&form.runner(), &RunController::Finished);
+        act();
+        if (form.runner().Running() || !finished.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kPatience));
+        }
+    }
+    void ClickAndWait(QPushButton* start) {
+        AndWaitForTheRun([&] { QTest::mouseClick(start, Qt::LeftButton); });
+    }
+
+    std::filesystem::path startFolder = std::filesystem::current_path();
+    TForm1 form;
+};
+
+}  // namespace velloran::testing
