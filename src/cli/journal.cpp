@@ -23,6 +23,15 @@ std::vector<std::string_view> FieldsOf(std::string_view line) {
     }
 }
 
+// '...' around a field; built by appending, which spares GCC 12 a false
+// -Wrestrict alarm about "'" + text.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
+}
+
 class Reader {
 public:
     Reader(std::string_view text, const std::string& path) : text_(text), path_(path) {}
@@ -59,7 +68,7 @@ private:
         std::size_t value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-            fail("'" + std::string(field) + "' ist keine Zahl");
+            fail(Quoted(field).append(" ist keine Zahl"));
         }
         return value;
     }
@@ -75,7 +84,7 @@ private:
         if (name.empty() || name == "." || name == ".." ||
             name.find(velloran::platform::FolderSeparator()) != std::string::npos ||
             name.find('\0') != std::string::npos) {
-            fail("'" + std::string(field) + "' ist kein bloßer Dateiname");
+            fail(Quoted(field).append(" ist kein bloßer Dateiname"));
         }
         return name;
     }
@@ -83,7 +92,7 @@ private:
     std::string absolutePath(std::string_view field) const {
         std::string path = bytes(field);
         if (!std::filesystem::path(path).is_absolute() || path.find('\0') != std::string::npos) {
-            fail("'" + std::string(field) + "' ist kein absoluter Pfad");
+            fail(Quoted(field).append(" ist kein absoluter Pfad"));
         }
         return path;
     }
@@ -117,7 +126,7 @@ private:
             expectFields(fields, 1);
             journal_.indexRestored = true;
         } else {
-            fail("unbekannter Eintrag '" + std::string(keyword) + "'");
+            fail("unbekannter Eintrag " + Quoted(keyword));
         }
     }
 
@@ -125,7 +134,7 @@ private:
         expectFields(fields, 2);
         if (!journal_.command.empty()) fail("ein zweiter Befehl");
         if (fields[1] != "rename" && fields[1] != "renumber" && fields[1] != "cache") {
-            fail("unbekannter Befehl '" + std::string(fields[1]) + "'");
+            fail("unbekannter Befehl " + Quoted(fields[1]));
         }
         journal_.command = std::string(fields[1]);
     }
