@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "error_message.h"
@@ -36,7 +37,10 @@ TEST(ErrorLine, AddsAFullStopAfterAByteAboveThatOfAFullStop) {
 // The output of a progress line, caught in a memory stream.
 class ProgressLineTest : public ::testing::Test {
 protected:
-    ~ProgressLineTest() override { std::fclose(stream_); }
+    ~ProgressLineTest() override {
+        std::fclose(stream_);
+        std::free(buffer_);  // the stream's buffer is the caller's to free
+    }
 
     std::string written() {
         std::fflush(stream_);
