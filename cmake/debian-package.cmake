@@ -15,7 +15,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "new prefix and leading zeros, or the files are numbered afresh in the"
   "order of their numbers. It also gives the files of a game's download"
   "cache back the names that its index cache.ini lists. A new name that is"
-  "already taken is never replaced.")
+  "already taken is never replaced. The command-line program velloran-cli"
+  "does the same for scripts, with a dry run and an undo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -5,6 +5,8 @@
 #                                       the Debian package
 #   scripts/install-deps.sh --windows   also the Windows cross-build and Wine
 #   scripts/install-deps.sh --icons     also the SVG renderer for the icon's PNGs
+#   scripts/install-deps.sh --bench     also Debian's Perl rename, which the
+#                                       benchmark of velloran-cli compares with
 set -euo pipefail
 
 packages=(
@@ -27,6 +29,9 @@ case "${1:-}" in
     ;;
   --icons)
     packages+=(librsvg2-bin)           # rsvg-convert
+    ;;
+  --bench)
+    packages+=(rename)                 # /usr/bin/rename (File::Rename)
     ;;
 esac
 

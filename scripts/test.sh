@@ -15,8 +15,10 @@ cmake --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORAN_SANITIZE=ON \
   -DVELLORAN_BUILD_BENCH=OFF
-# The program too: the install checks install it and start it.
-cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests velloran
+# The programs too: the install checks install them and start the window,
+# and the command line's tests run velloran-cli.
+cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_tests velloran \
+  velloran_cli_tests velloran-cli
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
 scripts/test-windows.sh

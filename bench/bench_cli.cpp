@@ -1,0 +1,129 @@
+// velloran-cli against the bare loop and Debian's Perl rename, each as a
+// whole process over 100,000 files img1.jpg ... img100000.jpg, padding the
+// number to six digits. All three start in the files' folder and read the
+// same list of names from standard input (velloran-cli through
+// --files-from -), so each pays for its start and its reading of the list.
+// The log lines of velloran-cli go to /dev/null.
+//
+// The time taken is the process's CPU time, user and system together (the
+// renames are system time), as wait4 reports it: on a machine shared with
+// other builds the wall time of a whole process varies by a fifth from run
+// to run, its CPU time far less. The wall time is kept as the counter
+// wall_ms. Five repetitions each.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace velloran::bench {
+namespace {
+
+constexpr const char* kPerlRename = "/usr/bin/rename";
+
+// The images and the list of their names, one per line.
+struct ListedImages {
+    Images images;
+    std::string list = WriteList();
+
+    std::string WriteList() const {
+        const std::string path = images.folder.path() + "list.txt";
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& name : images.names) out << name << '\n';
+        return path;
+    }
+};
+
+// Runs the program in the folder with the list as standard input and
+// standard output thrown away, waits for it, and takes its CPU time as the
+// iteration's time.
+void RunProcess(benchmark::State& state, std::vector<std::string> words, const std::string& folder,
+                const std::string& list) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int in = open(list.c_str(), O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        dup2(in, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(words[0] + " failed");
+    }
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    state.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+    state.counters["wall_ms"] = wall.count() * 1000;
+}
+
+void BM_BareLoopProcess(benchmark::State& state) {
+    RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
+        RunProcess(state, {VELLORAN_BENCH_BARE_LOOP}, files.images.folder.path(), files.list);
+    });
+}
+
+void BM_CliRename(benchmark::State& state) {
+    RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
+        RunProcess(state,
+                   {VELLORAN_CLI_PROGRAM, "rename", "--min-length", "6", "--files-from", "-"},
+                   files.images.folder.path(), files.list);
+    });
+}
+
+void BM_PerlRename(benchmark::State& state) {
+    if (access(kPerlRename, X_OK) != 0) {
+        state.SkipWithError(
+            "Debian's Perl rename is not installed: scripts/install-deps.sh --bench");
+        return;
+    }
+    RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
+        RunProcess(state, {kPerlRename, "s/(\\d+)/sprintf(\"%06d\",$1)/e"},
+                   files.images.folder.path(), files.list);
+    });
+}
+
+const bool registered = [] {
+    RegisterRatio("BM_CliRename", "BM_BareLoopProcess", 1.05);
+    // Faster than Perl's rename: below 1.
+    RegisterRatio("BM_CliRename", "BM_PerlRename", 1.0);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(BM_BareLoopProcess)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliRename)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerlRename)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace velloran::bench

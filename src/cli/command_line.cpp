@@ -1,0 +1,232 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "error_message.h"
+#include "number_locator.h"
+
+namespace velloran::cli {
+
+namespace {
+
+enum class Option : std::uint8_t {
+    Prefix,
+    MinLength,
+    Last,
+    FilesFrom,
+    Null,
+    DryRun,
+    Journal,
+    Help,
+    Version
+};
+
+struct OptionSpec {
+    Option option;
+    std::string_view longName;
+    char shortName;  // 0: none
+    bool takesValue;
+    // The commands it belongs to, by Command's order: rename, renumber, cache, undo.
+    std::array<bool, 4> forCommand;
+};
+
+constexpr std::array<bool, 4> kNumberModes = {true, true, false, false};
+constexpr std::array<bool, 4> kRuns = {true, true, true, false};
+constexpr std::array<bool, 4> kAll = {true, true, true, true};
+
+constexpr std::array<OptionSpec, 9> kOptions = {{
+    {Option::Prefix, "prefix", 0, true, kNumberModes},
+    {Option::MinLength, "min-length", 0, true, kNumberModes},
+    {Option::Last, "last", 0, false, kNumberModes},
+    {Option::FilesFrom, "files-from", 0, true, kNumberModes},
+    {Option::Null, "null", '0', false, kNumberModes},
+    {Option::DryRun, "dry-run", 'n', false, kRuns},
+    {Option::Journal, "journal", 0, true, kRuns},
+    {Option::Help, "help", 'h', false, kAll},
+    {Option::Version, "version", 0, false, kAll},
+}};
+
+constexpr std::array<std::string_view, 4> kCommandNames = {"rename", "renumber", "cache", "undo"};
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+const OptionSpec* FindLong(std::string_view name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const OptionSpec& spec) { return spec.longName == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+const OptionSpec* FindShort(char name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const OptionSpec& spec) { return spec.shortName == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+std::string Spelling(const OptionSpec& spec, bool asShort) {
+    return asShort ? std::string("-") + spec.shortName : "--" + std::string(spec.longName);
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    CommandLine parse() {
+        if (arguments_.empty()) throw UsageError("Kein Befehl angegeben");
+        const std::string& first = arguments_[0];
+        if (first == "--help" || first == "-h") {
+            line_.command = Command::Help;
+        } else if (first == "--version") {
+            line_.command = Command::Version;
+        } else {
+            line_.command = CommandNamed(first);
+        }
+        if (line_.command == Command::Help || line_.command == Command::Version) return line_;
+        for (next_ = 1; next_ < arguments_.size();) {
+            const std::string& argument = arguments_[next_++];
+            if (argument == "--") {
+                while (next_ < arguments_.size()) line_.operands.push_back(arguments_[next_++]);
+            } else if (argument.size() > 2 && argument.starts_with("--")) {
+                takeLong(argument);
+            } else if (argument.size() > 1 && argument[0] == '-') {
+                takeShorts(argument);
+            } else {
+                line_.operands.push_back(argument);
+            }
+            if (line_.command == Command::Help || line_.command == Command::Version) return line_;
+        }
+        checkCombination();
+        return line_;
+    }
+
+private:
+    static Command CommandNamed(const std::string& name) {
+        for (std::size_t i = 0; i < kCommandNames.size(); ++i) {
+            if (kCommandNames[i] == name) return static_cast<Command>(i);
+        }
+        if (name.starts_with("-"))
+            throw UsageError("Zuerst kommt der Befehl, nicht " + Quoted(name));
+        throw UsageError("Unbekannter Befehl " + Quoted(name));
+    }
+
+    std::string_view commandName() const {
+        return kCommandNames[static_cast<std::size_t>(line_.command)];
+    }
+
+    void takeLong(const std::string& argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = std::string_view(argument).substr(2, equals - 2);
+        const OptionSpec* spec = FindLong(name);
+        if (spec == nullptr)
+            throw UsageError("Unbekannte Option " + Quoted("--" + std::string(name)));
+        checkBelongs(*spec, false);
+        if (!spec->takesValue) {
+            if (equals != std::string::npos) {
+                throw UsageError("Die Option " + Spelling(*spec, false) + " nimmt keinen Wert");
+            }
+            set(*spec, {});
+        } else if (equals != std::string::npos) {
+            set(*spec, argument.substr(equals + 1));
+        } else {
+            set(*spec, valueAfter(*spec, false));
+        }
+    }
+
+    void takeShorts(const std::string& argument) {
+        for (std::size_t i = 1; i < argument.size(); ++i) {
+            const OptionSpec* spec = FindShort(argument[i]);
+            if (spec == nullptr) {
+                throw UsageError("Unbekannte Option " + Quoted(std::string("-") + argument[i]));
+            }
+            checkBelongs(*spec, true);
+            set(*spec, spec->takesValue ? valueAfter(*spec, true) : std::string());
+        }
+    }
+
+    std::string valueAfter(const OptionSpec& spec, bool asShort) {
+        if (next_ >= arguments_.size()) {
+            throw UsageError("Die Option " + Spelling(spec, asShort) + " braucht einen Wert");
+        }
+        return arguments_[next_++];
+    }
+
+    void checkBelongs(const OptionSpec& spec, bool asShort) const {
+        if (!spec.forCommand[static_cast<std::size_t>(line_.command)]) {
+            throw UsageError("Die Option " + Spelling(spec, asShort) + " gilt nicht für " +
+                             std::string(commandName()));
+        }
+    }
+
+    void set(const OptionSpec& spec, std::string value) {
+        switch (spec.option) {
+            case Option::Prefix:
+                line_.settings.NewPrefix = std::move(value);
+                break;
+            case Option::MinLength:
+                line_.settings.MinLength = ParseMinLength(value);
+                break;
+            case Option::Last:
+                line_.settings.UseLastNumber = true;
+                break;
+            case Option::FilesFrom:
+                line_.filesFrom = std::move(value);
+                break;
+            case Option::Null:
+                line_.zeroSeparated = true;
+                break;
+            case Option::DryRun:
+                line_.dryRun = true;
+                break;
+            case Option::Journal:
+                line_.journal = std::move(value);
+                break;
+            case Option::Help:
+                line_.command = Command::Help;
+                break;
+            case Option::Version:
+                line_.command = Command::Version;
+                break;
+        }
+    }
+
+    void checkCombination() const {
+        const std::size_t operands = line_.operands.size();
+        switch (line_.command) {
+            case Command::Rename:
+            case Command::Renumber:
+                if (operands == 0 && !line_.filesFrom) throw UsageError("Keine Datei angegeben");
+                if (line_.zeroSeparated && !line_.filesFrom) {
+                    throw UsageError("Die Option -0 gilt nur für die Liste von --files-from");
+                }
+                break;
+            case Command::Cache:
+                if (operands != 1) throw UsageError("cache braucht genau eine Indexdatei");
+                break;
+            case Command::Undo:
+                if (operands != 1) throw UsageError("undo braucht genau ein Journal");
+                break;
+            case Command::Help:
+            case Command::Version:
+                break;
+        }
+        if (line_.dryRun && line_.journal) {
+            throw UsageError("Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal");
+        }
+    }
+
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 1;
+    CommandLine line_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    return Parser(arguments).parse();
+}
+
+}  // namespace velloran::cli

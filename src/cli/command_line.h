@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "number_settings.h"
+
+namespace velloran::cli {
+
+enum class Command : std::uint8_t { Rename, Renumber, Cache, Undo, Help, Version };
+
+// What the command line asks for.
+struct CommandLine {
+    Command command = Command::Help;
+    NumberSettings settings;            // rename and renumber
+    std::vector<std::string> operands;  // the files, the index or the journal, in the order given
+    std::optional<std::string> filesFrom;  // "-" is standard input
+    bool zeroSeparated = false;
+    bool dryRun = false;
+    std::optional<std::string> journal;
+};
+
+// Reads the arguments after the program's name, as the usual tools do:
+// the command first, then options and operands in any order; "--" ends the
+// options; a long option takes its value as "--name VALUE" or
+// "--name=VALUE"; short flags may stand together ("-n0"). A later value of
+// an option wins. "--help" or "--version" anywhere asks for nothing else.
+// Raises UsageError for wrong use, and EConvertError for a minimum length
+// that the window's box would refuse.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace velloran::cli

@@ -1,0 +1,221 @@
+#include "commands.h"
+
+#include <cstddef>
+#include <new>
+#include <optional>
+
+#include "cache_restore.h"
+#include "command_line.h"
+#include "dry_run.h"
+#include "error_message.h"
+#include "exit_status.h"
+#include "front_end_observer.h"
+#include "help_text.h"
+#include "journal.h"
+#include "path.h"
+#include "path_list.h"
+#include "pipeline.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/regional_settings.h"
+#include "rename_by_number.h"
+#include "renumber.h"
+#include "run_journal.h"
+#include "undo.h"
+
+namespace velloran::cli {
+
+namespace {
+
+std::string CommandName(Command command) {
+    switch (command) {
+        case Command::Rename:
+            return "rename";
+        case Command::Renumber:
+            return "renumber";
+        default:
+            return "cache";
+    }
+}
+
+// The outputs of one run, torn down in the right order: the progress line
+// goes before the last log lines come out.
+struct RunOutput {
+    explicit RunOutput(const Streams& streams, RunJournal* journal)
+        : log(streams.out),
+          messages(streams.err, StreamLog::Kind::Messages),
+          progress(streams.err, streams.errIsTerminal),
+          observer(log, messages, progress, journal) {}
+
+    StreamLog log;
+    StreamLog messages;
+    ProgressLine progress;
+    FrontEndObserver observer;
+};
+
+class Program {
+public:
+    explicit Program(const Streams& streams) : streams_(streams) {}
+
+    int run(const CommandLine& line) {
+        switch (line.command) {
+            case Command::Help:
+                std::fputs(HelpText().c_str(), streams_.out);
+                return kEveryFileAsAsked;
+            case Command::Version:
+                std::fputs(VersionText().c_str(), streams_.out);
+                return kEveryFileAsAsked;
+            case Command::Rename:
+            case Command::Renumber:
+                return numberMode(line);
+            case Command::Cache:
+                return cache(line);
+            case Command::Undo:
+                return undo(line.operands.front());
+        }
+        return kRunFailed;
+    }
+
+    void message(const std::string& text) const {
+        std::fputs(ErrorLine(text).c_str(), streams_.err);
+    }
+
+private:
+    int numberMode(const CommandLine& line) {
+        std::vector<std::string> paths = line.operands;
+        if (line.filesFrom) {
+            std::vector<std::string> listed =
+                ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');
+            paths.insert(paths.end(), std::make_move_iterator(listed.begin()),
+                         std::make_move_iterator(listed.end()));
+        }
+        const std::string separator = velloran::platform::DecimalSeparator();
+        const RenamePlan plan = line.command == Command::Rename
+                                    ? PlanRenameByNumber(paths, line.settings, separator)
+                                    : PlanRenumber(paths, line.settings, separator);
+        if (line.dryRun) return dryRun(plan);
+        std::optional<RunJournal> journal;
+        if (line.journal) journal.emplace(*line.journal, CommandName(line.command), std::nullopt);
+        RunOutput output(streams_, journal ? &*journal : nullptr);
+        const RunResult result = RunPlan(plan, SystemFileSystem(), output.log, output.observer);
+        output.observer.Finish();
+        return finishRun(result, journal ? &*journal : nullptr);
+    }
+
+    int cache(const CommandLine& line) {
+        FileSystem& fileSystem = SystemFileSystem();
+        const std::string& indexPath = line.operands.front();
+        const CachePlan plan =
+            PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
+        if (line.dryRun) return dryRun(plan);
+        std::optional<RunJournal> journal;
+        if (line.journal) journal.emplace(*line.journal, "cache", AbsoluteIndexPath(indexPath));
+        RunOutput output(streams_, journal ? &*journal : nullptr);
+        const RunResult result = RunPlan(plan, fileSystem, output.log, output.observer);
+        output.observer.Finish();
+        const std::string remaining = RemainingIndex(plan, result);
+        if (journal) RecordRemovedLines(plan, result, remaining, *journal);
+        try {
+            fileSystem.ReplaceIndexFile(indexPath, remaining, plan.index.stamp);
+        } catch (const RunError&) {
+            if (journal) journal->End(kRunFailed);
+            throw;
+        }
+        return finishRun(result, journal ? &*journal : nullptr);
+    }
+
+    static std::string AbsoluteIndexPath(const std::string& indexPath) {
+        const PathParts parts = StripFolder(indexPath);
+        const std::optional<std::string> folder = AbsoluteFolder(parts.Folder);
+        if (!folder) throw EFOpenError(indexPath);
+        return *folder + parts.Name;
+    }
+
+    // Before the index is rewritten: a journal that a crash cuts off then
+    // still holds every line that may have left the index.
+    static void RecordRemovedLines(const CachePlan& plan, const RunResult& result,
+                                   const std::string& remaining, RunJournal& journal) {
+        for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+            if (!DoneWith(plan, result, i)) continue;
+            const IndexLineSpan& span = plan.lineOf[i];
+            journal.Removed(span.offset, std::string_view(plan.index.text)
+                                             .substr(span.offset, span.length + span.breakLength));
+        }
+        journal.IndexWritten(remaining);
+    }
+
+    int dryRun(const RenamePlan& plan) {
+        const std::string text = DryRunText(plan);
+        std::fwrite(text.data(), 1, text.size(), streams_.out);
+        return StatusOf(plan);
+    }
+
+    int finishRun(const RunResult& result, RunJournal* journal) {
+        int status = StatusOf(result);
+        if (journal != nullptr && journal->failed()) {
+            message("Das Journal kann nicht weitergeschrieben werden; der Lauf ist angehalten");
+            for (const std::string& rename : journal->unrecorded()) {
+                message("Nicht im Journal: " + rename);
+            }
+            status = kRunFailed;
+        } else if (result.cancelled) {
+            message(CancelSummary(result) +
+                    (journal != nullptr ? "; das Journal verzeichnet jede Umbenennung" : ""));
+        }
+        if (journal != nullptr) journal->End(status);
+        return status;
+    }
+
+    static std::string CancelSummary(const RunResult& result) {
+        std::size_t renamed = 0;
+        std::size_t untouched = 0;
+        for (const RenameOutcome outcome : result.outcomes) {
+            if (outcome == RenameOutcome::Renamed) ++renamed;
+            if (outcome == RenameOutcome::NotAttempted) ++untouched;
+        }
+        return "Abgebrochen: " + std::to_string(renamed) + " Dateien umbenannt, " +
+               std::to_string(untouched) + " nicht mehr angefasst";
+    }
+
+    int undo(const std::string& path) {
+        const Journal journal = ReadJournal(path);
+        JournalFile marks(path, JournalFile::Mode::Append);
+        RunOutput output(streams_, nullptr);
+        const UndoSummary summary = UndoJournal(journal, marks, SystemFileSystem(), output.log,
+                                                output.messages, output.observer);
+        output.observer.Finish();
+        marks.Sync();
+        if (summary.cancelled) {
+            message("Abgebrochen: " + std::to_string(summary.reversed) +
+                    " Umbenennungen rückgängig gemacht, " + std::to_string(summary.notReached) +
+                    " nicht mehr angefasst");
+            return kCancelled;
+        }
+        if (summary.reversed == 0 && summary.leftAlone == 0 && !summary.indexRestored) {
+            message(
+                "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch "
+                "nicht rückgängig gemacht ist");
+        }
+        return summary.leftAlone > 0 ? kSomeNotRenamed : kEveryFileAsAsked;
+    }
+
+    const Streams& streams_;
+};
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, const Streams& streams) {
+    Program program(streams);
+    try {
+        return program.run(ParseCommandLine(arguments));
+    } catch (const RunError& error) {
+        program.message(error.what());
+    } catch (const std::bad_alloc&) {
+        program.message("Zu wenig Arbeitsspeicher");
+    } catch (const std::exception& error) {
+        program.message(error.what());
+    }
+    return kRunFailed;
+}
+
+}  // namespace velloran::cli

@@ -1,0 +1,41 @@
+#include "path_list.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "platform/errors.h"
+#include "whole_file.h"
+
+namespace velloran::cli {
+
+std::vector<std::string> SplitPathList(std::string_view list, char separator) {
+    std::vector<std::string> paths;
+    while (!list.empty()) {
+        const std::size_t end = list.find(separator);
+        const std::string_view path = list.substr(0, end);
+        if (!path.empty()) paths.emplace_back(path);
+        if (end == std::string_view::npos) break;
+        list.remove_prefix(end + 1);
+    }
+    return paths;
+}
+
+std::vector<std::string> ReadPathList(const std::string& source, char separator) {
+    std::string bytes;
+    if (source == "-") {
+        if (!ReadWholeStream(stdin, bytes)) {
+            throw RunError("Die Standardeingabe kann nicht gelesen werden");
+        }
+    } else if (!ReadWholeFile(source, bytes)) {
+        throw EFOpenError(source);
+    }
+    std::vector<std::string> paths = SplitPathList(bytes, separator);
+    if (paths.empty()) {
+        const std::string name =
+            source == "-" ? "Die Liste der Standardeingabe" : "Die Liste " + source;
+        throw RunError(name + " nennt keine Datei");
+    }
+    return paths;
+}
+
+}  // namespace velloran::cli

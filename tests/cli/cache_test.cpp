@@ -1,0 +1,101 @@
+// The cache through the real program: the run, its dry run, and the undo
+// of a run with a journal, which gives back the files and the index byte
+// for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli_program.h"
+#include "cli_test_helpers.h"
+#include "test_platform.h"
+
+namespace velloran {
+namespace {
+
+using testing::FolderState;
+using testing::RunCli;
+using testing::TempFolder;
+
+// A 34-character key that starts with stem.
+std::string Key(const std::string& stem) {
+    return stem + std::string(34 - stem.size(), '0');
+}
+
+// Two entries swap the names of their cached files (a cycle through a
+// temporary name), one restores a file, one names a missing file, and one
+// has no break at the end.
+class CacheFolder : public ::testing::Test {
+protected:
+    CacheFolder() {
+        folder.addFile("cache.ini", index);
+        for (const char* stem : {"SWAPA", "SWAPB", "PLAIN"}) folder.addFile(Key(stem) + ".uxx");
+    }
+
+    const std::string index = "[Cache]\r\n" + Key("SWAPA") + "=" + Key("SWAPB") + ".uxx\r\n" +
+                              Key("MISSING") + "=gone.u\n" + Key("SWAPB") + "=" + Key("SWAPA") +
+                              ".uxx\r\n\r\n" + Key("PLAIN") + "=Textures.utx";
+    TempFolder folder;
+};
+
+TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
+    const auto before = FolderState(folder);
+    const auto run = RunCli({"cache", "-n", folder / "cache.ini"});
+    EXPECT_EQ(run.out, "umbenennen\t" + folder / Key("SWAPA") + ".uxx\t" + Key("SWAPB") + ".uxx\n" +
+                           "fehlt\t" + folder / Key("MISSING") + ".uxx\tgone.u\n" + "umbenennen\t" +
+                           folder / Key("SWAPB") + ".uxx\t" + Key("SWAPA") + ".uxx\n" +
+                           "umbenennen\t" + folder / Key("PLAIN") + ".uxx\tTextures.utx\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
+    const auto before = FolderState(folder);
+    const std::string journal = folder / "run.journal";
+
+    const auto run = RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+
+    EXPECT_EQ(run.out, folder / Key("MISSING") + ".uxx Not found\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\r\n\r\n");
+    EXPECT_EQ(folder.content("Textures.utx"), Key("PLAIN") + ".uxx");
+    EXPECT_EQ(folder.content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
+    std::string text;
+    ASSERT_TRUE(testing::ReadWholeFile(journal, text));
+    EXPECT_NE(text.find(".velloran-cycle-1.tmp"), std::string::npos) << text;
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    auto after = FolderState(folder);
+    after.erase("run.journal");
+    EXPECT_EQ(after, before);
+
+    // The files bear the cycle's old names again, so undoing its renames
+    // once more would swap them back: the journal's marks prevent it.
+    const auto again = RunCli({"undo", journal});
+    EXPECT_EQ(again.status, 0) << again.err;
+    after = FolderState(folder);
+    after.erase("run.journal");
+    EXPECT_EQ(after, before);
+}
+
+// The game wrote to the index after the run: undo adds the lines it lacks
+// at the end of its text, with a line break before them, and keeps every
+// byte that is there.
+TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
+    const std::string journal = folder / "run.journal";
+    RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+    const std::string changed = "[Cache]\r\n\r\n" + Key("NEW") + "=new.u";
+    folder.addFile("cache.ini", changed);
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(folder.content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
+                                               ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
+                                               Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
+                                               Key("PLAIN") + "=Textures.utx");
+}
+
+}  // namespace
+}  // namespace velloran

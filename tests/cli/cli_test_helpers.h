@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+#include "test_platform.h"
+
+namespace velloran::testing {
+
+// Every name in the folder with its content ("" for a folder), to compare
+// a folder before and after.
+inline std::map<std::string, std::string> FolderState(const TempFolder& folder) {
+    std::map<std::string, std::string> state;
+    for (const std::string& name : folder.names()) {
+        std::string content;
+        if (!std::filesystem::is_directory(folder / name)) ReadWholeFile(folder / name, content);
+        state[name] = content;
+    }
+    return state;
+}
+
+// The lines of a text, each without its line feed.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines joined, each ended by a line feed, as the program prints them.
+inline std::string TextOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+}  // namespace velloran::testing

@@ -1,0 +1,95 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "error_message.h"
+#include "number_locator.h"
+#include "path_list.h"
+
+namespace velloran::cli {
+namespace {
+
+using namespace std::string_literals;
+using Strings = std::vector<std::string>;
+
+TEST(ParseCommandLine, ReadsOptionsAndOperandsInAnyOrderUpToTheDoubleDash) {
+    const CommandLine line =
+        ParseCommandLine({"rename", "a1", "--prefix", "-x", "--min-length=  $10", "-n0",
+                          "--files-from=-", "b2", "--last", "--", "--last", "-n"});
+    EXPECT_EQ(line.command, Command::Rename);
+    EXPECT_EQ(line.settings.NewPrefix, "-x");
+    EXPECT_EQ(line.settings.MinLength, 16);
+    EXPECT_TRUE(line.settings.UseLastNumber);
+    EXPECT_TRUE(line.dryRun);
+    EXPECT_TRUE(line.zeroSeparated);
+    EXPECT_EQ(line.filesFrom, "-");
+    EXPECT_EQ(line.operands, (Strings{"a1", "b2", "--last", "-n"}));
+}
+
+TEST(ParseCommandLine, KeepsTheDefaultsAndTakesALoneDashAsAFile) {
+    const CommandLine line = ParseCommandLine({"renumber", "-", "--prefix="});
+    EXPECT_EQ(line.command, Command::Renumber);
+    EXPECT_EQ(line.settings.NewPrefix, "");
+    EXPECT_EQ(line.settings.MinLength, 4);
+    EXPECT_FALSE(line.settings.UseLastNumber);
+    EXPECT_EQ(line.operands, Strings{"-"});
+
+    EXPECT_EQ(ParseCommandLine({"cache", "--journal", "j", "cache.ini"}).journal, "j");
+    EXPECT_EQ(ParseCommandLine({"undo", "j"}).operands, Strings{"j"});
+    EXPECT_EQ(ParseCommandLine({"undo", "j", "--help", "--bogus"}).command, Command::Help);
+    EXPECT_EQ(ParseCommandLine({"--version"}).command, Command::Version);
+}
+
+TEST(ParseCommandLine, RefusesWrongUse) {
+    const struct {
+        Strings arguments;
+        std::string message;
+    } cases[] = {
+        {{"rename"}, "Keine Datei angegeben"},
+        {{"move", "a1"}, "Unbekannter Befehl 'move'"},
+        {{"--prefix", "x", "rename", "a1"}, "Zuerst kommt der Befehl, nicht '--prefix'"},
+        {{"rename", "a1", "--prefix"}, "Die Option --prefix braucht einen Wert"},
+        {{"rename", "a1", "--last=yes"}, "Die Option --last nimmt keinen Wert"},
+        {{"rename", "a1", "-x"}, "Unbekannte Option '-x'"},
+        {{"rename", "a1", "--pre", "x"}, "Unbekannte Option '--pre'"},
+        {{"undo", "-n", "j"}, "Die Option -n gilt nicht für undo"},
+        {{"cache", "--last", "cache.ini"}, "Die Option --last gilt nicht für cache"},
+        {{"cache", "a.ini", "b.ini"}, "cache braucht genau eine Indexdatei"},
+        {{"undo"}, "undo braucht genau ein Journal"},
+        {{"rename", "-0", "a1"}, "Die Option -0 gilt nur für die Liste von --files-from"},
+        {{"rename", "-n", "--journal", "j", "a1"},
+         "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.arguments);
+            ADD_FAILURE() << c.message;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), c.message + " (Hilfe: velloran-cli --help)");
+        }
+    }
+}
+
+TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {
+    EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a"}).settings.MinLength, -3);
+    EXPECT_THROW(ParseCommandLine({"rename", "--min-length", "4 ", "a"}), EConvertError);
+    EXPECT_THROW(ParseCommandLine({"rename", "--min-length=", "a"}), EConvertError);
+}
+
+TEST(SplitPathList, TakesTheBytesBetweenSeparatorsAndPassesOverEmptyEntries) {
+    EXPECT_EQ(SplitPathList("a1\nb 2\r\n\n\xFF"
+                            "3\n",
+                            '\n'),
+              (Strings{"a1", "b 2\r",
+                       "\xFF"
+                       "3"}));
+    EXPECT_EQ(SplitPathList("last", '\n'), Strings{"last"});
+    EXPECT_EQ(SplitPathList("a\n1\0\0b\t2"s, '\0'), (Strings{"a\n1", "b\t2"}));
+    EXPECT_EQ(SplitPathList("\n\n", '\n'), Strings{});
+}
+
+}  // namespace
+}  // namespace velloran::cli

@@ -1,0 +1,85 @@
+// What the program writes besides the log: messages with the error box's
+// full stop, and the progress line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "error_message.h"
+#include "progress_line.h"
+
+namespace velloran::cli {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(ErrorLine, AddsAFullStopAfterAByteAboveThatOfAFullStop) {
+    const struct {
+        std::string message;
+        std::string line;
+    } cases[] = {
+        {"Stream-Schreibfehler", "velloran-cli: Stream-Schreibfehler.\n"},
+        {"Datei a.txt kann nicht erstellt werden",
+         "velloran-cli: Datei a.txt kann nicht erstellt werden.\n"},
+        {"schon.", "velloran-cli: schon.\n"},
+        {"bis -", "velloran-cli: bis -\n"},
+        {"(Hilfe)", "velloran-cli: (Hilfe)\n"},
+        {"a/", "velloran-cli: a/.\n"},
+        {"0", "velloran-cli: 0.\n"},
+        {"gr\xC3\xBC\xC3\x9F", "velloran-cli: gr\xC3\xBC\xC3\x9F.\n"},
+        {"", "velloran-cli: \n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorLine(c.message), c.line) << c.message;
+}
+
+// The output of a progress line, caught in a memory stream.
+class ProgressLineTest : public ::testing::Test {
+protected:
+    ~ProgressLineTest() override {
+        std::fclose(stream_);
+        std::free(buffer_);  // the stream's buffer is the caller's to free
+    }
+
+    std::string written() {
+        std::fflush(stream_);
+        return {buffer_, size_};
+    }
+    ProgressLine::Clock clock() {
+        return [this] { return std::chrono::steady_clock::time_point(now); };
+    }
+
+    std::chrono::milliseconds now{1000};
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* stream_ = open_memstream(&buffer_, &size_);
+};
+
+TEST_F(ProgressLineTest, ShowsOnATerminalOnceTheRunHasLastedHalfASecond) {
+    ProgressLine progress(stream_, true, clock());
+    now += std::chrono::milliseconds(500);
+    progress.Show(10, 100000);
+    EXPECT_EQ(written(), "");
+
+    now += std::chrono::milliseconds(1);
+    progress.Show(20, 100000);
+    progress.Show(300, 100000);
+    EXPECT_EQ(written(), "\r20 von 100000 Dateien\r300 von 100000 Dateien");
+
+    progress.Hide();
+    EXPECT_EQ(written(),
+              "\r20 von 100000 Dateien\r300 von 100000 Dateien\r" + std::string(22, ' ') + "\r");
+}
+
+TEST_F(ProgressLineTest, ShowsNothingWhenStandardErrorIsNoTerminal) {
+    {
+        ProgressLine progress(stream_, false, clock());
+        now += std::chrono::seconds(10);
+        progress.Show(20, 100);
+    }
+    EXPECT_EQ(written(), "");
+}
+
+}  // namespace
+}  // namespace velloran::cli

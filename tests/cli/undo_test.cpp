@@ -1,0 +1,219 @@
+// Journals and undo through the real program: a run and its undo give back
+// every name and content, also after Ctrl+C; undo leaves alone what it
+// cannot put back, does nothing the second time, and refuses a journal
+// that is cut off, edited into something else or from elsewhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_program.h"
+#include "cli_test_helpers.h"
+#include "test_platform.h"
+
+namespace velloran {
+namespace {
+
+using testing::FolderState;
+using testing::LinesOf;
+using testing::RunCli;
+using testing::RunCliAndInterrupt;
+using testing::TempFolder;
+
+std::string JournalText(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(testing::ReadWholeFile(path, text)) << path;
+    return text;
+}
+
+std::size_t LinesStartingWith(const std::string& text, const std::string& start) {
+    const auto lines = LinesOf(text);
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& line) { return line.starts_with(start); }));
+}
+
+// The renumbering moves p3 to p2's name once p2 has moved on: a chain that
+// undo has to walk back the other way. A name with a line break and a
+// non-UTF-8 byte goes through the journal too.
+TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
+    TempFolder folder, elsewhere;
+    for (const char* name : {"p2", "p3", "p5",
+                             "odd\n\xFF"
+                             "7"})
+        folder.addFile(name);
+    const auto before = FolderState(folder);
+    const std::string journal = elsewhere / "run.journal";
+
+    const auto run = RunCli(
+        {"renumber", "--prefix", "p", "--min-length", "1", "--journal", journal, "p5", "p3", "p2",
+         "odd\n\xFF"
+         "7"},
+        "", folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(folder.names(), (std::set<std::string>{"p1", "p2", "p3", "p4"}));
+
+    // From another folder: the journal names its folders by absolute paths.
+    const auto undo = RunCli({"undo", journal}, "", elsewhere.path());
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(FolderState(folder), before);
+    EXPECT_EQ(LinesStartingWith(JournalText(journal), "undone\t"), 4u);
+
+    const auto again = RunCli({"undo", journal});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_NE(again.err.find("Nichts rückgängig zu machen"), std::string::npos) << again.err;
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+// A new file took an old name after the run: undo leaves that renamed file
+// alone and says so, the others go back; once the name is free, a second
+// undo puts the last one back too.
+TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
+    TempFolder folder;
+    folder.addFile("a1");
+    folder.addFile("b1");
+    const std::string journal = folder / "run.journal";
+    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.path()).status, 0);
+    folder.addFile("a1", "a newer file");
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_EQ(undo.out,
+              folder / "b0001\n===> b1\n" + folder / "a0001\ncouldnt be renamed to\na1\n");
+    EXPECT_EQ(undo.err, "velloran-cli: " + folder / "a0001 bleibt: der Name a1 ist belegt.\n");
+    EXPECT_EQ(folder.content("a1"), "a newer file");
+    EXPECT_EQ(folder.content("a0001"), "a1");
+    EXPECT_EQ(folder.content("b1"), "b1");
+
+    ASSERT_TRUE(std::remove((folder / "a1").c_str()) == 0);
+    const auto retry = RunCli({"undo", journal});
+    EXPECT_EQ(retry.status, 0) << retry.err;
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1", "b1", "run.journal"}));
+    EXPECT_EQ(folder.content("a1"), "a1");
+}
+
+// Ctrl+C in the middle of a run: it stops between renames with status 130
+// and says how far it came; the journal holds exactly the renames done, so
+// undo gives back every name.
+TEST(Undo, AfterACancelledRunGivesBackEveryName) {
+    TempFolder folder, elsewhere;
+    std::string list;
+    for (int i = 1; i <= 2000; ++i) {
+        const std::string name = "img" + std::to_string(i) + ".jpg";
+        folder.addFile(name);
+        list += folder / name + '\n';
+    }
+    ASSERT_TRUE(testing::WriteWholeFile(elsewhere / "list", list));
+    const auto before = FolderState(folder);
+    const std::string journal = elsewhere / "run.journal";
+
+    const auto run = RunCliAndInterrupt(
+        {"rename", "--min-length", "6", "--files-from", elsewhere / "list", "--journal", journal},
+        journal);
+
+    EXPECT_EQ(run.status, 130) << run.err;
+    const std::size_t recorded = LinesStartingWith(JournalText(journal), "rename\t");
+    const auto names = folder.names();
+    const auto renamed = static_cast<std::size_t>(std::count_if(
+        names.begin(), names.end(), [](const std::string& name) { return name.size() == 13; }));
+    EXPECT_GT(recorded, 0u);
+    EXPECT_LT(recorded, 2000u);
+    EXPECT_EQ(renamed, recorded);
+    EXPECT_EQ(run.err, "velloran-cli: Abgebrochen: " + std::to_string(recorded) +
+                           " Dateien umbenannt, " + std::to_string(2000 - recorded) +
+                           " nicht mehr angefasst; das Journal verzeichnet jede Umbenennung.\n");
+
+    const auto undo = RunCli({"undo", journal});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+struct BadJournal {
+    const char* what;
+    // Turns the journal of a real run into the bad one; FOLDER stands for
+    // the run's folder.
+    std::string (*spoil)(const std::string& journal);
+    std::string problem;  // part of the message
+};
+
+void PrintTo(const BadJournal& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class RefusedJournal : public ::testing::TestWithParam<BadJournal> {};
+
+TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
+    TempFolder folder;
+    folder.addFile("a1");
+    folder.addFile("b1");
+    const std::string journal = folder / "run.journal";
+    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.path()).status, 0);
+    std::string text = Replaced(JournalText(journal), folder.path(), "FOLDER");
+    text = Replaced(GetParam().spoil(text), "FOLDER", folder.path());
+    ASSERT_TRUE(testing::WriteWholeFile(journal, text));
+    const auto before = FolderState(folder);
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_NE(undo.err.find(GetParam().problem), std::string::npos) << undo.err;
+    EXPECT_EQ(undo.err.find('\n'), undo.err.size() - 1) << undo.err;
+    EXPECT_EQ(undo.out, "");
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedJournal,
+    ::testing::Values(
+        BadJournal{"cut off in a line",
+                   [](const std::string& text) { return text.substr(0, text.size() - 9); },
+                   "ist abgeschnitten"},
+        BadJournal{"not a journal", [](const std::string&) { return std::string("a1\tb1\n"); },
+                   "ist kein Journal"},
+        BadJournal{"an unknown line",
+                   [](const std::string& text) { return Replaced(text, "rename\t2", "move\t2"); },
+                   "Zeile 5: unbekannter Eintrag 'move'"},
+        BadJournal{"a name that reaches out of its folder",
+                   [](const std::string& text) { return Replaced(text, "\tb0001", "\t../b0001"); },
+                   "ist kein bloßer Dateiname"},
+        BadJournal{"a broken escape",
+                   [](const std::string& text) { return Replaced(text, "\tb0001", "\tb\\q0001"); },
+                   "Zeile 5: ein \\ steht"},
+        BadJournal{"a folder that is not absolute",
+                   [](const std::string& text) { return Replaced(text, "FOLDER", "here/"); },
+                   "ist kein absoluter Pfad"},
+        BadJournal{
+            "a rename in an undeclared folder",
+            [](const std::string& text) { return Replaced(text, "rename\t2\t1", "rename\t2\t2"); },
+            "ein unbekannter Ordner"},
+        BadJournal{"renames out of order",
+                   [](const std::string& text) { return Replaced(text, "rename\t2", "rename\t1"); },
+                   "nicht aufsteigend"},
+        BadJournal{"an undo mark for no rename",
+                   [](const std::string& text) { return text + "undone\t7\n"; },
+                   "keine Umbenennung hat die Nummer 7"},
+        BadJournal{
+            "from a folder that is not here",
+            [](const std::string& text) { return Replaced(text, "FOLDER", "/nowhere/at/all/"); },
+            "Den Ordner /nowhere/at/all/ aus dem Journal gibt es hier nicht"}),
+    [](const ::testing::TestParamInfo<BadJournal>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+TEST(Undo, RefusesAMissingJournal) {
+    const auto undo = RunCli({"undo", "/nowhere/run.journal"});
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.err, "velloran-cli: Datei /nowhere/run.journal kann nicht geöffnet werden.\n");
+}
+
+}  // namespace
+}  // namespace velloran
