@@ -4,8 +4,7 @@ namespace velloran::cli {
 
 std::string ErrorLine(const std::string& message) {
     std::string line = "velloran-cli: ";
-    line.append(message);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') line += '.';
+    line.append(WithFullStop(message));
     line += '\n';
     return line;
 }

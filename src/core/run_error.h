@@ -17,4 +17,15 @@ private:
     std::string message_;
 };
 
+// A run's error as the front ends show it (the window's error box, the
+// command line's standard error): a full stop is added when the message is
+// not empty and its last byte, read as an unsigned 8-bit code, lies above
+// that of "." (0x2E).
+inline std::string WithFullStop(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        return message + ".";
+    }
+    return message;
+}
+
 }  // namespace velloran

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "byte_text.h"
+#include "run_error.h"
 
 namespace velloran {
 
@@ -15,13 +16,6 @@ bool recording = false;
 std::deque<MessageBox::Shown> shownBoxes;
 
 }  // namespace
-
-std::string ErrorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        return message + ".";
-    }
-    return message;
-}
 
 QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString& caption,
                                                  const QString& text) {
@@ -62,7 +56,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler,
     } catch (const std::exception& error) {
         afterRun();
         MessageBox::critical(parent, QCoreApplication::applicationName(),
-                             FromBytes(ErrorBoxText(error.what())));
+                             FromBytes(WithFullStop(error.what())));
         return;
     }
     afterRun();

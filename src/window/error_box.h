@@ -10,11 +10,6 @@ class QWidget;
 
 namespace velloran {
 
-// The text that the error box shows for an exception's message: a full stop
-// is added when the message is not empty and its last byte, read as an
-// unsigned 8-bit code, lies above that of "." (0x2E).
-std::string ErrorBoxText(const std::string& message);
-
 // Every message box of the window goes through here, so that tests can
 // answer a box and look at it without a modal loop.
 class MessageBox {

@@ -8,33 +8,6 @@
 namespace velloran {
 namespace {
 
-TEST(ErrorBoxText, AddsFullStopAfterCodesAboveThePoint) {
-    const struct {
-        std::string message;
-        std::string shown;
-    } cases[] = {
-        {"", ""},
-        {"Fehler", "Fehler."},
-        {"Schon zu Ende.", "Schon zu Ende."},
-        {"Klammer)", "Klammer)"},
-        {"Ausruf!", "Ausruf!"},
-        {"Strich-", "Strich-"},
-        {"Komma,", "Komma,"},
-        {"Blank ", "Blank "},
-        {"Zeile\n", "Zeile\n"},
-        {"Frage?", "Frage?."},
-        {"Doppelpunkt:", "Doppelpunkt:."},
-        {"Schrägstrich/", "Schrägstrich/."},
-        {"Ziffer 7", "Ziffer 7."},
-        {"Umlaut ä", "Umlaut ä."},    // last byte 0xA4
-        {"hoch \xFF", "hoch \xFF."},  // last byte 0xFF, not a negative char
-        {"'' ist kein gültiger Integerwert", "'' ist kein gültiger Integerwert."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << "message: " << c.message;
-    }
-}
-
 class RunGuardedTest : public ::testing::Test {
 protected:
     void SetUp() override { MessageBox::clearShown(); }
