@@ -37,7 +37,7 @@ public:
           fileSystem_(fileSystem),
           observer_(observer),
           state_(entries_.size(), State::Pending),
-          moves_(entries_.size()),
+          places_(entries_.size()),
           progressStep_(std::max<std::size_t>(1, entries_.size() / kProgressSteps)) {
         result_.outcomes.assign(entries_.size(), RenameOutcome::NotAttempted);
     }
@@ -57,12 +57,6 @@ public:
 
 private:
     enum class State : std::uint8_t { Pending, Walking, Done };
-
-    // What a renamed entry needs on disk, made before anything is touched.
-    struct Move {
-        std::uint32_t folder = 0;
-        std::string_view name;  // its present bare name, in the plan's OldPath
-    };
 
     void prepare() {
         std::vector<std::size_t> alreadyNamed;
@@ -89,17 +83,18 @@ private:
         }
         // A name already as asked is so only for a file that is there.
         for (const std::size_t i : alreadyNamed) {
-            const auto& folder = folders_[moves_[i].folder];
-            const bool there = folder && folder->HoldsFile(moves_[i].name);
+            const auto& folder = folders_[places_[i].folder];
+            const bool there = folder && folder->HoldsFile(nameOf(i));
             settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
         }
     }
 
-    // The folder and present name of entry i.
+    // The folder of entry i and where its present name starts.
     void locate(std::size_t i) {
         const std::string_view path = entries_[i].OldPath;
         const std::size_t start = NameStart(path);
-        moves_[i] = {folderNumbers_.NumberOf(path.substr(0, start)), path.substr(start)};
+        places_[i] = {folderNumbers_.NumberOf(path.substr(0, start)),
+                      static_cast<std::uint32_t>(start)};
     }
 
     // Follows the entries that stand in each other's way from `first` on,
@@ -129,8 +124,8 @@ private:
         }
         while (end > 0 && !cancelRequested()) {
             const std::size_t i = chain[--end];
-            settle(i, rename(i, moves_[i].name, entries_[i].NewName) ? RenameOutcome::Renamed
-                                                                     : RenameOutcome::Failed);
+            settle(i, rename(i, nameOf(i), entries_[i].NewName) ? RenameOutcome::Renamed
+                                                                : RenameOutcome::Failed);
         }
     }
 
@@ -144,7 +139,7 @@ private:
         std::optional<std::string> parkedAt;
         for (int attempt = 1; attempt <= kParkingTries && !parkedAt; ++attempt) {
             std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
-            if (rename(parked, moves_[parked].name, name)) parkedAt = std::move(name);
+            if (rename(parked, nameOf(parked), name)) parkedAt = std::move(name);
         }
         if (!parkedAt) {
             for (const std::size_t i : members) settle(i, RenameOutcome::Failed);
@@ -152,7 +147,7 @@ private:
         }
 
         std::size_t done = members.size();
-        while (done > 1 && rename(members[done - 1], moves_[members[done - 1]].name,
+        while (done > 1 && rename(members[done - 1], nameOf(members[done - 1]),
                                   entries_[members[done - 1]].NewName)) {
             --done;
         }
@@ -163,10 +158,10 @@ private:
         for (std::size_t k = 1; k < done; ++k) settle(members[k], RenameOutcome::Failed);
         for (std::size_t k = done; k < members.size(); ++k) {
             const std::size_t i = members[k];
-            settle(i, rename(i, entries_[i].NewName, moves_[i].name) ? RenameOutcome::Failed
-                                                                     : RenameOutcome::Renamed);
+            settle(i, rename(i, entries_[i].NewName, nameOf(i)) ? RenameOutcome::Failed
+                                                                : RenameOutcome::Renamed);
         }
-        if (rename(parked, *parkedAt, moves_[parked].name)) {
+        if (rename(parked, *parkedAt, nameOf(parked))) {
             settle(parked, RenameOutcome::Failed);
         } else {
             result_.stranded.emplace_back(parked, *parkedAt);
@@ -176,10 +171,15 @@ private:
 
     // One rename on disk in entry i's folder.
     bool rename(std::size_t i, std::string_view from, std::string_view to) {
-        const std::uint32_t folder = moves_[i].folder;
+        const std::uint32_t folder = places_[i].folder;
         if (!folders_[folder] || !RenameWithoutReplacing(*folders_[folder], from, to)) return false;
         observer_.Moved(folderNumbers_.folders()[folder], from, to);
         return true;
+    }
+
+    // Entry i's present bare name, a view into its path in the plan.
+    std::string_view nameOf(std::size_t i) const {
+        return std::string_view(entries_[i].OldPath).substr(places_[i].nameStart);
     }
 
     bool cancelRequested() {
@@ -205,7 +205,7 @@ private:
     FileSystem& fileSystem_;
     RunObserver& observer_;
     std::vector<State> state_;
-    std::vector<Move> moves_;
+    std::vector<NamePlace> places_;  // of the entries to rename or to find
     FolderNumbers folderNumbers_;
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by folder number
     std::vector<std::size_t> chain_;                      // the chain at hand

@@ -18,6 +18,15 @@ struct NameKey {
     bool operator==(const NameKey&) const = default;
 };
 
+// Where a path's file lies, kept small for the many files of a selection:
+// the folder's number and where the bare name starts in the path.
+struct NamePlace {
+    std::uint32_t folder = 0;
+    std::uint32_t nameStart = 0;
+
+    NameKey KeyIn(std::string_view path) const { return {folder, path.substr(nameStart)}; }
+};
+
 // Gives each distinct folder text a number, in the order first seen. The
 // texts are views: they must outlive the numbering.
 class FolderNumbers {

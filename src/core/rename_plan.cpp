@@ -21,16 +21,19 @@ void Refuse(PlannedRename& entry, Refusal refusal) {
 
 // The name an entry's file bears now.
 struct PresentName {
-    const std::vector<NameKey>* present;
-    NameKey operator()(std::size_t entry) const { return (*present)[entry]; }
+    const std::vector<NamePlace>* places;
+    const std::vector<PlannedRename>* entries;
+    NameKey operator()(std::size_t entry) const {
+        return (*places)[entry].KeyIn((*entries)[entry].OldPath);
+    }
 };
 
 // The name an entry is offered, in its file's folder.
 struct OfferedName {
-    const std::vector<NameKey>* present;
+    const std::vector<NamePlace>* places;
     const std::vector<PlannedRename>* entries;
     NameKey operator()(std::size_t entry) const {
-        return {(*present)[entry].folder, (*entries)[entry].NewName};
+        return {(*places)[entry].folder, (*entries)[entry].NewName};
     }
 };
 
@@ -38,9 +41,9 @@ class ConflictDecision {
 public:
     explicit ConflictDecision(RenamePlan& plan)
         : entries_(plan.entries),
-          present_(entries_.size(), NameKey{0, {}}),
-          bearer_(entries_.size(), PresentName{&present_}),
-          claimant_(entries_.size(), OfferedName{&present_, &entries_}) {}
+          places_(entries_.size()),
+          bearer_(entries_.size(), PresentName{&places_, &entries_}),
+          claimant_(entries_.size(), OfferedName{&places_, &entries_}) {}
 
     void decide() {
         findPresentNames();
@@ -57,14 +60,16 @@ private:
             if (!BearsAFile(entry.verdict)) continue;
             const std::string_view path = entry.OldPath;
             const std::size_t start = NameStart(path);
-            present_[i] = {folders_.NumberOf(path.substr(0, start)), path.substr(start)};
-            const std::size_t first = bearer_.Insert(present_[i], i);
+            places_[i] = {folders_.NumberOf(path.substr(0, start)),
+                          static_cast<std::uint32_t>(start)};
+            const std::size_t first = bearer_.Insert(presentName(i), i);
             if (first != i) {
                 if (entry.verdict != PlanVerdict::NoNumber) {
                     Refuse(entry, Refusal::ChosenTwice);
                     entry.sameAs = first;
                 }
-            } else if (entry.verdict == PlanVerdict::Rename && present_[i].name == entry.NewName) {
+            } else if (entry.verdict == PlanVerdict::Rename &&
+                       presentName(i).name == entry.NewName) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
             }
         }
@@ -75,7 +80,7 @@ private:
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             PlannedRename& entry = entries_[i];
             if (entry.verdict != PlanVerdict::Rename) continue;
-            const NameKey target{present_[i].folder, entry.NewName};
+            const NameKey target{places_[i].folder, entry.NewName};
             const std::size_t holder = bearer_.Find(target);
             if (holder != kNoEntry) {
                 entry.waitsFor = holder;  // kept if both end up renamed
@@ -107,7 +112,7 @@ private:
         while (!staying.empty()) {
             const std::size_t holder = staying.back();
             staying.pop_back();
-            const std::size_t claim = claimant_.Find(present_[holder]);
+            const std::size_t claim = claimant_.Find(presentName(holder));
             if (claim == kNoEntry) continue;
             PlannedRename& claimer = entries_[claim];
             if (claimer.verdict != PlanVerdict::Rename) continue;
@@ -128,7 +133,11 @@ private:
     }
 
     std::vector<PlannedRename>& entries_;
-    std::vector<NameKey> present_;  // the name each entry's file bears now
+    NameKey presentName(std::size_t entry) const {
+        return places_[entry].KeyIn(entries_[entry].OldPath);
+    }
+
+    std::vector<NamePlace> places_;  // where each entry's file lies now
     FolderNumbers folders_;
     NameIndex<PresentName> bearer_;    // who bears which name now
     NameIndex<OfferedName> claimant_;  // who gets which new name
