@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "cache_restore.h"
+#include "core/plan/cache_restore.h"
 
 namespace velloran::bench {
 namespace {

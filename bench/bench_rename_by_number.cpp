@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "rename_by_number.h"
+#include "core/plan/rename_by_number.h"
 
 namespace velloran::bench {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "exchange_order.h"
-#include "renumber.h"
+#include "core/plan/exchange_order.h"
+#include "core/plan/renumber.h"
 
 namespace velloran::bench {
 namespace {

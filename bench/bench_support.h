@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "log.h"
+#include "core/run/log.h"
 
 namespace velloran::bench {
 

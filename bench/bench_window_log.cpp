@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "application_setup.h"
 #include "bench_support.h"
-#include "open_file_dialog.h"
-#include "rename.h"
-#include "run_controller.h"
+#include "window/application_setup.h"
+#include "window/open_file_dialog.h"
+#include "window/rename.h"
+#include "window/run_controller.h"
 
 namespace velloran::bench {
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "number_settings.h"
+#include "core/plan/number_settings.h"
+#include "core/run/run_error.h"
 
 namespace velloran::cli {
 
@@ -30,5 +31,18 @@ struct CommandLine {
 // Raises UsageError for wrong use, and EConvertError for a minimum length
 // that the window's box would refuse.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string HelpText();
+// What --version prints: "velloran-cli " and the project's version.
+std::string VersionText();
+
+// Wrong use of the program: the message says what is wrong and where the
+// help is, so that ErrorLine needs to add nothing.
+class UsageError : public RunError {
+public:
+    explicit UsageError(const std::string& problem)
+        : RunError(problem + " (Hilfe: velloran-cli --help)") {}
+};
 
 }  // namespace velloran::cli

@@ -1,27 +1,24 @@
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <cstddef>
 #include <new>
 #include <optional>
 
-#include "cache_restore.h"
-#include "command_line.h"
-#include "dry_run.h"
-#include "error_message.h"
-#include "exit_status.h"
-#include "front_end_observer.h"
-#include "help_text.h"
-#include "journal.h"
-#include "path.h"
-#include "path_list.h"
-#include "pipeline.h"
-#include "platform/errors.h"
-#include "platform/file_system.h"
-#include "platform/regional_settings.h"
-#include "rename_by_number.h"
-#include "renumber.h"
-#include "run_journal.h"
-#include "undo.h"
+#include "cli/command_line.h"
+#include "cli/console/console.h"
+#include "cli/input.h"
+#include "cli/journal_reader.h"
+#include "cli/journal_writer.h"
+#include "cli/output.h"
+#include "cli/undo.h"
+#include "core/os/file_errors.h"
+#include "core/os/file_system.h"
+#include "core/os/regional_settings.h"
+#include "core/plan/cache_restore.h"
+#include "core/plan/rename_by_number.h"
+#include "core/plan/renumber.h"
+#include "core/run/pipeline.h"
+#include "core/text/path.h"
 
 namespace velloran::cli {
 
@@ -37,6 +34,41 @@ std::string CommandName(Command command) {
             return "cache";
     }
 }
+
+// What the program does while a run goes on: the settled entries' log
+// lines go out, the progress line follows, each rename goes into the
+// journal, and Ctrl+C, or a journal that can no longer be written, ends the
+// run at the next point where the core allows it.
+class FrontEndObserver : public RunObserver {
+public:
+    FrontEndObserver(StreamLog& log, StreamLog& messages, ProgressLine& progress,
+                     RunJournal* journal)
+        : log_(log), messages_(messages), progress_(progress), journal_(journal) {}
+
+    void Progress(const RunProgress& progress, const RunResult& /*soFar*/) override {
+        Finish();
+        progress_.Show(progress.done, progress.total);
+    }
+    bool CancelRequested() override {
+        return console::InterruptRequested() || (journal_ != nullptr && journal_->failed());
+    }
+    void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
+        if (journal_ != nullptr) journal_->Renamed(folder, from, to);
+    }
+
+    // Puts the last lines out and the progress line away.
+    void Finish() {
+        progress_.Hide();
+        log_.Flush();
+        messages_.Flush();
+    }
+
+private:
+    StreamLog& log_;
+    StreamLog& messages_;
+    ProgressLine& progress_;
+    RunJournal* journal_;
+};
 
 // The outputs of one run, torn down in the right order: the progress line
 // goes before the last log lines come out.
@@ -89,7 +121,7 @@ private:
             paths.insert(paths.end(), std::make_move_iterator(listed.begin()),
                          std::make_move_iterator(listed.end()));
         }
-        const std::string separator = velloran::platform::DecimalSeparator();
+        const std::string separator = velloran::os::DecimalSeparator();
         const RenamePlan plan = line.command == Command::Rename
                                     ? PlanRenameByNumber(paths, line.settings, separator)
                                     : PlanRenumber(paths, line.settings, separator);

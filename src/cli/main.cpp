@@ -3,18 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "platform/interrupt.h"
-#include "platform/process.h"
-#include "platform/terminal.h"
+#include "cli/commands.h"
+#include "cli/console/console.h"
+#include "core/os/process.h"
 
 int main(int argc, char* argv[]) {
-    velloran::platform::PrepareProcess();
+    velloran::os::PrepareProcess();
     // The decimal separator of a very long number follows the user's
     // regional settings, as in the window.
     std::setlocale(LC_NUMERIC, "");
-    velloran::cli::platform::CatchInterrupts();
+    velloran::cli::console::CatchInterrupts();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return velloran::cli::RunCommandLine(
-        arguments, {stdout, stderr, velloran::cli::platform::StandardErrorIsTerminal()});
+        arguments, {stdout, stderr, velloran::cli::console::StandardErrorIsTerminal()});
 }

@@ -1,4 +1,4 @@
-#include "name_escape.h"
+#include "cli/name_escape.h"
 
 #include <cstddef>
 

@@ -1,16 +1,16 @@
-#include "application_setup.h"
+#include "window/application_setup.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "platform/process.h"
+#include "core/os/process.h"
 
 namespace velloran {
 
 void SetUpApplication(QApplication& application) {
-    platform::PrepareProcess();
+    os::PrepareProcess();
     QApplication::setApplicationName(QStringLiteral("Velloran"));
     // Wayland desktops match the program's windows with its menu entry, and
     // so with its icon, by this name (the installed

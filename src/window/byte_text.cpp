@@ -1,4 +1,4 @@
-#include "byte_text.h"
+#include "window/byte_text.h"
 
 #include <QByteArray>
 #include <QFile>

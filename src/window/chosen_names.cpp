@@ -1,12 +1,12 @@
-#include "chosen_names.h"
+#include "window/chosen_names.h"
 
 #include <QStringDecoder>
 #include <memory>
 #include <string_view>
 
-#include "byte_text.h"
-#include "path.h"
-#include "platform/file_system.h"
+#include "core/os/file_system.h"
+#include "core/text/path.h"
+#include "window/byte_text.h"
 
 namespace velloran {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "run_error.h"
+#include "core/run/run_error.h"
 
 namespace velloran {
 

@@ -1,4 +1,4 @@
-#include "dropped_files.h"
+#include "window/dropped_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "byte_text.h"
-#include "path.h"
+#include "core/text/path.h"
+#include "window/byte_text.h"
 
 namespace velloran {
 

@@ -1,11 +1,11 @@
-#include "error_box.h"
+#include "window/error_box.h"
 
 #include <QCoreApplication>
 #include <exception>
 #include <optional>
 
-#include "byte_text.h"
-#include "run_error.h"
+#include "core/run/run_error.h"
+#include "window/byte_text.h"
 
 namespace velloran {
 

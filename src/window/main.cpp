@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "application_setup.h"
-#include "rename.h"
+#include "window/application_setup.h"
+#include "window/rename.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "memo_log.h"
+#include "window/memo_log.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <utility>
 
-#include "byte_text.h"
+#include "window/byte_text.h"
 
 namespace velloran {
 

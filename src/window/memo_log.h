@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "log.h"
+#include "core/run/log.h"
 
 class QPlainTextEdit;
 

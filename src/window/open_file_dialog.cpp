@@ -1,13 +1,13 @@
-#include "open_file_dialog.h"
+#include "window/open_file_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <deque>
 
-#include "byte_text.h"
-#include "chosen_names.h"
-#include "path.h"
-#include "platform/current_folder.h"
+#include "core/os/current_folder.h"
+#include "core/text/path.h"
+#include "window/byte_text.h"
+#include "window/chosen_names.h"
 
 namespace velloran {
 
@@ -68,7 +68,7 @@ void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
     // A bare name handed to the file system then lands beside the chosen
     // files, whatever folder the program was started in.
     const std::string folder = StripFolder(fileName_).Folder;
-    if (!folder.empty()) platform::ChangeCurrentFolder(folder);
+    if (!folder.empty()) os::ChangeCurrentFolder(folder);
 }
 
 void OpenFileDialog::setNextAnswer(std::optional<std::vector<std::string>> paths) {

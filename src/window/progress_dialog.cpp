@@ -1,4 +1,4 @@
-#include "progress_dialog.h"
+#include "window/progress_dialog.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "run_texts.h"
+#include "window/run_texts.h"
 
 namespace velloran {
 

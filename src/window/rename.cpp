@@ -1,4 +1,4 @@
-#include "rename.h"
+#include "window/rename.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,18 +21,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "byte_text.h"
-#include "cache_restore.h"
-#include "chosen_names.h"
-#include "controls.h"
-#include "dropped_files.h"
-#include "error_box.h"
-#include "number_locator.h"
-#include "pipeline.h"
-#include "platform/regional_settings.h"
-#include "rename_by_number.h"
-#include "renumber.h"
-#include "screen_place.h"
+#include "core/os/regional_settings.h"
+#include "core/plan/cache_restore.h"
+#include "core/plan/rename_by_number.h"
+#include "core/plan/renumber.h"
+#include "core/run/pipeline.h"
+#include "core/text/number_locator.h"
+#include "window/byte_text.h"
+#include "window/chosen_names.h"
+#include "window/controls.h"
+#include "window/dropped_files.h"
+#include "window/error_box.h"
+#include "window/screen_place.h"
 
 namespace velloran {
 
@@ -280,7 +280,7 @@ RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& pat
         };
     }
     return [&fileSystem, renumber = item == kRenumberItem, paths, settings,
-            separator = platform::DecimalSeparator()](Log& log, RunObserver& observer) {
+            separator = os::DecimalSeparator()](Log& log, RunObserver& observer) {
         const RenamePlan plan = renumber ? PlanRenumber(paths, settings, separator)
                                          : PlanRenameByNumber(paths, settings, separator);
         return RunPlan(plan, fileSystem, log, observer);

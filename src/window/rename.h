@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "memo_log.h"
-#include "number_settings.h"
-#include "open_file_dialog.h"
-#include "platform/file_system.h"
-#include "radio_group.h"
-#include "run_controller.h"
+#include "core/os/file_system.h"
+#include "core/plan/number_settings.h"
+#include "window/memo_log.h"
+#include "window/open_file_dialog.h"
+#include "window/radio_group.h"
+#include "window/run_controller.h"
 
 class QCheckBox;
 class QCloseEvent;

@@ -1,4 +1,4 @@
-#include "run_controller.h"
+#include "window/run_controller.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "error_box.h"
-#include "progress_dialog.h"
-#include "run_texts.h"
+#include "window/error_box.h"
+#include "window/progress_dialog.h"
+#include "window/run_texts.h"
 
 namespace velloran {
 

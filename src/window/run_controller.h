@@ -10,9 +10,9 @@
 #include <functional>
 #include <thread>
 
-#include "executor.h"
-#include "log.h"
-#include "memo_log.h"
+#include "core/run/executor.h"
+#include "core/run/log.h"
+#include "window/memo_log.h"
 
 class QEvent;
 class QWidget;

@@ -1,8 +1,8 @@
-#include "run_texts.h"
+#include "window/run_texts.h"
 
 #include <QLocale>
 
-#include "byte_text.h"
+#include "window/byte_text.h"
 
 namespace velloran {
 

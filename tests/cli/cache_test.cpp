@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "cli_program.h"
-#include "cli_test_helpers.h"
-#include "test_platform.h"
+#include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
+#include "support/test_platform.h"
 
 namespace velloran {
 namespace {
 
-using testing::FolderState;
-using testing::RunCli;
-using testing::TempFolder;
+using test::FolderState;
+using test::RunCli;
+using test::TempFolder;
 
 // A 34-character key that starts with stem.
 std::string Key(const std::string& stem) {
@@ -60,7 +60,7 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     EXPECT_EQ(folder.content("Textures.utx"), Key("PLAIN") + ".uxx");
     EXPECT_EQ(folder.content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
     std::string text;
-    ASSERT_TRUE(testing::ReadWholeFile(journal, text));
+    ASSERT_TRUE(test::ReadWholeFile(journal, text));
     EXPECT_NE(text.find(".velloran-cycle-1.tmp"), std::string::npos) << text;
 
     const auto undo = RunCli({"undo", journal});

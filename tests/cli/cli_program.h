@@ -5,7 +5,7 @@
 
 // The real velloran-cli, started as a child process the way a shell starts
 // it: arguments as bytes, standard input from bytes, output caught whole.
-namespace velloran::testing {
+namespace velloran::test {
 
 struct ProgramRun {
     int status = -1;  // the exit status; 128 + N when signal N ended it
@@ -25,4 +25,4 @@ ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& 
 ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
                               const std::string& journal);
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

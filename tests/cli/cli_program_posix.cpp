@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "cli_program.h"
-#include "test_platform.h"
+#include "cli/cli_program.h"
+#include "support/test_platform.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 namespace {
 
@@ -119,4 +119,4 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
     return run;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

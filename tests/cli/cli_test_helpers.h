@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
-#include "test_platform.h"
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // Every name in the folder with its content ("" for a folder), to compare
 // a folder before and after.
@@ -42,4 +42,4 @@ inline std::string TextOf(const std::vector<std::string>& lines) {
     return text;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

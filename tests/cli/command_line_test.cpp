@@ -1,13 +1,13 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "error_message.h"
-#include "number_locator.h"
-#include "path_list.h"
+#include "cli/input.h"
+#include "cli/output.h"
+#include "core/text/number_locator.h"
 
 namespace velloran::cli {
 namespace {

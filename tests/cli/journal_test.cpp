@@ -1,13 +1,12 @@
 // Reading a journal, and putting a cache run's lines back into its index.
-#include "journal.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "index_restore.h"
-#include "journal_file.h"
-#include "run_error.h"
+#include "cli/journal_reader.h"
+#include "cli/journal_writer.h"
+#include "cli/undo.h"
+#include "core/run/run_error.h"
 
 namespace velloran::cli {
 namespace {

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "cli_program.h"
-#include "cli_test_helpers.h"
-#include "rename_by_number.h"
-#include "renumber.h"
-#include "test_platform.h"
-#include "vector_log.h"
+#include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
+#include "core/plan/rename_by_number.h"
+#include "core/plan/renumber.h"
+#include "support/test_platform.h"
+#include "support/vector_log.h"
 
 namespace velloran {
 namespace {
 
 using namespace std::string_literals;
-using testing::CurrentFolder;
-using testing::FolderState;
-using testing::RunCli;
-using testing::TempFolder;
-using testing::TextOf;
-using testing::VectorLog;
+using test::CurrentFolder;
+using test::FolderState;
+using test::RunCli;
+using test::TempFolder;
+using test::TextOf;
+using test::VectorLog;
 
 struct ModeCase {
     const char* what;

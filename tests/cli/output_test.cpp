@@ -1,14 +1,13 @@
 // What the program writes besides the log: messages with the error box's
 // full stop, and the progress line.
+#include "cli/output.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "error_message.h"
-#include "progress_line.h"
 
 namespace velloran::cli {
 namespace {

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "cli_program.h"
-#include "cli_test_helpers.h"
-#include "test_platform.h"
+#include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
+#include "support/test_platform.h"
 
 namespace velloran {
 namespace {
 
-using testing::FolderState;
-using testing::LinesOf;
-using testing::RunCli;
-using testing::RunCliAndInterrupt;
-using testing::TempFolder;
+using test::FolderState;
+using test::LinesOf;
+using test::RunCli;
+using test::RunCliAndInterrupt;
+using test::TempFolder;
 
 std::string JournalText(const std::string& path) {
     std::string text;
-    EXPECT_TRUE(testing::ReadWholeFile(path, text)) << path;
+    EXPECT_TRUE(test::ReadWholeFile(path, text)) << path;
     return text;
 }
 
@@ -107,7 +107,7 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
         folder.addFile(name);
         list += folder / name + '\n';
     }
-    ASSERT_TRUE(testing::WriteWholeFile(elsewhere / "list", list));
+    ASSERT_TRUE(test::WriteWholeFile(elsewhere / "list", list));
     const auto before = FolderState(folder);
     const std::string journal = elsewhere / "run.journal";
 
@@ -159,7 +159,7 @@ TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
     ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.path()).status, 0);
     std::string text = Replaced(JournalText(journal), folder.path(), "FOLDER");
     text = Replaced(GetParam().spoil(text), "FOLDER", folder.path());
-    ASSERT_TRUE(testing::WriteWholeFile(journal, text));
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
     const auto before = FolderState(folder);
 
     const auto undo = RunCli({"undo", journal});

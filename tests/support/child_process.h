@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // Runs task in a forked copy of the test process and returns the text it
 // returned (or a note of how it failed). Whatever the task changes in its own
@@ -19,4 +19,4 @@ std::string RunInChildProcess(const std::function<std::string()>& task,
 // false when the switch fails.
 bool DropRootPrivileges();
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -1,18 +1,18 @@
-#include "fake_file_system.h"
+#include "support/fake_file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/errors.h"
-#include "platform/folder_separator.h"
+#include "core/os/file_errors.h"
+#include "core/os/folder_separator.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 namespace {
 
 char Separator() {
-    return platform::FolderSeparator();
+    return os::FolderSeparator();
 }
 
 bool IsBareName(std::string_view name) {
@@ -155,4 +155,4 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
     ++index.version;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "core/os/file_system.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // A file system in memory, for the faults that a real disk cannot be made
 // to show on demand: a file system without the no-replace rename, a rename
@@ -73,4 +73,4 @@ private:
     std::optional<std::size_t> writeBudget_;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

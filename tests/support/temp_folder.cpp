@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/folder_separator.h"
-#include "test_platform.h"
+#include "core/os/folder_separator.h"
+#include "support/test_platform.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 TempFolder::TempFolder() : path_(MakeTemporaryFolder()) {}
 
@@ -20,7 +20,7 @@ TempFolder::~TempFolder() {
 std::string TempFolder::operator/(const std::string& name) const {
     std::string path = path_ + name;
     std::replace(path.begin() + static_cast<std::ptrdiff_t>(path_.size()), path.end(), '/',
-                 platform::FolderSeparator());
+                 os::FolderSeparator());
     return path;
 }
 
@@ -64,4 +64,4 @@ std::string TempFolder::content(const std::string& name) const {
     return content;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // A fresh folder under the system's temporary folder, removed with
 // everything in it when the object goes.
@@ -44,4 +44,4 @@ private:
     std::string path_;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "platform/current_folder.h"
+#include "core/os/current_folder.h"
 
 // What the tests need of the operating system beyond the core's own calls.
 // CMake picks the implementation; names are byte strings, as in the core.
-namespace velloran::testing {
+namespace velloran::test {
 
 // Which system the tests run on, for the few tests that mean something on
 // one system only.
@@ -48,9 +48,9 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
 class CurrentFolder {
 public:
     explicit CurrentFolder(const std::string& path) : previous_(CurrentFolderPath()) {
-        EXPECT_TRUE(platform::ChangeCurrentFolder(path)) << path;
+        EXPECT_TRUE(os::ChangeCurrentFolder(path)) << path;
     }
-    ~CurrentFolder() { EXPECT_TRUE(platform::ChangeCurrentFolder(previous_)); }
+    ~CurrentFolder() { EXPECT_TRUE(os::ChangeCurrentFolder(previous_)); }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 
@@ -58,10 +58,10 @@ private:
     std::string previous_;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test
 
 // Ends a test that only means something on one system, with the reason.
 #define VELLORAN_LINUX_ONLY(reason) \
-    if (!::velloran::testing::OnLinux()) GTEST_SKIP() << "Linux only: " << (reason)
+    if (!::velloran::test::OnLinux()) GTEST_SKIP() << "Linux only: " << (reason)
 #define VELLORAN_WINDOWS_ONLY(reason) \
-    if (!::velloran::testing::OnWindows()) GTEST_SKIP() << "Windows only: " << (reason)
+    if (!::velloran::test::OnWindows()) GTEST_SKIP() << "Windows only: " << (reason)

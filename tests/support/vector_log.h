@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "log.h"
+#include "core/run/log.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // A log that keeps its lines for the test to compare.
 class VectorLog : public Log {
@@ -14,4 +14,4 @@ public:
     std::vector<std::string> lines;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -1,4 +1,4 @@
-#include "application_setup.h"
+#include "window/application_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // Acts on the next dialog of this class as soon as it shows: the test arms
 // this before the code under test opens the dialog and waits in its modal
@@ -52,4 +52,4 @@ inline void TypeAndConfirm(QFileDialog& dialog, const QString& names) {
     QTest::keyClick(&edit, Qt::Key_Return);
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

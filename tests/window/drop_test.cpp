@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "byte_text.h"
-#include "temp_folder.h"
-#include "window_fixture.h"
+#include "support/temp_folder.h"
+#include "window/byte_text.h"
+#include "window/window_fixture.h"
 
 namespace velloran {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 const std::string kKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
 
-class DropTest : public testing::WindowFixture {
+class DropTest : public test::WindowFixture {
 protected:
     // Drags paths onto the window at the place of `over` and drops them
     // there, as Qt delivers a drop: to the innermost widget at that place

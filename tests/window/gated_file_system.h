@@ -8,10 +8,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/errors.h"
-#include "platform/file_system.h"
+#include "core/os/file_errors.h"
+#include "core/os/file_system.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // The system's file system, except that one rename waits until it is let
 // go: a run on a real folder that lasts as long as a test wants, without a
@@ -90,4 +90,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -15,20 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "dialog_driver.h"
-#include "gated_file_system.h"
-#include "progress_dialog.h"
-#include "temp_folder.h"
-#include "window_fixture.h"
+#include "support/temp_folder.h"
+#include "window/dialog_driver.h"
+#include "window/gated_file_system.h"
+#include "window/progress_dialog.h"
+#include "window/window_fixture.h"
 
 namespace velloran {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::GatedFileSystem;
-using testing::kPatience;
-using testing::TempFolder;
-using testing::WhenMessageBoxShows;
+using test::GatedFileSystem;
+using test::kPatience;
+using test::TempFolder;
+using test::WhenMessageBoxShows;
 
 const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
 const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
@@ -37,7 +37,7 @@ const std::string kKeyD = "DEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK";
 const std::string kKeyE = "EFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL";
 const std::string kKeyGone = "ZYXWVUTSRQPONMLKJIHGFEDCBAZYXWVUTS";
 
-class LongRunTest : public testing::WindowFixture {
+class LongRunTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();

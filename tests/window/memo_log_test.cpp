@@ -1,4 +1,4 @@
-#include "memo_log.h"
+#include "window/memo_log.h"
 
 #include <gtest/gtest.h>
 

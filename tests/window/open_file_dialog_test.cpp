@@ -1,4 +1,4 @@
-#include "open_file_dialog.h"
+#include "window/open_file_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "chosen_names.h"
-#include "dialog_driver.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "window/chosen_names.h"
+#include "window/dialog_driver.h"
 
 namespace velloran {
 namespace {
 
-using testing::FileNameEdit;
-using testing::TempFolder;
-using testing::TypeAndConfirm;
-using testing::WhenFileDialogShows;
+using test::FileNameEdit;
+using test::TempFolder;
+using test::TypeAndConfirm;
+using test::WhenFileDialogShows;
 
 std::string WithoutTrailingSlash(std::string path) {
     if (path.size() > 1 && path.back() == '/') path.pop_back();

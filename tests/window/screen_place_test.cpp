@@ -1,4 +1,4 @@
-#include "screen_place.h"
+#include "window/screen_place.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 #include <ostream>
 
-#include "rename.h"
+#include "window/rename.h"
 
 // Places read as left, top, width x height in a failure.
 void PrintTo(const QRect& rect, std::ostream* out) {

@@ -10,17 +10,17 @@
 #include <filesystem>
 #include <ostream>
 
-#include "error_box.h"
-#include "open_file_dialog.h"
-#include "rename.h"
-#include "run_controller.h"
+#include "window/error_box.h"
+#include "window/open_file_dialog.h"
+#include "window/rename.h"
+#include "window/run_controller.h"
 
 // Texts read as texts in a failure.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace velloran::testing {
+namespace velloran::test {
 
 // Generous: the machine may be slow and busy.
 inline constexpr int kPatience = 60000;
@@ -61,4 +61,4 @@ protected:
     TForm1 form;
 };
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

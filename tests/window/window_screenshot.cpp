@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "application_setup.h"
-#include "byte_text.h"
-#include "gated_file_system.h"
-#include "open_file_dialog.h"
-#include "progress_dialog.h"
-#include "rename.h"
-#include "run_controller.h"
+#include "window/application_setup.h"
+#include "window/byte_text.h"
+#include "window/gated_file_system.h"
+#include "window/open_file_dialog.h"
+#include "window/progress_dialog.h"
+#include "window/rename.h"
+#include "window/run_controller.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ bool SaveLongRun(const QDir& folder) {
     const QTemporaryDir photos(QDir::tempPath() + QStringLiteral("/Urlaub-XXXXXX"));
     const std::vector<std::string> paths = MakePhotos(photos, 3000);
     if (paths.empty()) return false;
-    velloran::testing::GatedFileSystem gate(1235);
+    velloran::test::GatedFileSystem gate(1235);
     velloran::RunController::setProgressDelay(0ms);
     velloran::TForm1 form;
     form.setFileSystem(gate);

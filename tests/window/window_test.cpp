@@ -17,19 +17,19 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "dialog_driver.h"
-#include "error_box.h"
-#include "rename.h"
-#include "temp_folder.h"
-#include "window_fixture.h"
+#include "support/temp_folder.h"
+#include "window/dialog_driver.h"
+#include "window/error_box.h"
+#include "window/rename.h"
+#include "window/window_fixture.h"
 
 namespace velloran {
 namespace {
 
-using testing::FileNameEdit;
-using testing::TempFolder;
-using testing::TypeAndConfirm;
-using testing::WhenFileDialogShows;
+using test::FileNameEdit;
+using test::TempFolder;
+using test::TypeAndConfirm;
+using test::WhenFileDialogShows;
 
 // The width that a button's style leaves for its text.
 int TextRoom(const QAbstractButton& button) {
@@ -42,7 +42,7 @@ int TextRoom(const QAbstractButton& button) {
     return button.style()->subElementRect(contents, &option, &button).width();
 }
 
-class WindowTest : public testing::WindowFixture {
+class WindowTest : public test::WindowFixture {
 protected:
     std::vector<QGroupBox*> VisibleBoxes() const {
         std::vector<QGroupBox*> visible;

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "application_setup.h"
-#include "error_box.h"
+#include "window/application_setup.h"
+#include "window/error_box.h"
 
 // The window tests need a QApplication; without a display they run on Qt's
 // offscreen platform.

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "child_process.h"
+#include "support/child_process.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool DropRootPrivileges() {
     return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "test_platform.h"
+#include "support/test_platform.h"
 
-namespace velloran::testing {
+namespace velloran::test {
 
 bool OnLinux() {
     return true;
@@ -114,4 +114,4 @@ bool SetReadOnlyAttribute(const std::string&, bool) {
     return false;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "child_process.h"
+#include "support/child_process.h"
 
 // The tests that need a child process of their own (another user, a file
 // size limit) are Linux only; they are skipped before they get here.
-namespace velloran::testing {
+namespace velloran::test {
 
 std::string RunInChildProcess(const std::function<std::string()>&, unsigned) {
     return "no child processes on this system";
@@ -14,4 +14,4 @@ bool DropRootPrivileges() {
     return false;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

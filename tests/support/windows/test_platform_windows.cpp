@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "test_platform.h"
+#include "support/test_platform.h"
 
 // Windows: the "A" calls, so names are 8-bit strings in the system code
 // page, exactly as the core hands them on.
-namespace velloran::testing {
+namespace velloran::test {
 
 namespace {
 
@@ -151,4 +151,4 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
     return SetFileAttributesA(path.c_str(), changed) != 0;
 }
 
-}  // namespace velloran::testing
+}  // namespace velloran::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/os/file_system.h"
+
+// Reading and rewriting the cache index. The index is read whole, and it is
+// only ever replaced whole: a rewrite that fails leaves it as it was.
+namespace velloran::os {
+
+// The whole file and its stamp. Raises EFOpenError(path) when the file
+// cannot be opened or read, or is no regular file; it is opened without
+// waiting, so a pipe in its place cannot block.
+IndexFile ReadIndexFile(const std::string& path);
+
+// Where the bytes of a new index go: the open temporary file, or a stand-in
+// that a test wraps around it.
+class IndexOutput {
+public:
+    virtual ~IndexOutput() = default;
+    // Stores the bytes and returns how many it stored; fewer than handed
+    // means the device is full or the write failed.
+    virtual std::size_t Write(std::string_view bytes) = 0;
+};
+
+// Turns the output onto the temporary file into the one the rewrite uses.
+// Empty means the file's own output, as in every real run.
+using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutput& file)>;
+
+// Replaces the file at path with content, atomically: the content goes into a
+// fresh temporary file in the same folder, is flushed to disk, takes over the
+// index's permissions and is then renamed over the index (over the file that
+// a link names, when path is a link). Raises EFCreateError(path) when the
+// index may not be written (by anyone, as a read-only attribute would say,
+// or by this user), when it no longer bears the stamp it was read with, or
+// when the temporary file cannot be made or renamed; EWriteError when the
+// content cannot be written or flushed in full. On any failure the temporary
+// file is removed and the index is untouched.
+void ReplaceIndexFile(const std::string& path, std::string_view content,
+                      const std::optional<IndexStamp>& asRead = std::nullopt,
+                      const IndexOutputWrapper& wrap = {});
+
+}  // namespace velloran::os

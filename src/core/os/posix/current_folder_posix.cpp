@@ -1,0 +1,11 @@
+#include <unistd.h>
+
+#include "core/os/current_folder.h"
+
+namespace velloran::os {
+
+bool ChangeCurrentFolder(const std::string& path) noexcept {
+    return path.find('\0') == std::string::npos && chdir(path.c_str()) == 0;
+}
+
+}  // namespace velloran::os

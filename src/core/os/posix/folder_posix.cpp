@@ -1,0 +1,120 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/os/file_system.h"
+#include "core/os/system_folder.h"
+
+namespace velloran {
+
+namespace {
+
+bool IsBareName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// A bare name with the zero byte that the system calls want, kept on the
+// stack: no name of a folder is longer than NAME_MAX bytes.
+class CName {
+public:
+    explicit CName(std::string_view name) : valid_(IsBareName(name) && name.size() <= NAME_MAX) {
+        if (!valid_) return;
+        name.copy(text_, name.size());
+        text_[name.size()] = '\0';
+    }
+    bool valid() const { return valid_; }
+    const char* c_str() const { return text_; }
+
+private:
+    bool valid_;
+    char text_[NAME_MAX + 1];
+};
+
+// A folder held by a descriptor that only names it (O_PATH): the *at calls
+// resolve every name relative to it.
+class PosixFolder : public FolderHandle {
+public:
+    explicit PosixFolder(int fd) : fd_(fd) {}
+    ~PosixFolder() override { close(fd_); }
+    PosixFolder(const PosixFolder&) = delete;
+    PosixFolder& operator=(const PosixFolder&) = delete;
+
+    RenameStatus Rename(std::string_view from, std::string_view to) override {
+        const CName source(from);
+        const CName target(to);
+        if (!source.valid() || !target.valid()) return RenameStatus::Refused;
+        if (renameat2(fd_, source.c_str(), fd_, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return RenameStatus::Done;
+        }
+        // Some file systems (older network and FUSE ones) do not know the flag.
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+            return RenameStatus::NoReplaceUnsupported;
+        }
+        return RenameStatus::Refused;
+    }
+
+    bool Link(std::string_view from, std::string_view to) override {
+        const CName source(from);
+        const CName target(to);
+        return source.valid() && target.valid() &&
+               linkat(fd_, source.c_str(), fd_, target.c_str(), 0) == 0;
+    }
+
+    bool Remove(std::string_view name) override {
+        const CName file(name);
+        return file.valid() && unlinkat(fd_, file.c_str(), 0) == 0;
+    }
+
+    bool HoldsFile(std::string_view name) override {
+        const CName file(name);
+        struct stat info {};
+        return file.valid() && fstatat(fd_, file.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode);
+    }
+
+    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
+        const int listing = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listing < 0) return false;
+        DIR* folder = fdopendir(listing);
+        if (folder == nullptr) {
+            close(listing);
+            return false;
+        }
+        while (const dirent* entry = readdir(folder)) {
+            // The listing tells most types itself; a link, or a file system
+            // that does not say, is asked as HoldsFile asks.
+            const bool file = entry->d_type == DT_REG ||
+                              ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                               HoldsFile(entry->d_name));
+            if (file) visit(entry->d_name);
+        }
+        closedir(folder);
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+namespace os {
+
+std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos) return nullptr;
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixFolder>(fd);
+}
+
+}  // namespace os
+
+}  // namespace velloran

@@ -1,0 +1,11 @@
+#include <csignal>
+
+#include "core/os/process.h"
+
+namespace velloran::os {
+
+void PrepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace velloran::os

@@ -1,0 +1,89 @@
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/os/file_system.h"
+#include "core/os/system_folder.h"
+
+// Windows: paths are 8-bit strings in the system code page, handed to the
+// "A" calls as they stand.
+namespace velloran {
+
+namespace {
+
+// "/" separates folders for the system too, and ":" starts a drive or a
+// stream: a name holding either would lead out of its folder. A file's own
+// name holding one is refused as well, or its new name would land elsewhere.
+bool IsBareName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\\/:") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// The system has no handle to resolve names against, so the folder is held
+// by its path.
+class WindowsFolder : public FolderHandle {
+public:
+    explicit WindowsFolder(std::string folder) : folder_(std::move(folder)) {}
+
+    RenameStatus Rename(std::string_view from, std::string_view to) override {
+        if (!IsBareName(from) || !IsBareName(to)) return RenameStatus::Refused;
+        // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
+        // folder bears the new name, letter case aside.
+        return MoveFileExA(PathOf(from).c_str(), PathOf(to).c_str(), 0) != 0
+                   ? RenameStatus::Done
+                   : RenameStatus::Refused;
+    }
+
+    bool Link(std::string_view from, std::string_view to) override {
+        return IsBareName(from) && IsBareName(to) &&
+               CreateHardLinkA(PathOf(to).c_str(), PathOf(from).c_str(), nullptr) != 0;
+    }
+
+    bool Remove(std::string_view name) override {
+        return IsBareName(name) && DeleteFileA(PathOf(name).c_str()) != 0;
+    }
+
+    bool HoldsFile(std::string_view name) override {
+        if (!IsBareName(name)) return false;
+        const DWORD attributes = GetFileAttributesA(PathOf(name).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    }
+
+    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
+        WIN32_FIND_DATAA found;
+        const HANDLE search = FindFirstFileA(PathOf("*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+        do {
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) visit(found.cFileName);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return true;
+    }
+
+private:
+    std::string PathOf(std::string_view name) const { return folder_ + std::string(name); }
+
+    std::string folder_;  // ends in "\", or empty for the current folder
+};
+
+}  // namespace
+
+namespace os {
+
+std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos) return nullptr;
+    const DWORD attributes = GetFileAttributesA(folder.empty() ? "." : folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return nullptr;
+    }
+    return std::make_unique<WindowsFolder>(folder);
+}
+
+}  // namespace os
+
+}  // namespace velloran

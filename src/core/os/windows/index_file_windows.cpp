@@ -1,0 +1,201 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/os/file_errors.h"
+#include "core/os/index_file.h"
+#include "core/text/path.h"
+
+namespace velloran::os {
+
+namespace {
+
+// Closes the handle when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Appends everything that can be read from the file; false on a read error.
+bool ReadAll(HANDLE file, std::string& content) {
+    char buffer[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
+        if (got == 0) return true;
+        content.append(buffer, got);
+    }
+}
+
+class FileOutput : public IndexOutput {
+public:
+    explicit FileOutput(HANDLE file) : file_(file) {}
+
+    std::size_t Write(std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const DWORD chunk =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+            DWORD put = 0;
+            if (!WriteFile(file_, bytes.data() + done, chunk, &put, nullptr) || put == 0) break;
+            done += put;
+        }
+        return done;
+    }
+
+private:
+    HANDLE file_;
+};
+
+// How many names a fresh temporary file tries before it gives up.
+constexpr int kTemporaryTries = 100;
+
+// A fresh file beside the index, under a name that nothing else bears, with
+// the index's own attributes. It is removed again unless it was moved into
+// place.
+class TemporaryFile {
+public:
+    TemporaryFile(const std::string& besides, DWORD attributes) {
+        const std::string stem = StripFolder(besides).Folder + ".velloran-index-" +
+                                 std::to_string(GetCurrentProcessId()) + "-";
+        for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
+            std::string path = stem + std::to_string(attempt) + ".tmp";
+            // CREATE_NEW: never an existing file.
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      attributes, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                file_ = file;
+                path_ = std::move(path);
+                return;
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+                return;
+            }
+        }
+    }
+    ~TemporaryFile() {
+        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+        if (!path_.empty()) DeleteFileA(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool made() const { return file_ != INVALID_HANDLE_VALUE; }
+    HANDLE handle() const { return file_; }
+
+    // Flushes the content to disk and closes the file.
+    bool flushAndClose() {
+        const bool flushed = FlushFileBuffers(file_) != 0;
+        const bool closed = CloseHandle(file_) != 0;
+        file_ = INVALID_HANDLE_VALUE;
+        return flushed && closed;
+    }
+
+    // Puts the file in target's place; afterwards it is no longer ours to remove.
+    bool moveOver(const std::string& target) {
+        if (!MoveFileExA(path_.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return false;
+        }
+        path_.clear();
+        return true;
+    }
+
+private:
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+    std::string path_;
+};
+
+// The attributes of the new index: those of the old one that describe the
+// file rather than its state.
+DWORD CarriedAttributes(DWORD old) {
+    const DWORD carried = old & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return carried != 0 ? carried : FILE_ATTRIBUTE_NORMAL;
+}
+
+// Whether this user may write the index: the read-only attribute, the access
+// rights and the folder all have their say. Opening without truncating
+// changes nothing.
+bool MayWrite(const std::string& path) {
+    const Handle probe(CreateFileA(path.c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return probe.valid();
+}
+
+std::optional<IndexStamp> StampOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return IndexStamp{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+                      join(info.nFileSizeHigh, info.nFileSizeLow),
+                      static_cast<std::int64_t>(join(info.ftLastWriteTime.dwHighDateTime,
+                                                     info.ftLastWriteTime.dwLowDateTime))};
+}
+
+// Whether the index is still the file it was when it was read.
+bool Unchanged(const std::string& path, const std::optional<IndexStamp>& asRead) {
+    if (!asRead) return true;
+    const Handle file(CreateFileA(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() && StampOf(file.get()) == asRead;
+}
+
+}  // namespace
+
+IndexFile ReadIndexFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) throw EFOpenError(path);
+    // Others may read meanwhile, but nobody may write.
+    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    // A device or a pipe under the index's name is no index.
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) throw EFOpenError(path);
+    const std::optional<IndexStamp> stamp = StampOf(file.get());
+    if (!stamp) throw EFOpenError(path);
+    IndexFile index{{}, *stamp};
+    if (!ReadAll(file.get(), index.text)) throw EFOpenError(path);
+    return index;
+}
+
+void ReplaceIndexFile(const std::string& path, std::string_view content,
+                      const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
+    if (path.find('\0') != std::string::npos) throw EFCreateError(path);
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWrite(path)) {
+        throw EFCreateError(path);
+    }
+    TemporaryFile temporary(path, CarriedAttributes(attributes));
+    if (!temporary.made()) throw EFCreateError(path);
+
+    FileOutput file(temporary.handle());
+    const std::unique_ptr<IndexOutput> wrapped = wrap ? wrap(file) : nullptr;
+    IndexOutput& output = wrapped ? *wrapped : file;
+    if (output.Write(content) != content.size()) throw EWriteError();
+    if (!temporary.flushAndClose()) throw EWriteError();
+    // Another program's change since the index was read would be lost.
+    if (!Unchanged(path, asRead) || !temporary.moveOver(path)) throw EFCreateError(path);
+}
+
+}  // namespace velloran::os

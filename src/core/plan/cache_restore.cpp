@@ -1,0 +1,169 @@
+#include "core/plan/cache_restore.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "core/plan/name_index.h"
+#include "core/run/pipeline.h"
+#include "core/text/index_lines.h"
+#include "core/text/path.h"
+
+namespace velloran {
+
+namespace {
+
+// The index comes from outside: a key or name with a folder separator of any
+// system, or a drive colon, could reach beyond the cache folder.
+bool IsBare(std::string_view text) {
+    return text.find_first_of("\\/:") == std::string_view::npos;
+}
+
+// An entry before its cached file is looked for: a key that is not a bare
+// name names no file of the cache.
+PlannedRename EntryOf(const std::string& Folder, std::string_view line) {
+    const IndexEntry entry = CutIndexEntry(line);
+    std::string CachedPath = Folder;
+    CachedPath.append(entry.CacheKey).append(".uxx");
+    PlannedRename planned{std::move(CachedPath), std::string(entry.RestoredName)};
+    if (!IsBare(entry.CacheKey)) planned.verdict = PlanVerdict::NotFound;
+    return planned;
+}
+
+// From this many entries on, one listing of the cache folder is cheaper than
+// asking for each cached file.
+constexpr std::size_t kListingPays = 64;
+
+// The cached file's name of an entry.
+struct CachedNameOf {
+    const std::vector<PlannedRename>* entries;
+    std::size_t folderLength;
+    NameKey operator()(std::size_t entry) const {
+        return {0, std::string_view((*entries)[entry].OldPath).substr(folderLength)};
+    }
+};
+
+// Which of the entries' cached files are in the folder, by entry.
+std::vector<bool> FindCachedFiles(const std::vector<PlannedRename>& entries,
+                                  std::size_t folderLength, FolderHandle& folder) {
+    const CachedNameOf nameOf{&entries, folderLength};
+    std::vector<bool> present(entries.size(), false);
+    const auto looked = [&](std::size_t i) { return entries[i].verdict != PlanVerdict::NotFound; };
+    if (entries.size() >= kListingPays) {
+        NameIndex<CachedNameOf> wanted(entries.size(), nameOf);
+        std::vector<std::size_t> first(entries.size(), kNoEntry);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (looked(i)) first[i] = wanted.Insert(nameOf(i), i);
+        }
+        const bool listed = folder.ListFiles([&](std::string_view name) {
+            const std::size_t i = wanted.Find({0, name});
+            if (i != kNoEntry) present[i] = true;
+        });
+        if (listed) {
+            // A name that the listing does not show byte for byte is asked
+            // for all the same: a file system that ignores letter case holds
+            // it under other letters.
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (!looked(i)) continue;
+                if (first[i] != i) {
+                    present[i] = present[first[i]];
+                } else if (!present[i]) {
+                    present[i] = folder.HoldsFile(std::string(nameOf(i).name));
+                }
+            }
+            return present;
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (looked(i)) present[i] = folder.HoldsFile(std::string(nameOf(i).name));
+    }
+    return present;
+}
+
+// Settles each entry by whether its cached file is there and what name it
+// would take.
+void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& Folder,
+                        FolderHandle* folder) {
+    const std::vector<bool> present = folder != nullptr
+                                          ? FindCachedFiles(entries, Folder.size(), *folder)
+                                          : std::vector<bool>(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        PlannedRename& entry = entries[i];
+        if (!present[i]) {
+            entry.verdict = PlanVerdict::NotFound;
+        } else if (entry.NewName.empty() || !IsBare(entry.NewName)) {
+            entry.verdict = PlanVerdict::Refused;
+            entry.refusal = Refusal::NotABareName;
+        }
+    }
+}
+
+IndexLineSpan SpanOf(std::string_view text, std::string_view line) {
+    const auto offset = static_cast<std::size_t>(line.data() - text.data());
+    const std::size_t end = offset + line.size();
+    std::size_t breakLength = 0;
+    if (end < text.size() && (text[end] == '\r' || text[end] == '\n')) {
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        breakLength = crLf ? 2 : 1;
+    }
+    return {offset, line.size(), breakLength};
+}
+
+}  // namespace
+
+bool DoneWith(const CachePlan& plan, const RunResult& result, std::size_t i) {
+    const PlannedRename& entry = plan.entries[i];
+    if (entry.verdict == PlanVerdict::NotFound) return true;
+    const std::size_t first = entry.refusal == Refusal::ChosenTwice ? entry.sameAs : i;
+    const RenameOutcome outcome = result.outcomes[first];
+    return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;
+}
+
+CachePlan PlanCacheRestore(const std::string& IndexPath, IndexFile index, FileSystem& fileSystem) {
+    CachePlan plan;
+    plan.kind = PlanKind::CacheRestore;
+    plan.IndexPath = IndexPath;
+    plan.index = std::move(index);
+    const std::string_view text = plan.index.text;
+    const std::string Folder = StripFolder(IndexPath).Folder;
+    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(Folder);
+    const std::vector<std::string_view> IndexLines = SplitIndexLines(text);
+    for (std::size_t i = 1; i < IndexLines.size(); ++i) {
+        const std::string_view line = IndexLines[i];
+        if (line.empty()) continue;
+        plan.entries.push_back(EntryOf(Folder, line));
+        plan.lineOf.push_back(SpanOf(text, line));
+    }
+    LookForCachedFiles(plan.entries, Folder, folder.get());
+    DecideConflicts(plan);
+    return plan;
+}
+
+std::string RemainingIndex(const CachePlan& plan, const RunResult& result) {
+    const std::string& text = plan.index.text;
+    std::string remaining;
+    remaining.reserve(text.size());
+    std::size_t kept = 0;  // the bytes before this one are dealt with
+    for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+        if (!DoneWith(plan, result, i)) continue;
+        const IndexLineSpan& line = plan.lineOf[i];
+        remaining.append(text, kept, line.offset - kept);
+        kept = line.offset + line.length + line.breakLength;
+    }
+    return remaining.append(text, kept);
+}
+
+RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& fileSystem,
+                            RunObserver& observer) {
+    const CachePlan plan =
+        PlanCacheRestore(IndexPath, fileSystem.ReadIndexFile(IndexPath), fileSystem);
+    RunResult result = RunPlan(plan, fileSystem, log, observer);
+    fileSystem.ReplaceIndexFile(IndexPath, RemainingIndex(plan, result), plan.index.stamp);
+    return result;
+}
+
+void RestoreCacheNames(const std::string& IndexPath, Log& log) {
+    RestoreCacheNames(IndexPath, log, SystemFileSystem());
+}
+
+}  // namespace velloran

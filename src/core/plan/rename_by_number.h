@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/plan/number_settings.h"
+#include "core/plan/rename_plan.h"
+#include "core/run/log.h"
+
+namespace velloran {
+
+// Rename in place: every chosen file whose bare name holds a digit is
+// offered the new prefix (or its own when NewPrefix is empty), the number of
+// its name padded with zeros to MinLength, and the rest of its old name. The
+// entries follow the chosen order; a name without a digit is a NoNumber entry.
+RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const NumberSettings& settings,
+                              std::string_view decimalSeparator);
+
+// The whole mode on the system's file system, with the user's decimal
+// separator, writing its log lines.
+void RenameByNumber(const std::vector<std::string>& paths, const std::string& NewPrefix,
+                    int32_t MinLength, bool UseLastNumber, Log& log);
+
+}  // namespace velloran

@@ -1,0 +1,152 @@
+#include "core/plan/rename_plan.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/plan/name_index.h"
+#include "core/text/path.h"
+
+namespace velloran {
+
+namespace {
+
+bool BearsAFile(PlanVerdict verdict) {
+    return verdict != PlanVerdict::NotFound;
+}
+
+void Refuse(PlannedRename& entry, Refusal refusal) {
+    entry.verdict = PlanVerdict::Refused;
+    entry.refusal = refusal;
+}
+
+// The name an entry's file bears now.
+struct PresentName {
+    const std::vector<NamePlace>* places;
+    const std::vector<PlannedRename>* entries;
+    NameKey operator()(std::size_t entry) const {
+        return (*places)[entry].KeyIn((*entries)[entry].OldPath);
+    }
+};
+
+// The name an entry is offered, in its file's folder.
+struct OfferedName {
+    const std::vector<NamePlace>* places;
+    const std::vector<PlannedRename>* entries;
+    NameKey operator()(std::size_t entry) const {
+        return {(*places)[entry].folder, (*entries)[entry].NewName};
+    }
+};
+
+class ConflictDecision {
+public:
+    explicit ConflictDecision(RenamePlan& plan)
+        : entries_(plan.entries),
+          places_(entries_.size()),
+          bearer_(entries_.size(), PresentName{&places_, &entries_}),
+          claimant_(entries_.size(), OfferedName{&places_, &entries_}) {}
+
+    void decide() {
+        findPresentNames();
+        claimNewNames();
+        refuseWhatStaysBlocked();
+        findWhoWaitsForWhom();
+    }
+
+private:
+    // Which entry bears which name now; a path chosen again is its first entry.
+    void findPresentNames() {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            PlannedRename& entry = entries_[i];
+            if (!BearsAFile(entry.verdict)) continue;
+            const std::string_view path = entry.OldPath;
+            const std::size_t start = NameStart(path);
+            places_[i] = {folders_.NumberOf(path.substr(0, start)),
+                          static_cast<std::uint32_t>(start)};
+            const std::size_t first = bearer_.Insert(presentName(i), i);
+            if (first != i) {
+                if (entry.verdict != PlanVerdict::NoNumber) {
+                    Refuse(entry, Refusal::ChosenTwice);
+                    entry.sameAs = first;
+                }
+            } else if (entry.verdict == PlanVerdict::Rename &&
+                       presentName(i).name == entry.NewName) {
+                entry.verdict = PlanVerdict::AlreadyNamed;
+            }
+        }
+    }
+
+    // In the mode's order: the first file offered a free name gets it.
+    void claimNewNames() {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            PlannedRename& entry = entries_[i];
+            if (entry.verdict != PlanVerdict::Rename) continue;
+            const NameKey target{places_[i].folder, entry.NewName};
+            const std::size_t holder = bearer_.Find(target);
+            if (holder != kNoEntry) {
+                entry.waitsFor = holder;  // kept if both end up renamed
+                const PlanVerdict held = entries_[holder].verdict;
+                if (held == PlanVerdict::AlreadyNamed) {
+                    Refuse(entry, Refusal::NameKept);
+                    continue;
+                }
+                if (held != PlanVerdict::Rename) {
+                    Refuse(entry, Refusal::NameStaysTaken);
+                    continue;
+                }
+            }
+            if (claimant_.Insert(target, i) != i) Refuse(entry, Refusal::NameClaimed);
+        }
+    }
+
+    // A file that stays keeps its name taken for whoever claimed it, and
+    // that one stays in turn.
+    void refuseWhatStaysBlocked() {
+        std::vector<std::size_t> staying;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const PlanVerdict verdict = entries_[i].verdict;
+            if (BearsAFile(verdict) && verdict != PlanVerdict::Rename &&
+                entries_[i].refusal != Refusal::ChosenTwice) {
+                staying.push_back(i);
+            }
+        }
+        while (!staying.empty()) {
+            const std::size_t holder = staying.back();
+            staying.pop_back();
+            const std::size_t claim = claimant_.Find(presentName(holder));
+            if (claim == kNoEntry) continue;
+            PlannedRename& claimer = entries_[claim];
+            if (claimer.verdict != PlanVerdict::Rename) continue;
+            Refuse(claimer, Refusal::NameStaysTaken);
+            staying.push_back(claim);
+        }
+    }
+
+    // An entry waits for the holder of its new name when both are renamed.
+    void findWhoWaitsForWhom() {
+        for (PlannedRename& entry : entries_) {
+            if (entry.waitsFor == kNoEntry) continue;
+            if (entry.verdict != PlanVerdict::Rename ||
+                entries_[entry.waitsFor].verdict != PlanVerdict::Rename) {
+                entry.waitsFor = kNoEntry;
+            }
+        }
+    }
+
+    std::vector<PlannedRename>& entries_;
+    NameKey presentName(std::size_t entry) const {
+        return places_[entry].KeyIn(entries_[entry].OldPath);
+    }
+
+    std::vector<NamePlace> places_;  // where each entry's file lies now
+    FolderNumbers folders_;
+    NameIndex<PresentName> bearer_;    // who bears which name now
+    NameIndex<OfferedName> claimant_;  // who gets which new name
+};
+
+}  // namespace
+
+void DecideConflicts(RenamePlan& plan) {
+    ConflictDecision(plan).decide();
+}
+
+}  // namespace velloran

@@ -1,0 +1,28 @@
+#include "core/text/index_lines.h"
+
+namespace velloran {
+
+std::vector<std::string_view> SplitIndexLines(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t stop = text.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, stop - start));
+        const bool crLf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
+        start = stop + (crLf ? 2 : 1);
+    }
+    return lines;
+}
+
+IndexEntry CutIndexEntry(std::string_view line) {
+    const std::size_t nameStart = kCacheKeyLength + 1;
+    return {line.substr(0, kCacheKeyLength),
+            line.size() > nameStart ? line.substr(nameStart) : std::string_view()};
+}
+
+}  // namespace velloran

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/run/run_error.h"
+
+// The text functions that both number modes share: find the number in a
+// bare file name, read and write it, and build the new name. They touch no
+// file and ask the system nothing: the decimal separator is an argument.
+namespace velloran {
+
+// The pieces of a bare name, as views into it.
+struct NumberParts {
+    std::string_view Prefix;  // text before the chosen digit run
+    std::string_view Digits;  // the run itself, at least one digit
+    std::string_view Suffix;  // text after the run, extension included
+};
+
+// A digit is one of the ten characters '0' to '9' and nothing else.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool HoldsDigit(std::string_view name);
+
+// Cuts a name that holds a digit around its first digit run, or its last one
+// when UseLastNumber is set. The parts are views into name.
+NumberParts FindNumber(std::string_view name, bool UseLastNumber);
+
+// The run read as a decimal whole number, rounded to a double. A run beyond
+// the double's range gives +infinity.
+double DigitsValue(std::string_view digits);
+
+// The number as text: plain digits up to 15 digits, else the short exponent
+// form "d<sep>ddd...E<exp>" with 15 significant digits. Infinity gives "INF".
+std::string NumberText(double number, std::string_view decimalSeparator);
+
+// Longest number text that BuildNewName pads to. A longer minimum length is
+// cut to this: such a name is already far beyond what any file system
+// accepts, so the rename is refused either way, and the run stays fast.
+inline constexpr int32_t kMaxPaddedLength = 4096;
+
+// prefix + leading zeros up to MinLength characters + number text + Suffix.
+std::string BuildNewName(std::string_view prefix, double number, int32_t MinLength,
+                         std::string_view Suffix, std::string_view decimalSeparator);
+
+// A text that is no whole number.
+class EConvertError : public RunError {
+public:
+    explicit EConvertError(const std::string& text)
+        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
+};
+
+// The text of a minimum-length box as a 32-bit integer: leading blanks, then
+// decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or
+// "0X". Anything else raises EConvertError.
+int32_t ParseMinLength(const std::string& text);
+
+}  // namespace velloran

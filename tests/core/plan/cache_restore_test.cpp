@@ -1,0 +1,435 @@
+#include "core/plan/cache_restore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/os/file_errors.h"
+#include "core/os/process.h"
+#include "core/text/index_lines.h"
+#include "support/child_process.h"
+#include "support/fake_file_system.h"
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
+#include "support/vector_log.h"
+
+namespace velloran {
+namespace {
+
+using namespace std::string_literals;
+using test::CurrentFolder;
+using test::DropRootPrivileges;
+using test::FakeFileSystem;
+using test::NamesIn;
+using test::RunInChildProcess;
+using test::TempFolder;
+using test::VectorLog;
+
+const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
+const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
+const std::string kKeyC = "CDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
+const std::string kEmptyIndex = "[Cache]\r\n";
+
+// A 34-character key that starts with stem.
+std::string Key(const std::string& stem) {
+    return stem + std::string(34 - stem.size(), '0');
+}
+
+TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFolder) {
+    TempFolder folder;
+    folder.addFile("cache.ini", kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB +
+                                    "=music.dat\r\n" + kKeyC + "=sounds.dat");
+    folder.addFile(kKeyA + ".uxx");
+    folder.addFile(kKeyC + ".uxx");
+    TempFolder other;
+    CurrentFolder elsewhere(other.path());
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
+    EXPECT_EQ(folder.content("textures.dat"), kKeyA + ".uxx");
+    EXPECT_EQ(folder.content("sounds.dat"), kKeyC + ".uxx");
+    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\r\n");
+}
+
+// Entries whose cached file could not be given its name are reported and
+// stay in the index, since it is the only record of that name. A key listed
+// twice names one file: its first entry counts.
+TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
+    TempFolder folder;
+    const std::string taken = Key("TAKEN") + "=taken.dat";
+    const std::string shortLine = "SHORT";
+    const std::string notBare = Key("NOTBARE") + "=sub/five.dat";
+    const std::string second = Key("SECOND") + "=one.dat";
+    const std::string takenAgain = Key("TAKEN") + "=two.dat";
+    folder.addFile("cache.ini", "[Cache]\n" + Key("ONE") + "=one.dat\n" + taken + "\r" + shortLine +
+                                    "\r\n" + Key("MISSING") + "=four.dat\n" + notBare + "\r\n" +
+                                    second + "\n" + takenAgain + "\n" + Key("ONE") +
+                                    "=again.dat\n" + Key("FOLDER") + "=eight.dat\n");
+    for (const char* stem : {"ONE", "TAKEN", "NOTBARE", "SECOND"})
+        folder.addFile(Key(stem) + ".uxx");
+    folder.addFile("SHORT.uxx");
+    folder.addFile("taken.dat");
+    folder.addFolder("sub");
+    folder.addFolder(Key("FOLDER") + ".uxx");
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    const auto cached = [&](const std::string& key) { return folder / key + ".uxx"; };
+    EXPECT_EQ(
+        log.lines,
+        (std::vector<std::string>{
+            cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
+            "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
+            cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
+            "couldnt be renamed to", "one.dat", cached(Key("TAKEN")), "couldnt be renamed to",
+            "two.dat", cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "sub", "SHORT.uxx",
+                                     Key("TAKEN") + ".uxx", Key("NOTBARE") + ".uxx",
+                                     Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
+    EXPECT_EQ(folder.content("one.dat"), Key("ONE") + ".uxx");
+    EXPECT_EQ(folder.content("taken.dat"), "taken.dat");
+    // The lines of restored and missing files go, each with its own break;
+    // every other byte stays.
+    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
+                                               notBare + "\r\n" + second + "\n" + takenAgain +
+                                               "\n");
+}
+
+// Line 0 is skipped whatever it holds, a zero byte ends the text, and an
+// empty line is no entry. The rewritten index loses the restored entry's
+// line and nothing else: an unusual index keeps every entry it was not done
+// with, and one with nothing done is written back unchanged.
+TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndKeepsEveryOtherByte) {
+    struct Case {
+        const char* what;
+        std::string index;
+        bool restored;
+        std::string rewritten;
+    };
+    const std::string entry = Key("ONE") + "=one.dat";
+    const std::string wide = "\xFF\xFE[\0C\0]\0\r\0\n\0"s + Key("ONE") + "\0=\0o\0"s;
+    const Case cases[] = {
+        {"empty file", "", false, ""},
+        {"header only", "[Cache]", false, "[Cache]"},
+        {"header and empty line", "[Cache]\r\n\r\n", false, "[Cache]\r\n\r\n"},
+        {"entry on the last line", "[Cache]\r\n" + entry, true, "[Cache]\r\n"},
+        {"empty lines around the entry", "[Cache]\n\n" + entry + "\n\n\n", true, "[Cache]\n\n\n\n"},
+        {"no header: the entry is line 0", entry + "\r\n", false, entry + "\r\n"},
+        {"bytes after a zero byte", "[Cache]\r\n" + entry + "\r\n\0"s + entry + "\r\n", true,
+         "[Cache]\r\n\0"s + entry + "\r\n"},
+        {"16-bit text", wide, false, wide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.addFile("cache.ini", c.index);
+        folder.addFile(Key("ONE") + ".uxx");
+        VectorLog log;
+
+        RestoreCacheNames(folder / "cache.ini", log);
+
+        EXPECT_THAT(log.lines, ::testing::IsEmpty());
+        EXPECT_EQ(folder.names().count("one.dat"), c.restored ? 1u : 0u);
+        EXPECT_EQ(folder.content("cache.ini"), c.rewritten);
+    }
+}
+
+// The index is outside input: nothing in it may move a file out of the
+// cache folder, replace anything, or touch anything but a cached file.
+TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
+    TempFolder outer;
+    outer.addFolder("cache");
+    outer.addFile("victim.dat");
+    outer.addFile("victim.uxx");  // what the key "../victim" would reach
+    const std::string folder = outer / "cache/";
+    const std::vector<std::string> badKeys = {"../victim",  "/etc/passwd",
+                                              "..\\victim", "C:victim",
+                                              "sub/x",      ".."s + std::string(40, '/')};
+    const std::vector<std::string> badNames = {".",
+                                               "..",
+                                               "../escaped.dat",
+                                               "/tmp/escaped.dat",
+                                               "..\\escaped.dat",
+                                               "C:escaped.dat",
+                                               "taken.dat",
+                                               "sub",
+                                               "link.dat",
+                                               std::string(100000, 'x')};
+    std::string index = "[Cache]\r\n.\r\n..\r\n";  // keys "." and "..": no name
+    for (const std::string& key : badKeys) index += key + "\r\n";
+    std::vector<std::string> leftInCache = {".", ".."};
+    for (std::size_t i = 0; i < badNames.size(); ++i) {
+        const std::string key = Key("BAD" + std::to_string(i));
+        leftInCache.push_back(key + "=" + badNames[i]);
+        index += leftInCache.back() + "\r\n";
+    }
+    outer.addFile("cache/cache.ini", index);
+    for (const char* name : {"..uxx", "...uxx", "taken.dat"}) outer.addFile("cache/"s + name);
+    if (test::OnLinux()) {
+        // Legal names here, but keys with "\\" or ":" count as missing on
+        // every system, as the index was written for a system that reads them
+        // as paths.
+        for (const char* name : {"..\\victim.uxx", "C:victim.uxx"}) outer.addFile("cache/"s + name);
+    }
+    for (std::size_t i = 0; i < badNames.size(); ++i) {
+        outer.addFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
+    }
+    outer.addFolder("cache/sub");
+    if (test::OnLinux()) {
+        outer.addLink("cache/link.dat", "../victim.dat");
+    } else {
+        outer.addFile("cache/link.dat");  // taken all the same
+    }
+    const std::set<std::string> before = NamesIn(folder);
+    VectorLog log;
+
+    RestoreCacheNames(folder + "cache.ini", log);
+
+    EXPECT_EQ(outer.names(), (std::set<std::string>{"cache", "victim.dat", "victim.uxx"}));
+    EXPECT_EQ(outer.content("victim.dat"), "victim.dat");
+    EXPECT_EQ(outer.content("victim.uxx"), "victim.uxx");
+    EXPECT_EQ(NamesIn(folder), before);
+    EXPECT_THAT(NamesIn(folder + "sub"), ::testing::IsEmpty());
+    for (const std::string& name : before) {
+        if (name.ends_with(".uxx")) {
+            EXPECT_EQ(outer.content("cache/" + name), "cache/" + name);
+        }
+    }
+    std::string expectedIndex = kEmptyIndex;
+    for (const std::string& line : leftInCache) expectedIndex += line + "\r\n";
+    EXPECT_EQ(outer.content("cache/cache.ini"), expectedIndex);
+    std::vector<std::string> notFound;
+    for (const std::string& line : log.lines) {
+        if (line.ends_with(" Not found")) notFound.push_back(line);
+    }
+    EXPECT_EQ(notFound.size(), badKeys.size());
+    EXPECT_EQ(log.lines.size(), badKeys.size() + 3 * leftInCache.size());
+}
+
+TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
+    TempFolder folder;
+    std::string index = kEmptyIndex;
+    for (int i = 0; i < 100000; ++i)
+        index += Key(std::to_string(i)) + "=f" + std::to_string(i) + "\r\n";
+    folder.addFile("cache.ini", index);
+    folder.addFile(Key("99999") + ".uxx");
+    VectorLog log;
+
+    RestoreCacheNames(folder / "cache.ini", log);
+
+    EXPECT_EQ(log.lines.size(), 99999u);
+    EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "f99999"}));
+    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex);
+}
+
+TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
+    TempFolder folder;
+    folder.addFile(Key("ONE") + ".uxx");
+    VectorLog log;
+    try {
+        RestoreCacheNames(folder / "cache.ini", log);
+        ADD_FAILURE() << "a missing index was read";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Datei " + folder / "cache.ini" + " kann nicht geöffnet werden");
+    }
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
+    EXPECT_EQ(folder.names(), std::set<std::string>{Key("ONE") + ".uxx"});
+}
+
+// Runs the restore in a child process prepared by `prepare` and returns its
+// log lines, one a line, followed by the message of the error that ended it.
+std::string RestoreInChild(const std::string& indexPath, bool (*prepare)()) {
+    return RunInChildProcess([&]() -> std::string {
+        if (!prepare()) return "cannot prepare the child";
+        VectorLog log;
+        std::string ending = "no error";
+        try {
+            RestoreCacheNames(indexPath, log);
+        } catch (const RunError& error) {
+            ending = error.what();
+        }
+        std::string result;
+        for (const std::string& line : log.lines) result += line + "\n";
+        return result + ending;
+    });
+}
+
+// The index may not be written (an unprivileged user facing a read-only
+// index in a folder open to all) or the disk takes only a few bytes of it:
+// the renames stay done and logged, the index stays as it was, and no
+// temporary file remains.
+TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched) {
+    VELLORAN_LINUX_ONLY("permission bits, file size limits and child processes");
+    struct Case {
+        const char* what;
+        bool (*prepare)();
+        unsigned indexMode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"read-only index", &DropRootPrivileges, 0444, "Datei %s kann nicht erstellt werden"},
+        // The child does not ignore SIGXFSZ itself: the programs' own set-up must.
+        {"short write under a file-size limit",
+         [] {
+             os::PrepareProcess();
+             return test::LimitFileSize(4);
+         },
+         0644, "Stream-Schreibfehler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+        folder.addFile("cache.ini", index);
+        folder.addFile(kKeyA + ".uxx");
+        ASSERT_TRUE(test::SetPermissions(folder / "cache.ini", c.indexMode));
+        ASSERT_TRUE(test::SetPermissions(folder.path(), 0777));
+
+        std::string message = c.message;
+        if (const auto at = message.find("%s"); at != std::string::npos) {
+            message.replace(at, 2, folder / "cache.ini");
+        }
+        EXPECT_EQ(RestoreInChild(folder / "cache.ini", c.prepare),
+                  folder / kKeyB + ".uxx Not found\n" + message);
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+        EXPECT_EQ(folder.content("cache.ini"), index);
+    }
+}
+
+// The read-only attribute holds even for an administrator: every rename and
+// log line of the run happens, then the create error ends it and the index
+// stays as it was.
+TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
+    VELLORAN_WINDOWS_ONLY("the read-only attribute");
+    TempFolder folder;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+    folder.addFile("cache.ini", index);
+    folder.addFile(kKeyA + ".uxx");
+    ASSERT_TRUE(test::SetReadOnlyAttribute(folder / "cache.ini", true));
+    VectorLog log;
+
+    try {
+        RestoreCacheNames(folder / "cache.ini", log);
+        ADD_FAILURE() << "a read-only index was rewritten";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Datei " + folder / "cache.ini" + " kann nicht erstellt werden");
+    }
+    EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(folder.content("cache.ini"), index);
+}
+
+// Two entries that swap the names of their cached files form a cycle. When
+// its second rename fails, the first is undone: both files keep their keys,
+// both are reported, and both entries stay in the index.
+TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey) {
+    FakeFileSystem disk;
+    const std::string index =
+        kEmptyIndex + kKeyA + "=" + kKeyB + ".uxx\r\n" + kKeyB + "=" + kKeyA + ".uxx\r\n";
+    disk.addFile("cache.ini", index);
+    disk.addFile(kKeyA + ".uxx");
+    disk.addFile(kKeyB + ".uxx");
+    disk.failRename(2);
+    VectorLog log;
+
+    RestoreCacheNames(disk / "cache.ini", log, disk);
+
+    EXPECT_EQ(log.lines, (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to",
+                                                   kKeyB + ".uxx", disk / kKeyB + ".uxx",
+                                                   "couldnt be renamed to", kKeyA + ".uxx"}));
+    EXPECT_EQ(disk.content(kKeyA + ".uxx"), kKeyA + ".uxx");
+    EXPECT_EQ(disk.content(kKeyB + ".uxx"), kKeyB + ".uxx");
+    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx", kKeyB + ".uxx"}));
+    EXPECT_EQ(disk.content("cache.ini"), index);
+}
+
+// The disk fills up while the index is rewritten: the renames and log lines
+// stay, the error ends the run, and the index is as it was.
+TEST(RestoreCacheNamesOnAFakeDisk, AShortWriteKeepsTheRenamesAndTheIndex) {
+    FakeFileSystem disk;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
+    disk.addFile("cache.ini", index);
+    disk.addFile(kKeyA + ".uxx");
+    disk.failWriteAfter(4);
+    VectorLog log;
+
+    EXPECT_THROW(RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
+
+    EXPECT_EQ(log.lines, std::vector<std::string>{disk / kKeyB + ".uxx Not found"});
+    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(disk.content("cache.ini"), index);
+}
+
+// Cancels once `after` renames were done.
+class CancelAfter : public RunObserver {
+public:
+    explicit CancelAfter(int after) : after_(after) {}
+    bool CancelRequested() override { return moved_ >= after_; }
+    void Moved(std::string_view, std::string_view, std::string_view) override { ++moved_; }
+
+private:
+    int after_;
+    int moved_ = 0;
+};
+
+// A cancelled run keeps every entry it did not restore in the index, and
+// logs nothing for the entries it did not reach.
+TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
+    TempFolder folder;
+    const std::string second = kKeyB + "=music.dat";
+    const std::string third = kKeyC + "=sounds.dat";
+    folder.addFile("cache.ini",
+                   kEmptyIndex + kKeyA + "=textures.dat\r\n" + second + "\r\n" + third + "\r\n");
+    for (const std::string& key : {kKeyA, kKeyB, kKeyC}) folder.addFile(key + ".uxx");
+    VectorLog log;
+    CancelAfter cancel(1);
+
+    const RunResult result =
+        RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), cancel);
+
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"cache.ini", "textures.dat", kKeyB + ".uxx", kKeyC + ".uxx"}));
+    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + second + "\r\n" + third + "\r\n");
+}
+
+// Another program appends an entry while the run goes on: the index is not
+// replaced, so its line is not lost; the renames of the run stay done.
+TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
+    TempFolder folder;
+    const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n";
+    const std::string appended = kKeyB + "=music.dat\r\n";
+    folder.addFile("cache.ini", index);
+    folder.addFile(kKeyA + ".uxx");
+    class AppendOnFirstRename : public RunObserver {
+    public:
+        explicit AppendOnFirstRename(std::function<void()> append) : append_(std::move(append)) {}
+        void Moved(std::string_view, std::string_view, std::string_view) override { append_(); }
+
+    private:
+        std::function<void()> append_;
+    } observer([&] { folder.addFile("cache.ini", index + appended); });
+    VectorLog log;
+
+    EXPECT_THROW(RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
+                 EFCreateError);
+
+    EXPECT_EQ(folder.content("cache.ini"), index + appended);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+}
+
+}  // namespace
+}  // namespace velloran

@@ -1,0 +1,206 @@
+#include "core/run/executor.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/run/no_replace_rename.h"
+#include "support/fake_file_system.h"
+#include "support/temp_folder.h"
+
+namespace velloran {
+namespace {
+
+using test::FakeFileSystem;
+using test::TempFolder;
+using Names = std::set<std::string>;
+using Outcomes = std::vector<RenameOutcome>;
+constexpr auto kRenamed = RenameOutcome::Renamed;
+constexpr auto kAlready = RenameOutcome::AlreadyNamed;
+constexpr auto kFailed = RenameOutcome::Failed;
+constexpr auto kStranded = RenameOutcome::Stranded;
+constexpr auto kNotAttempted = RenameOutcome::NotAttempted;
+
+// A plan over files of one folder (a TempFolder or a FakeFileSystem), each
+// offered a new name, with its conflicts decided.
+template <typename Folder>
+RenamePlan PlanOf(const Folder& folder,
+                  const std::vector<std::pair<std::string, std::string>>& pairs) {
+    RenamePlan plan{PlanKind::Renumber, {}};
+    for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
+    DecideConflicts(plan);
+    return plan;
+}
+
+Outcomes CarryOut(const RenamePlan& plan, FileSystem& fileSystem = SystemFileSystem(),
+                  RunObserver& observer = NoObserver()) {
+    return CarryOutPlan(plan, fileSystem, observer).outcomes;
+}
+
+TEST(CarryOutPlan, ChainsMoveFromTheFarEndFirst) {
+    TempFolder folder;
+    for (const char* name : {"p0", "p1", "p2"}) folder.addFile(name);
+    EXPECT_EQ(CarryOut(PlanOf(folder, {{"p0", "p1"}, {"p1", "p2"}, {"p2", "p3"}})),
+              (Outcomes{kRenamed, kRenamed, kRenamed}));
+    EXPECT_EQ(folder.content("p1"), "p0");
+    EXPECT_EQ(folder.content("p2"), "p1");
+    EXPECT_EQ(folder.content("p3"), "p2");
+    EXPECT_EQ(folder.names(), (Names{"p1", "p2", "p3"}));
+}
+
+TEST(CarryOutPlan, ABlockedChainKeepsEveryName) {
+    TempFolder folder;
+    for (const char* name : {"p0", "p1", "p2", "p3"}) folder.addFile(name);  // p3 not chosen
+    EXPECT_EQ(CarryOut(PlanOf(folder, {{"p0", "p1"}, {"p1", "p2"}, {"p2", "p3"}})),
+              (Outcomes{kFailed, kFailed, kFailed}));
+    for (const char* name : {"p0", "p1", "p2", "p3"}) EXPECT_EQ(folder.content(name), name);
+    EXPECT_EQ(folder.names().size(), 4u);
+}
+
+TEST(CarryOutPlan, CyclesGoThroughATemporaryName) {
+    TempFolder folder;
+    for (const char* name : {"a", "b", "c", "x1", "x2"}) folder.addFile(name);
+    EXPECT_EQ(
+        CarryOut(PlanOf(folder, {{"a", "b"}, {"b", "c"}, {"c", "a"}, {"x1", "x2"}, {"x2", "x1"}})),
+        (Outcomes{kRenamed, kRenamed, kRenamed, kRenamed, kRenamed}));
+    EXPECT_EQ(folder.content("b"), "a");
+    EXPECT_EQ(folder.content("c"), "b");
+    EXPECT_EQ(folder.content("a"), "c");
+    EXPECT_EQ(folder.content("x1"), "x2");
+    EXPECT_EQ(folder.content("x2"), "x1");
+    EXPECT_EQ(folder.names(), (Names{"a", "b", "c", "x1", "x2"}));
+}
+
+TEST(CarryOutPlan, APresentNameIsLeftAlone) {
+    TempFolder folder;
+    folder.addFile("img0007.jpg");
+    EXPECT_EQ(CarryOut(PlanOf(folder, {{"img0007.jpg", "img0007.jpg"}})), Outcomes{kAlready});
+    EXPECT_EQ(folder.names(), Names{"img0007.jpg"});
+}
+
+// The third rename of the cycle fails after two were done: both are undone,
+// so every file keeps its own name and nothing stays under a temporary one.
+TEST(CarryOutPlan, AnInterruptedCycleIsUndoneWhole) {
+    FakeFileSystem disk;
+    for (const char* name : {"a", "b", "c"}) disk.addFile(name);
+    disk.failRename(3);  // parking a, then c -> a, then b -> c fails
+    EXPECT_EQ(CarryOut(PlanOf(disk, {{"a", "b"}, {"b", "c"}, {"c", "a"}}), disk),
+              (Outcomes{kFailed, kFailed, kFailed}));
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(disk.content(name), name);
+    EXPECT_EQ(disk.names(), (Names{"a", "b", "c"}));
+}
+
+// Another program takes c's old name while the cycle is undone: c cannot go
+// back and keeps its new name, and a, parked under a temporary name, cannot
+// take its own again. Each outcome says the name its file bears.
+TEST(CarryOutPlan, AFileThatCannotGoBackIsReportedUnderTheNameItBears) {
+    FakeFileSystem disk;
+    for (const char* name : {"a", "b", "c"}) disk.addFile(name);
+    disk.failRename(3);
+    disk.afterRename = [&](int call) {
+        if (call == 2) disk.addFile("c", "intruder");
+    };
+    const RunResult result =
+        CarryOutPlan(PlanOf(disk, {{"a", "b"}, {"b", "c"}, {"c", "a"}}), disk, NoObserver());
+    EXPECT_EQ(result.outcomes, (Outcomes{kStranded, kFailed, kRenamed}));
+    EXPECT_EQ(result.StrandedName(0), ".velloran-cycle-1.tmp");
+    EXPECT_EQ(disk.content(".velloran-cycle-1.tmp"), "a");
+    EXPECT_EQ(disk.content("a"), "c");
+    EXPECT_EQ(disk.content("b"), "b");
+    EXPECT_EQ(disk.content("c"), "intruder");
+}
+
+// Where the file system cannot rename without replacing, a file gets its new
+// name as a link that fails on any name taken, and only then loses its old one.
+TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
+    FakeFileSystem disk;
+    disk.refuseNoReplace();
+    disk.addFile("a1");
+    disk.addFile("b2");
+    disk.addFile("taken", "keep me");
+    const auto folder = disk.OpenFolder(disk.root());
+    EXPECT_TRUE(RenameWithoutReplacing(*folder, "a1", "a0001"));
+    EXPECT_FALSE(RenameWithoutReplacing(*folder, "b2", "taken"));
+    EXPECT_EQ(disk.names(), (Names{"a0001", "b2", "taken"}));
+    EXPECT_EQ(disk.content("a0001"), "a1");
+    EXPECT_EQ(disk.content("taken"), "keep me");
+}
+
+// Cancels once `after` renames were done on disk, and records what it saw.
+class CancellingObserver : public RunObserver {
+public:
+    explicit CancellingObserver(int after) : after_(after) {}
+    bool CancelRequested() override { return moved_ >= after_; }
+    void Moved(std::string_view, std::string_view from, std::string_view to) override {
+        ++moved_;
+        moves.push_back(std::string(from) + ">" + std::string(to));
+    }
+    void Progress(const RunProgress& progress, const RunResult&) override {
+        reports.push_back(progress);
+    }
+    std::vector<std::string> moves;
+    std::vector<RunProgress> reports;
+
+private:
+    int after_;
+    int moved_ = 0;
+};
+
+// A cancel ends the run between renames; a cycle that has begun is finished.
+TEST(CarryOutPlan, ACancelStopsBetweenRenamesButNeverInsideACycle) {
+    TempFolder folder;
+    for (const char* name : {"a", "b", "p1", "p2", "q1"}) folder.addFile(name);
+    CancellingObserver cancelAfterOne(1);
+    const RunResult result = CarryOutPlan(
+        PlanOf(folder, {{"a", "b"}, {"b", "a"}, {"p1", "p2"}, {"p2", "p3"}, {"q1", "q2"}}),
+        SystemFileSystem(), cancelAfterOne);
+
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.outcomes,
+              (Outcomes{kRenamed, kRenamed, kNotAttempted, kNotAttempted, kNotAttempted}));
+    EXPECT_EQ(cancelAfterOne.moves, (std::vector<std::string>{"a>.velloran-cycle-1.tmp", "b>a",
+                                                              ".velloran-cycle-1.tmp>b"}));
+    EXPECT_EQ(folder.names(), (Names{"a", "b", "p1", "p2", "q1"}));
+    EXPECT_EQ(folder.content("a"), "b");
+
+    // Inside a chain, the far end goes first; the rest is left as it was.
+    CancellingObserver cancelAfterTwo(2);
+    TempFolder chain;
+    for (const char* name : {"p1", "p2", "p3"}) chain.addFile(name);
+    EXPECT_EQ(CarryOutPlan(PlanOf(chain, {{"p1", "p2"}, {"p2", "p3"}, {"p3", "p4"}}),
+                           SystemFileSystem(), cancelAfterTwo)
+                  .outcomes,
+              (Outcomes{kNotAttempted, kRenamed, kRenamed}));
+    EXPECT_EQ(chain.names(), (Names{"p1", "p3", "p4"}));
+    EXPECT_EQ(chain.content("p1"), "p1");
+}
+
+TEST(CarryOutPlan, ReportsProgressAboutAThousandTimesAndOnceAtTheEnd) {
+    FakeFileSystem disk;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string number = std::to_string(i);
+        disk.addFile(std::string("f").append(number));
+        pairs.emplace_back(std::string("f").append(number), std::string("g").append(number));
+    }
+    CancellingObserver observer(1 << 30);
+    CarryOutPlan(PlanOf(disk, pairs), disk, observer);
+
+    ASSERT_FALSE(observer.reports.empty());
+    EXPECT_LE(observer.reports.size(), 1001u);
+    EXPECT_GE(observer.reports.size(), 500u);
+    for (std::size_t i = 1; i < observer.reports.size(); ++i) {
+        EXPECT_GT(observer.reports[i].done, observer.reports[i - 1].done);
+        EXPECT_LE(observer.reports[i].settled, observer.reports[i].done);
+    }
+    const RunProgress last = observer.reports.back();
+    EXPECT_EQ(last.done, 5000u);
+    EXPECT_EQ(last.settled, 5000u);
+    EXPECT_EQ(last.total, 5000u);
+}
+
+}  // namespace
+}  // namespace velloran
