@@ -28,11 +28,11 @@ std::vector<std::string> CachedNames() {
 struct Cache {
     BenchFolder folder;
     std::vector<std::string> names = CachedNames();
-    std::vector<std::string> paths = folder.addFiles(names);
+    std::vector<std::string> paths = folder.AddFiles(names);
     std::string index = WriteIndex();
 
     std::string WriteIndex() const {
-        const std::string path = folder.path() + "cache.ini";
+        const std::string path = folder.Path() + "cache.ini";
         std::ofstream out(path, std::ios::binary);
         out << "[Cache]\r\n";
         for (int i = 1; i <= kManyFiles; ++i) {
@@ -42,13 +42,13 @@ struct Cache {
     }
 };
 
-void BM_BareCacheRenames(benchmark::State& state) {
+void BmBareCacheRenames(benchmark::State& state) {
     std::vector<std::string> newNames = NumberedNames("Level", kManyFiles, ".utx");
     RunWithFreshFiles<Cache>(
         state, [&](Cache& cache) { BareRenameLoop(cache.folder, cache.names, newNames); });
 }
 
-void BM_RestoreCacheNames(benchmark::State& state) {
+void BmRestoreCacheNames(benchmark::State& state) {
     RunWithFreshFiles<Cache>(state, [](Cache& cache) {
         CountingLog log;
         RestoreCacheNames(cache.index, log);
@@ -56,14 +56,14 @@ void BM_RestoreCacheNames(benchmark::State& state) {
     });
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     RegisterRatio("BM_RestoreCacheNames", "BM_BareCacheRenames", 1.05);
     return true;
 }();
 
 }  // namespace
 
-BENCHMARK(BM_BareCacheRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RestoreCacheNames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareCacheRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRestoreCacheNames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

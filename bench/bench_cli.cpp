@@ -34,7 +34,7 @@ struct ListedImages {
     std::string list = WriteList();
 
     std::string WriteList() const {
-        const std::string path = images.folder.path() + "list.txt";
+        const std::string path = images.folder.Path() + "list.txt";
         std::ofstream out(path, std::ios::binary);
         for (const std::string& name : images.names) out << name << '\n';
         return path;
@@ -75,21 +75,21 @@ void RunProcess(benchmark::State& state, std::vector<std::string> words, const s
     state.counters["wall_ms"] = wall.count() * 1000;
 }
 
-void BM_BareLoopProcess(benchmark::State& state) {
+void BmBareLoopProcess(benchmark::State& state) {
     RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
-        RunProcess(state, {VELLORAN_BENCH_BARE_LOOP}, files.images.folder.path(), files.list);
+        RunProcess(state, {VELLORAN_BENCH_BARE_LOOP}, files.images.folder.Path(), files.list);
     });
 }
 
-void BM_CliRename(benchmark::State& state) {
+void BmCliRename(benchmark::State& state) {
     RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
         RunProcess(state,
                    {VELLORAN_CLI_PROGRAM, "rename", "--min-length", "6", "--files-from", "-"},
-                   files.images.folder.path(), files.list);
+                   files.images.folder.Path(), files.list);
     });
 }
 
-void BM_PerlRename(benchmark::State& state) {
+void BmPerlRename(benchmark::State& state) {
     if (access(kPerlRename, X_OK) != 0) {
         state.SkipWithError(
             "Debian's Perl rename is not installed: scripts/install-deps.sh --bench");
@@ -97,11 +97,11 @@ void BM_PerlRename(benchmark::State& state) {
     }
     RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
         RunProcess(state, {kPerlRename, "s/(\\d+)/sprintf(\"%06d\",$1)/e"},
-                   files.images.folder.path(), files.list);
+                   files.images.folder.Path(), files.list);
     });
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     RegisterRatio("BM_CliRename", "BM_BareLoopProcess", 1.05);
     // Faster than Perl's rename: below 1.
     RegisterRatio("BM_CliRename", "BM_PerlRename", 1.0);
@@ -110,17 +110,17 @@ const bool registered = [] {
 
 }  // namespace
 
-BENCHMARK(BM_BareLoopProcess)
+BENCHMARK(BmBareLoopProcess)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CliRename)
+BENCHMARK(BmCliRename)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerlRename)
+BENCHMARK(BmPerlRename)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()

@@ -31,7 +31,7 @@ public:
         }
     }
 
-    void printRatios() const {
+    void PrintRatios() const {
         std::printf("\nRatios (median real time against a baseline of the same run):\n");
         for (const Ratio& ratio : Ratios()) {
             const auto measured = medians_.find(ratio.measured);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     velloran::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -9,13 +9,13 @@
 namespace velloran::bench {
 namespace {
 
-void BM_BareRenames(benchmark::State& state) {
+void BmBareRenames(benchmark::State& state) {
     const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
     RunWithFreshFiles<Images>(
         state, [&](Images& images) { BareRenameLoop(images.folder, images.names, newNames); });
 }
 
-void BM_RenameByNumber(benchmark::State& state) {
+void BmRenameByNumber(benchmark::State& state) {
     RunWithFreshFiles<Images>(state, [](Images& images) {
         CountingLog log;
         RenameByNumber(images.paths, "", 6, false, log);
@@ -23,14 +23,14 @@ void BM_RenameByNumber(benchmark::State& state) {
     });
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     RegisterRatio("BM_RenameByNumber", "BM_BareRenames", 1.05);
     return true;
 }();
 
 }  // namespace
 
-BENCHMARK(BM_BareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameByNumber)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumber)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

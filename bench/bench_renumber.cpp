@@ -27,14 +27,14 @@ struct Selection : Images {
     std::vector<std::string> chosen = InNameOrder(paths);
 };
 
-void BM_RenumberBareRenames(benchmark::State& state) {
+void BmRenumberBareRenames(benchmark::State& state) {
     const std::vector<std::string> newNames = PaddedNames("img", kManyFiles, 6, ".jpg");
     RunWithFreshFiles<Selection>(state, [&](Selection& selection) {
         BareRenameLoop(selection.folder, selection.names, newNames);
     });
 }
 
-void BM_RenumberFiles(benchmark::State& state) {
+void BmRenumberFiles(benchmark::State& state) {
     RunWithFreshFiles<Selection>(state, [](Selection& selection) {
         CountingLog log;
         RenumberFiles(selection.chosen, "", 6, false, log);
@@ -43,7 +43,7 @@ void BM_RenumberFiles(benchmark::State& state) {
 }
 
 // The plan alone, sort included: no file is touched.
-void BM_PlanRenumber(benchmark::State& state) {
+void BmPlanRenumber(benchmark::State& state) {
     const std::vector<std::string> chosen =
         InNameOrder(NumberedNames("/some/folder/img", kManyFiles, ".jpg"));
     for (auto _ : state) {
@@ -123,7 +123,7 @@ void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_
     }
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.05);
     const struct {
         const char* name;
@@ -146,8 +146,8 @@ const bool registered = [] {
 
 }  // namespace
 
-BENCHMARK(BM_RenumberBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenumberFiles)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlanRenumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenumberBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenumberFiles)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlanRenumber)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

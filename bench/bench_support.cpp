@@ -18,8 +18,8 @@ namespace {
 // The folder the program started in: a run through the window moves the
 // current directory into the files' folder, which goes afterwards.
 const std::string& BaseFolder() {
-    static const std::string base = std::filesystem::current_path().string();
-    return base;
+    static const std::string kBase = std::filesystem::current_path().string();
+    return kBase;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ BenchFolder::~BenchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> BenchFolder::addFiles(const std::vector<std::string>& names) const {
+std::vector<std::string> BenchFolder::AddFiles(const std::vector<std::string>& names) const {
     std::vector<std::string> paths;
     paths.reserve(names.size());
     for (const std::string& name : names) {
@@ -70,8 +70,8 @@ std::vector<std::string> PaddedNames(const std::string& prefix, int count, int w
 
 void BareRenameLoop(const BenchFolder& folder, const std::vector<std::string>& names,
                     const std::vector<std::string>& newNames) {
-    const int fd = open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot open " + folder.path());
+    const int fd = open(folder.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + folder.Path());
     for (std::size_t i = 0; i < names.size(); ++i) {
         renameat2(fd, names[i].c_str(), fd, newNames[i].c_str(), RENAME_NOREPLACE);
     }

@@ -22,9 +22,9 @@ public:
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
-    const std::string& path() const { return path_; }  // ends in "/"
+    const std::string& Path() const { return path_; }  // ends in "/"
     // Creates empty files of these names; returns their full paths.
-    std::vector<std::string> addFiles(const std::vector<std::string>& names) const;
+    std::vector<std::string> AddFiles(const std::vector<std::string>& names) const;
 
 private:
     std::string path_;
@@ -42,7 +42,7 @@ std::vector<std::string> PaddedNames(const std::string& prefix, int count, int w
 struct Images {
     BenchFolder folder;
     std::vector<std::string> names = NumberedNames("img", kManyFiles, ".jpg");
-    std::vector<std::string> paths = folder.addFiles(names);
+    std::vector<std::string> paths = folder.AddFiles(names);
 };
 
 // A log that only counts, so that the core's own work is measured.

@@ -33,30 +33,30 @@ QApplication& Application() {
     return *application;
 }
 
-void BM_RenameByNumberThroughWindow(benchmark::State& state) {
+void BmRenameByNumberThroughWindow(benchmark::State& state) {
     Application();
     RunWithFreshFiles<Images>(state, [](Images& images) {
         TForm1 form;
         form.show();
         form.txtnullen->setText("6");
-        OpenFileDialog::setNextAnswer(images.paths);
+        OpenFileDialog::SetNextAnswer(images.paths);
         // The window's thread serves the run until its last lines are in the pane.
         QEventLoop loop;
-        QObject::connect(&form.runner(), &RunController::Finished, &loop, &QEventLoop::quit);
+        QObject::connect(&form.Runner(), &RunController::Finished, &loop, &QEventLoop::quit);
         form.btnnorm->click();
-        if (form.runner().Running()) loop.exec();
+        if (form.Runner().Running()) loop.exec();
         QApplication::processEvents();  // the pane shows its last lines
     });
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     RegisterRatio("BM_RenameByNumberThroughWindow", "BM_RenameByNumber", 1.2);
     return true;
 }();
 
 }  // namespace
 
-BENCHMARK(BM_RenameByNumberThroughWindow)
+BENCHMARK(BmRenameByNumberThroughWindow)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

@@ -74,7 +74,7 @@ class Parser {
 public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
-    CommandLine parse() {
+    CommandLine Parse() {
         if (arguments_.empty()) throw UsageError("Kein Befehl angegeben");
         const std::string& first = arguments_[0];
         if (first == "--help" || first == "-h") {
@@ -90,15 +90,15 @@ public:
             if (argument == "--") {
                 while (next_ < arguments_.size()) line_.operands.push_back(arguments_[next_++]);
             } else if (argument.size() > 2 && argument.starts_with("--")) {
-                takeLong(argument);
+                TakeLong(argument);
             } else if (argument.size() > 1 && argument[0] == '-') {
-                takeShorts(argument);
+                TakeShorts(argument);
             } else {
                 line_.operands.push_back(argument);
             }
             if (line_.command == Command::Help || line_.command == Command::Version) return line_;
         }
-        checkCombination();
+        CheckCombination();
         return line_;
     }
 
@@ -112,64 +112,64 @@ private:
         throw UsageError("Unbekannter Befehl " + Quoted(name));
     }
 
-    std::string_view commandName() const {
+    std::string_view CommandName() const {
         return kCommandNames[static_cast<std::size_t>(line_.command)];
     }
 
-    void takeLong(const std::string& argument) {
+    void TakeLong(const std::string& argument) {
         const std::size_t equals = argument.find('=');
         const std::string_view name = std::string_view(argument).substr(2, equals - 2);
         const OptionSpec* spec = FindLong(name);
         if (spec == nullptr)
             throw UsageError("Unbekannte Option " + Quoted("--" + std::string(name)));
-        checkBelongs(*spec, false);
+        CheckBelongs(*spec, false);
         if (!spec->takesValue) {
             if (equals != std::string::npos) {
                 throw UsageError("Die Option " + Spelling(*spec, false) + " nimmt keinen Wert");
             }
-            set(*spec, {});
+            Set(*spec, {});
         } else if (equals != std::string::npos) {
-            set(*spec, argument.substr(equals + 1));
+            Set(*spec, argument.substr(equals + 1));
         } else {
-            set(*spec, valueAfter(*spec, false));
+            Set(*spec, ValueAfter(*spec, false));
         }
     }
 
-    void takeShorts(const std::string& argument) {
+    void TakeShorts(const std::string& argument) {
         for (std::size_t i = 1; i < argument.size(); ++i) {
             const OptionSpec* spec = FindShort(argument[i]);
             if (spec == nullptr) {
                 throw UsageError("Unbekannte Option " + Quoted(std::string("-") + argument[i]));
             }
-            checkBelongs(*spec, true);
-            set(*spec, spec->takesValue ? valueAfter(*spec, true) : std::string());
+            CheckBelongs(*spec, true);
+            Set(*spec, spec->takesValue ? ValueAfter(*spec, true) : std::string());
         }
     }
 
-    std::string valueAfter(const OptionSpec& spec, bool asShort) {
+    std::string ValueAfter(const OptionSpec& spec, bool asShort) {
         if (next_ >= arguments_.size()) {
             throw UsageError("Die Option " + Spelling(spec, asShort) + " braucht einen Wert");
         }
         return arguments_[next_++];
     }
 
-    void checkBelongs(const OptionSpec& spec, bool asShort) const {
+    void CheckBelongs(const OptionSpec& spec, bool asShort) const {
         if (!spec.forCommand[static_cast<std::size_t>(line_.command)]) {
             throw UsageError("Die Option " + Spelling(spec, asShort) + " gilt nicht für " +
-                             std::string(commandName()));
+                             std::string(CommandName()));
         }
     }
 
-    void set(const OptionSpec& spec, std::string value) {
+    void Set(const OptionSpec& spec, std::string value) {
         switch (spec.option) {
             case Option::Prefix:
-                line_.settings.NewPrefix = std::move(value);
+                line_.settings.newPrefix = std::move(value);
                 break;
             case Option::MinLength:
-                line_.settings.MinLength = ParseMinLength(value);
+                line_.settings.minLength = ParseMinLength(value);
                 break;
             case Option::Last:
-                line_.settings.UseLastNumber = true;
+                line_.settings.useLastNumber = true;
                 break;
             case Option::FilesFrom:
                 line_.filesFrom = std::move(value);
@@ -192,7 +192,7 @@ private:
         }
     }
 
-    void checkCombination() const {
+    void CheckCombination() const {
         const std::size_t operands = line_.operands.size();
         switch (line_.command) {
             case Command::Rename:
@@ -225,7 +225,7 @@ private:
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-    return Parser(arguments).parse();
+    return Parser(arguments).Parse();
 }
 
 std::string HelpText() {

@@ -50,7 +50,7 @@ public:
         progress_.Show(progress.done, progress.total);
     }
     bool CancelRequested() override {
-        return console::InterruptRequested() || (journal_ != nullptr && journal_->failed());
+        return console::InterruptRequested() || (journal_ != nullptr && journal_->Failed());
     }
     void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
         if (journal_ != nullptr) journal_->Renamed(folder, from, to);
@@ -89,7 +89,7 @@ class Program {
 public:
     explicit Program(const Streams& streams) : streams_(streams) {}
 
-    int run(const CommandLine& line) {
+    int Run(const CommandLine& line) {
         switch (line.command) {
             case Command::Help:
                 std::fputs(HelpText().c_str(), streams_.out);
@@ -99,21 +99,21 @@ public:
                 return kEveryFileAsAsked;
             case Command::Rename:
             case Command::Renumber:
-                return numberMode(line);
+                return NumberMode(line);
             case Command::Cache:
-                return cache(line);
+                return Cache(line);
             case Command::Undo:
-                return undo(line.operands.front());
+                return Undo(line.operands.front());
         }
         return kRunFailed;
     }
 
-    void message(const std::string& text) const {
+    void Message(const std::string& text) const {
         std::fputs(ErrorLine(text).c_str(), streams_.err);
     }
 
 private:
-    int numberMode(const CommandLine& line) {
+    int NumberMode(const CommandLine& line) {
         std::vector<std::string> paths = line.operands;
         if (line.filesFrom) {
             std::vector<std::string> listed =
@@ -125,21 +125,21 @@ private:
         const RenamePlan plan = line.command == Command::Rename
                                     ? PlanRenameByNumber(paths, line.settings, separator)
                                     : PlanRenumber(paths, line.settings, separator);
-        if (line.dryRun) return dryRun(plan);
+        if (line.dryRun) return DryRun(plan);
         std::optional<RunJournal> journal;
         if (line.journal) journal.emplace(*line.journal, CommandName(line.command), std::nullopt);
         RunOutput output(streams_, journal ? &*journal : nullptr);
         const RunResult result = RunPlan(plan, SystemFileSystem(), output.log, output.observer);
         output.observer.Finish();
-        return finishRun(result, journal ? &*journal : nullptr);
+        return FinishRun(result, journal ? &*journal : nullptr);
     }
 
-    int cache(const CommandLine& line) {
+    int Cache(const CommandLine& line) {
         FileSystem& fileSystem = SystemFileSystem();
         const std::string& indexPath = line.operands.front();
         const CachePlan plan =
             PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
-        if (line.dryRun) return dryRun(plan);
+        if (line.dryRun) return DryRun(plan);
         std::optional<RunJournal> journal;
         if (line.journal) journal.emplace(*line.journal, "cache", AbsoluteIndexPath(indexPath));
         RunOutput output(streams_, journal ? &*journal : nullptr);
@@ -153,14 +153,14 @@ private:
             if (journal) journal->End(kRunFailed);
             throw;
         }
-        return finishRun(result, journal ? &*journal : nullptr);
+        return FinishRun(result, journal ? &*journal : nullptr);
     }
 
     static std::string AbsoluteIndexPath(const std::string& indexPath) {
         const PathParts parts = StripFolder(indexPath);
-        const std::optional<std::string> folder = AbsoluteFolder(parts.Folder);
+        const std::optional<std::string> folder = AbsoluteFolder(parts.folder);
         if (!folder) throw EFOpenError(indexPath);
-        return *folder + parts.Name;
+        return *folder + parts.name;
     }
 
     // Before the index is rewritten: a journal that a crash cuts off then
@@ -176,22 +176,22 @@ private:
         journal.IndexWritten(remaining);
     }
 
-    int dryRun(const RenamePlan& plan) {
+    int DryRun(const RenamePlan& plan) {
         const std::string text = DryRunText(plan);
         std::fwrite(text.data(), 1, text.size(), streams_.out);
         return StatusOf(plan);
     }
 
-    int finishRun(const RunResult& result, RunJournal* journal) {
+    int FinishRun(const RunResult& result, RunJournal* journal) {
         int status = StatusOf(result);
-        if (journal != nullptr && journal->failed()) {
-            message("Das Journal kann nicht weitergeschrieben werden; der Lauf ist angehalten");
-            for (const std::string& rename : journal->unrecorded()) {
-                message("Nicht im Journal: " + rename);
+        if (journal != nullptr && journal->Failed()) {
+            Message("Das Journal kann nicht weitergeschrieben werden; der Lauf ist angehalten");
+            for (const std::string& rename : journal->Unrecorded()) {
+                Message("Nicht im Journal: " + rename);
             }
             status = kRunFailed;
         } else if (result.cancelled) {
-            message(CancelSummary(result) +
+            Message(CancelSummary(result) +
                     (journal != nullptr ? "; das Journal verzeichnet jede Umbenennung" : ""));
         }
         if (journal != nullptr) journal->End(status);
@@ -209,7 +209,7 @@ private:
                std::to_string(untouched) + " nicht mehr angefasst";
     }
 
-    int undo(const std::string& path) {
+    int Undo(const std::string& path) {
         const Journal journal = ReadJournal(path);
         JournalFile marks(path, JournalFile::Mode::Append);
         RunOutput output(streams_, nullptr);
@@ -218,13 +218,13 @@ private:
         output.observer.Finish();
         marks.Sync();
         if (summary.cancelled) {
-            message("Abgebrochen: " + std::to_string(summary.reversed) +
+            Message("Abgebrochen: " + std::to_string(summary.reversed) +
                     " Umbenennungen rückgängig gemacht, " + std::to_string(summary.notReached) +
                     " nicht mehr angefasst");
             return kCancelled;
         }
         if (summary.reversed == 0 && summary.leftAlone == 0 && !summary.indexRestored) {
-            message(
+            Message(
                 "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch "
                 "nicht rückgängig gemacht ist");
         }
@@ -239,13 +239,13 @@ private:
 int RunCommandLine(const std::vector<std::string>& arguments, const Streams& streams) {
     Program program(streams);
     try {
-        return program.run(ParseCommandLine(arguments));
+        return program.Run(ParseCommandLine(arguments));
     } catch (const RunError& error) {
-        program.message(error.what());
+        program.Message(error.what());
     } catch (const std::bad_alloc&) {
-        program.message("Zu wenig Arbeitsspeicher");
+        program.Message("Zu wenig Arbeitsspeicher");
     } catch (const std::exception& error) {
-        program.message(error.what());
+        program.Message(error.what());
     }
     return kRunFailed;
 }

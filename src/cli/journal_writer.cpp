@@ -84,7 +84,7 @@ RunJournal::RunJournal(const std::string& path, std::string_view command,
     if (indexPath) file_.WriteLine({journal::kIndex, EscapeName(*indexPath)});
 }
 
-std::optional<std::string> RunJournal::numberOf(std::string_view folder) {
+std::optional<std::string> RunJournal::NumberOf(std::string_view folder) {
     // A run's renames mostly stay in one folder.
     if (lastFolder_ > 0 && folderTexts_[lastFolder_ - 1] == folder) {
         return std::to_string(lastFolder_);
@@ -105,7 +105,7 @@ std::optional<std::string> RunJournal::numberOf(std::string_view folder) {
 }
 
 void RunJournal::Renamed(std::string_view folder, std::string_view from, std::string_view to) {
-    const std::optional<std::string> number = failed() ? std::nullopt : numberOf(folder);
+    const std::optional<std::string> number = Failed() ? std::nullopt : NumberOf(folder);
     const bool written = number && file_.WriteLine({journal::kRename, std::to_string(renames_ + 1),
                                                     *number, EscapeName(from), EscapeName(to)});
     if (written) {

@@ -67,7 +67,7 @@ public:
     bool WriteLine(std::initializer_list<std::string_view> fields);
     // Puts what was written on the disk itself. False on failure.
     bool Sync();
-    bool failed() const { return failed_; }
+    bool Failed() const { return failed_; }
 
 private:
     std::FILE* file_;
@@ -98,13 +98,13 @@ public:
 
     // Whether a line could not be written: the journal is no longer whole,
     // and the run has to stop.
-    bool failed() const { return file_.failed() || !unrecorded_.empty(); }
+    bool Failed() const { return file_.Failed() || !unrecorded_.empty(); }
     // The renames done since, which the journal lacks, as "PATH -> NAME".
-    const std::vector<std::string>& unrecorded() const { return unrecorded_; }
+    const std::vector<std::string>& Unrecorded() const { return unrecorded_; }
 
 private:
     // The folder's number in the journal, with its line written on first use.
-    std::optional<std::string> numberOf(std::string_view folder);
+    std::optional<std::string> NumberOf(std::string_view folder);
 
     JournalFile file_;
     std::vector<std::string> folderTexts_;  // as the plan names them, by number - 1

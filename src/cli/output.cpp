@@ -85,8 +85,8 @@ std::string RefusalText(Refusal refusal) {
 std::string DryRunText(const RenamePlan& plan) {
     std::string text;
     for (const PlannedRename& entry : plan.entries) {
-        const std::string path = EscapeName(entry.OldPath);
-        const std::string name = EscapeName(entry.NewName);
+        const std::string path = EscapeName(entry.oldPath);
+        const std::string name = EscapeName(entry.newName);
         switch (entry.verdict) {
             case PlanVerdict::Rename:
                 text += "umbenennen\t" + path + '\t' + name;

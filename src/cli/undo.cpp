@@ -85,12 +85,12 @@ public:
           notes_(notes),
           observer_(observer) {}
 
-    UndoSummary run() {
+    UndoSummary Run() {
         std::vector<const JournalRename*> pending;
         for (auto rename = journal_.renames.rbegin(); rename != journal_.renames.rend(); ++rename) {
             if (journal_.undone.count(rename->number) == 0) pending.push_back(&*rename);
         }
-        openFolders(pending);
+        OpenFolders(pending);
         const std::size_t step = std::max<std::size_t>(1, pending.size() / 1000);
         for (std::size_t done = 0; done < pending.size(); ++done) {
             if (observer_.CancelRequested()) {
@@ -98,10 +98,10 @@ public:
                 summary_.notReached = pending.size() - done;
                 break;
             }
-            reverse(*pending[done]);
-            if ((done + 1) % step == 0) progress(done + 1, pending.size());
+            Reverse(*pending[done]);
+            if ((done + 1) % step == 0) Progress(done + 1, pending.size());
         }
-        if (!summary_.cancelled) restoreIndex();
+        if (!summary_.cancelled) RestoreIndex();
         return summary_;
     }
 
@@ -109,7 +109,7 @@ private:
     // Every folder that still has renames to reverse, before anything is
     // touched: a journal from elsewhere, whose folders are not here, is
     // refused whole.
-    void openFolders(const std::vector<const JournalRename*>& pending) {
+    void OpenFolders(const std::vector<const JournalRename*>& pending) {
         folders_.resize(journal_.folders.size());
         for (const JournalRename* rename : pending) {
             std::unique_ptr<FolderHandle>& folder = folders_[rename->folder];
@@ -122,7 +122,7 @@ private:
         }
     }
 
-    void reverse(const JournalRename& rename) {
+    void Reverse(const JournalRename& rename) {
         FolderHandle& folder = *folders_[rename.folder];
         const std::string path = journal_.folders[rename.folder] + rename.to;
         log_.AddLogLine(path);
@@ -143,11 +143,11 @@ private:
                                       : " gibt es nicht mehr"));
     }
 
-    void progress(std::size_t done, std::size_t total) {
+    void Progress(std::size_t done, std::size_t total) {
         observer_.Progress({done, done, total}, RunResult{});
     }
 
-    void restoreIndex() {
+    void RestoreIndex() {
         if (!journal_.indexPath || journal_.removed.empty() || journal_.indexRestored) return;
         const IndexFile index = fileSystem_.ReadIndexFile(*journal_.indexPath);
         fileSystem_.ReplaceIndexFile(*journal_.indexPath, RestoredIndex(index.text, journal_),
@@ -173,7 +173,7 @@ private:
 
 UndoSummary UndoJournal(const Journal& journal, JournalFile& marks, FileSystem& fileSystem,
                         Log& log, Log& notes, RunObserver& observer) {
-    return Undo(journal, marks, fileSystem, log, notes, observer).run();
+    return Undo(journal, marks, fileSystem, log, notes, observer).Run();
 }
 
 }  // namespace velloran::cli

@@ -40,8 +40,8 @@ bool HasTwinThatReadsTheSame(const std::string& folder, const std::string& name)
 void RefuseAmbiguousNames(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const PathParts parts = StripFolder(path);
-        if (parts.Name.find(kReplacement) == std::string::npos) continue;
-        if (HasTwinThatReadsTheSame(parts.Folder, parts.Name)) throw EAmbiguousChoice(parts.Name);
+        if (parts.name.find(kReplacement) == std::string::npos) continue;
+        if (HasTwinThatReadsTheSame(parts.folder, parts.name)) throw EAmbiguousChoice(parts.name);
     }
 }
 

@@ -17,28 +17,28 @@ std::deque<MessageBox::Shown> shownBoxes;
 
 }  // namespace
 
-QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString& caption,
+QMessageBox::StandardButton MessageBox::Critical(QWidget* parent, const QString& caption,
                                                  const QString& text) {
-    return show({caption, text, QMessageBox::Critical, QMessageBox::Ok}, parent);
+    return Show({caption, text, QMessageBox::Critical, QMessageBox::Ok}, parent);
 }
 
-void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) {
+void MessageBox::SetNextAnswer(QMessageBox::StandardButton answer) {
     nextAnswer = answer;
 }
 
-void MessageBox::setRecording(bool on) {
+void MessageBox::SetRecording(bool on) {
     recording = on;
 }
 
-const std::deque<MessageBox::Shown>& MessageBox::shown() {
+const std::deque<MessageBox::Shown>& MessageBox::ShownBoxes() {
     return shownBoxes;
 }
 
-void MessageBox::clearShown() {
+void MessageBox::ClearShown() {
     shownBoxes.clear();
 }
 
-QMessageBox::StandardButton MessageBox::show(const Shown& box, QWidget* parent) {
+QMessageBox::StandardButton MessageBox::Show(const Shown& box, QWidget* parent) {
     if (recording) shownBoxes.push_back(box);
     if (nextAnswer) {
         const auto answer = *nextAnswer;
@@ -55,7 +55,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler,
         handler();
     } catch (const std::exception& error) {
         afterRun();
-        MessageBox::critical(parent, QCoreApplication::applicationName(),
+        MessageBox::Critical(parent, QCoreApplication::applicationName(),
                              FromBytes(WithFullStop(error.what())));
         return;
     }

@@ -22,19 +22,19 @@ public:
     };
 
     // A modal box with the stop icon and one OK button.
-    static QMessageBox::StandardButton critical(QWidget* parent, const QString& caption,
+    static QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption,
                                                 const QString& text);
 
     // Test seams: the next box is not shown but answered at once; while
     // recording is on (tests only), every box asked for is kept for shown().
-    static void setNextAnswer(QMessageBox::StandardButton answer);
-    static void setRecording(bool on);
-    // Every box asked for since the last clearShown(), answered or not.
-    static const std::deque<Shown>& shown();
-    static void clearShown();
+    static void SetNextAnswer(QMessageBox::StandardButton answer);
+    static void SetRecording(bool on);
+    // Every box asked for since the last ClearShown(), answered or not.
+    static const std::deque<Shown>& ShownBoxes();
+    static void ClearShown();
 
 private:
-    static QMessageBox::StandardButton show(const Shown& box, QWidget* parent);
+    static QMessageBox::StandardButton Show(const Shown& box, QWidget* parent);
 };
 
 // Runs a click handler so that no exception leaves it into Qt's event loop:

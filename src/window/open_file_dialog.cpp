@@ -67,19 +67,19 @@ void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
     fileName_ = chosenPaths_.front();
     // A bare name handed to the file system then lands beside the chosen
     // files, whatever folder the program was started in.
-    const std::string folder = StripFolder(fileName_).Folder;
+    const std::string folder = StripFolder(fileName_).folder;
     if (!folder.empty()) os::ChangeCurrentFolder(folder);
 }
 
-void OpenFileDialog::setNextAnswer(std::optional<std::vector<std::string>> paths) {
+void OpenFileDialog::SetNextAnswer(std::optional<std::vector<std::string>> paths) {
     queuedAnswers.push_back(std::move(paths));
 }
 
-int OpenFileDialog::pendingAnswers() {
+int OpenFileDialog::PendingAnswers() {
     return static_cast<int>(queuedAnswers.size());
 }
 
-void OpenFileDialog::clearAnswers() {
+void OpenFileDialog::ClearAnswers() {
     queuedAnswers.clear();
 }
 

@@ -51,13 +51,13 @@ public:
     void TakeChoice(std::vector<std::string> paths);
 
     // The Qt dialog itself, for its settings.
-    QFileDialog& dialog() { return *dialog_; }
+    QFileDialog& Dialog() { return *dialog_; }
 
     // Test seam: the next RunDialog() of any dialog does not open but takes
     // this answer: the chosen paths, or no value for a cancel.
-    static void setNextAnswer(std::optional<std::vector<std::string>> paths);
-    static int pendingAnswers();
-    static void clearAnswers();
+    static void SetNextAnswer(std::optional<std::vector<std::string>> paths);
+    static int PendingAnswers();
+    static void ClearAnswers();
 
 private:
     bool AskUser(std::vector<std::string>& paths);

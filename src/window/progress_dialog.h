@@ -30,8 +30,8 @@ public:
     // The run was asked to stop and has not yet reached a point where it may.
     void ShowCancelling();
 
-    QPushButton* cancelButton() const { return cancelButton_; }
-    QLabel* label() const { return label_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QLabel* Label() const { return label_; }
 
 signals:
     void CancelClicked();

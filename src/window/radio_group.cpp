@@ -20,11 +20,11 @@ int RadioGroup::ItemIndex() const {
     return buttons_->checkedId();
 }
 
-QRadioButton* RadioGroup::item(int index) const {
+QRadioButton* RadioGroup::Item(int index) const {
     return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int RadioGroup::count() const {
+int RadioGroup::Count() const {
     return static_cast<int>(buttons_->buttons().size());
 }
 
@@ -36,14 +36,14 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 // The caption takes one text line at the top; the rest, less a small bottom
 // border, is cut into equal rows with the odd pixels shared above and below.
 void RadioGroup::ArrangeItems() {
-    const int rows = count();
+    const int rows = Count();
     if (rows == 0) return;
     const int textHeight = fontMetrics().height();
     const int free = height() - textHeight - 5;
     const int rowHeight = free / rows;
     const int top = textHeight + 1 + (free % rows) / 2;
     for (int index = 0; index < rows; ++index) {
-        item(index)->setGeometry(8, top + index * rowHeight, width() - 10, rowHeight);
+        Item(index)->setGeometry(8, top + index * rowHeight, width() - 10, rowHeight);
     }
 }
 

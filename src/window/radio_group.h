@@ -18,8 +18,8 @@ public:
 
     // The index of the chosen item, -1 when none is.
     int ItemIndex() const;
-    QRadioButton* item(int index) const;
-    int count() const;
+    QRadioButton* Item(int index) const;
+    int Count() const;
 
 signals:
     // A different item was chosen, by mouse or keyboard; choosing the item

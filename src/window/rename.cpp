@@ -170,7 +170,7 @@ void TForm1::MakeDialogs() {
 // box through its own controls in theirs; hidden boxes are passed over.
 void TForm1::SetTabOrder() {
     QList<QWidget*> chain = {Memo1, txtnewpre, txtnullen, btnnorm, cblast2};
-    for (int index = 0; index < RadioGroup1->count(); ++index) chain << RadioGroup1->item(index);
+    for (int index = 0; index < RadioGroup1->Count(); ++index) chain << RadioGroup1->Item(index);
     chain << btnutchache << btnnummerize << txtnullen2 << txtnewpre2 << cblast;
     for (qsizetype index = 1; index < chain.size(); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
@@ -237,8 +237,8 @@ void TForm1::btnutchacheClick(QObject* /*Sender*/) {
 // EConvertError before anything is chosen or moved.
 NumberSettings TForm1::ReadNumberSettings(int item) const {
     const bool renumber = item == kRenumberItem;
-    const int32_t MinLength = ParseMinLength(TextOf(renumber ? txtnullen2 : txtnullen));
-    return {TextOf(renumber ? txtnewpre2 : txtnewpre), MinLength,
+    const int32_t minLength = ParseMinLength(TextOf(renumber ? txtnullen2 : txtnullen));
+    return {TextOf(renumber ? txtnewpre2 : txtnewpre), minLength,
             (renumber ? cblast : cblast2)->isChecked()};
 }
 
@@ -266,7 +266,7 @@ void TForm1::FilesDropped(const std::vector<std::string>& files) {
 // Every choice of files ends here, whether made in a dialog or by a drop.
 void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
                        const NumberSettings& settings) {
-    runner_->Start(RadioGroup1->item(item)->text(), MakeJob(item, paths, settings));
+    runner_->Start(RadioGroup1->Item(item)->text(), MakeJob(item, paths, settings));
 }
 
 // The run as the worker thread carries it out: everything it needs is

@@ -69,9 +69,9 @@ public:
     void btnnummerizeClick(QObject* Sender);
 
     // The runs of the window, for tests and the benchmark to follow.
-    RunController& runner() { return *runner_; }
+    RunController& Runner() { return *runner_; }
     // Test seam: the file system that the runs use; the system's by default.
-    void setFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+    void SetFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -80,11 +80,11 @@ RunController::~RunController() {
     CancelAndWait();
 }
 
-void RunController::setProgressDelay(std::chrono::milliseconds delay) {
+void RunController::SetProgressDelay(std::chrono::milliseconds delay) {
     progressDelayNow = delay;
 }
 
-std::chrono::milliseconds RunController::progressDelay() {
+std::chrono::milliseconds RunController::ProgressDelay() {
     return progressDelayNow;
 }
 

@@ -50,8 +50,8 @@ public:
     void CancelAndWait();
 
     // How long a run goes before the progress dialog shows; tests set it.
-    static void setProgressDelay(std::chrono::milliseconds delay);
-    static std::chrono::milliseconds progressDelay();
+    static void SetProgressDelay(std::chrono::milliseconds delay);
+    static std::chrono::milliseconds ProgressDelay();
 
 signals:
     // On the window's thread, when Cancel() was asked for during a run.

@@ -27,38 +27,39 @@ std::string Key(const std::string& stem) {
 class CacheFolder : public ::testing::Test {
 protected:
     CacheFolder() {
-        folder.addFile("cache.ini", index);
-        for (const char* stem : {"SWAPA", "SWAPB", "PLAIN"}) folder.addFile(Key(stem) + ".uxx");
+        folder_.AddFile("cache.ini", index_);
+        for (const char* stem : {"SWAPA", "SWAPB", "PLAIN"}) folder_.AddFile(Key(stem) + ".uxx");
     }
 
-    const std::string index = "[Cache]\r\n" + Key("SWAPA") + "=" + Key("SWAPB") + ".uxx\r\n" +
-                              Key("MISSING") + "=gone.u\n" + Key("SWAPB") + "=" + Key("SWAPA") +
-                              ".uxx\r\n\r\n" + Key("PLAIN") + "=Textures.utx";
-    TempFolder folder;
+    const std::string index_ = "[Cache]\r\n" + Key("SWAPA") + "=" + Key("SWAPB") + ".uxx\r\n" +
+                               Key("MISSING") + "=gone.u\n" + Key("SWAPB") + "=" + Key("SWAPA") +
+                               ".uxx\r\n\r\n" + Key("PLAIN") + "=Textures.utx";
+    TempFolder folder_;
 };
 
 TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
-    const auto before = FolderState(folder);
-    const auto run = RunCli({"cache", "-n", folder / "cache.ini"});
-    EXPECT_EQ(run.out, "umbenennen\t" + folder / Key("SWAPA") + ".uxx\t" + Key("SWAPB") + ".uxx\n" +
-                           "fehlt\t" + folder / Key("MISSING") + ".uxx\tgone.u\n" + "umbenennen\t" +
-                           folder / Key("SWAPB") + ".uxx\t" + Key("SWAPA") + ".uxx\n" +
-                           "umbenennen\t" + folder / Key("PLAIN") + ".uxx\tTextures.utx\n");
+    const auto before = FolderState(folder_);
+    const auto run = RunCli({"cache", "-n", folder_ / "cache.ini"});
+    EXPECT_EQ(run.out, "umbenennen\t" + folder_ / Key("SWAPA") + ".uxx\t" + Key("SWAPB") +
+                           ".uxx\n" + "fehlt\t" + folder_ / Key("MISSING") + ".uxx\tgone.u\n" +
+                           "umbenennen\t" + folder_ / Key("SWAPB") + ".uxx\t" + Key("SWAPA") +
+                           ".uxx\n" + "umbenennen\t" + folder_ / Key("PLAIN") +
+                           ".uxx\tTextures.utx\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(FolderState(folder), before);
+    EXPECT_EQ(FolderState(folder_), before);
 }
 
 TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
-    const auto before = FolderState(folder);
-    const std::string journal = folder / "run.journal";
+    const auto before = FolderState(folder_);
+    const std::string journal = folder_ / "run.journal";
 
-    const auto run = RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+    const auto run = RunCli({"cache", "--journal", journal, folder_ / "cache.ini"});
 
-    EXPECT_EQ(run.out, folder / Key("MISSING") + ".uxx Not found\n");
+    EXPECT_EQ(run.out, folder_ / Key("MISSING") + ".uxx Not found\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\r\n\r\n");
-    EXPECT_EQ(folder.content("Textures.utx"), Key("PLAIN") + ".uxx");
-    EXPECT_EQ(folder.content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
+    EXPECT_EQ(folder_.Content("cache.ini"), "[Cache]\r\n\r\n");
+    EXPECT_EQ(folder_.Content("Textures.utx"), Key("PLAIN") + ".uxx");
+    EXPECT_EQ(folder_.Content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
     std::string text;
     ASSERT_TRUE(test::ReadWholeFile(journal, text));
     EXPECT_NE(text.find(".velloran-cycle-1.tmp"), std::string::npos) << text;
@@ -66,7 +67,7 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     const auto undo = RunCli({"undo", journal});
 
     EXPECT_EQ(undo.status, 0) << undo.err;
-    auto after = FolderState(folder);
+    auto after = FolderState(folder_);
     after.erase("run.journal");
     EXPECT_EQ(after, before);
 
@@ -74,7 +75,7 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     // once more would swap them back: the journal's marks prevent it.
     const auto again = RunCli({"undo", journal});
     EXPECT_EQ(again.status, 0) << again.err;
-    after = FolderState(folder);
+    after = FolderState(folder_);
     after.erase("run.journal");
     EXPECT_EQ(after, before);
 }
@@ -83,18 +84,18 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
 // at the end of its text, with a line break before them, and keeps every
 // byte that is there.
 TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
-    const std::string journal = folder / "run.journal";
-    RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+    const std::string journal = folder_ / "run.journal";
+    RunCli({"cache", "--journal", journal, folder_ / "cache.ini"});
     const std::string changed = "[Cache]\r\n\r\n" + Key("NEW") + "=new.u";
-    folder.addFile("cache.ini", changed);
+    folder_.AddFile("cache.ini", changed);
 
     const auto undo = RunCli({"undo", journal});
 
     EXPECT_EQ(undo.status, 0) << undo.err;
-    EXPECT_EQ(folder.content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
-                                               ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
-                                               Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
-                                               Key("PLAIN") + "=Textures.utx");
+    EXPECT_EQ(folder_.Content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
+                                                ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
+                                                Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
+                                                Key("PLAIN") + "=Textures.utx");
 }
 
 }  // namespace

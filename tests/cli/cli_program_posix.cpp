@@ -32,13 +32,13 @@ public:
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
-    int fd() const { return fd_; }
-    std::string content() const {
+    int Fd() const { return fd_; }
+    std::string Content() const {
         std::string text;
         ReadWholeFile(path_, text);
         return text;
     }
-    void write(const std::string& text) const { WriteWholeFile(path_, text); }
+    void Write(const std::string& text) const { WriteWholeFile(path_, text); }
 
 private:
     int fd_;
@@ -85,11 +85,11 @@ int Wait(pid_t child) {
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
                   const std::string& folder) {
     const ScratchFile in, out, err;
-    in.write(input);
+    in.Write(input);
     ProgramRun run;
-    run.status = Wait(Start(arguments, in.fd(), out.fd(), err.fd(), folder));
-    run.out = out.content();
-    run.err = err.content();
+    run.status = Wait(Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder));
+    run.out = out.Content();
+    run.err = err.Content();
     return run;
 }
 
@@ -99,7 +99,7 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
-    const pid_t child = Start(arguments, in.fd(), pipeEnds[1], err.fd(), "");
+    const pid_t child = Start(arguments, in.Fd(), pipeEnds[1], err.Fd(), "");
     close(pipeEnds[1]);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -115,7 +115,7 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
     run.out = ReadAll(pipeEnds[0]);
     close(pipeEnds[0]);
     run.status = Wait(child);
-    run.err = err.content();
+    run.err = err.Content();
     return run;
 }
 

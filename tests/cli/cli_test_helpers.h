@@ -14,7 +14,7 @@ namespace velloran::test {
 // a folder before and after.
 inline std::map<std::string, std::string> FolderState(const TempFolder& folder) {
     std::map<std::string, std::string> state;
-    for (const std::string& name : folder.names()) {
+    for (const std::string& name : folder.Names()) {
         std::string content;
         if (!std::filesystem::is_directory(folder / name)) ReadWholeFile(folder / name, content);
         state[name] = content;

@@ -20,9 +20,9 @@ TEST(ParseCommandLine, ReadsOptionsAndOperandsInAnyOrderUpToTheDoubleDash) {
         ParseCommandLine({"rename", "a1", "--prefix", "-x", "--min-length=  $10", "-n0",
                           "--files-from=-", "b2", "--last", "--", "--last", "-n"});
     EXPECT_EQ(line.command, Command::Rename);
-    EXPECT_EQ(line.settings.NewPrefix, "-x");
-    EXPECT_EQ(line.settings.MinLength, 16);
-    EXPECT_TRUE(line.settings.UseLastNumber);
+    EXPECT_EQ(line.settings.newPrefix, "-x");
+    EXPECT_EQ(line.settings.minLength, 16);
+    EXPECT_TRUE(line.settings.useLastNumber);
     EXPECT_TRUE(line.dryRun);
     EXPECT_TRUE(line.zeroSeparated);
     EXPECT_EQ(line.filesFrom, "-");
@@ -32,9 +32,9 @@ TEST(ParseCommandLine, ReadsOptionsAndOperandsInAnyOrderUpToTheDoubleDash) {
 TEST(ParseCommandLine, KeepsTheDefaultsAndTakesALoneDashAsAFile) {
     const CommandLine line = ParseCommandLine({"renumber", "-", "--prefix="});
     EXPECT_EQ(line.command, Command::Renumber);
-    EXPECT_EQ(line.settings.NewPrefix, "");
-    EXPECT_EQ(line.settings.MinLength, 4);
-    EXPECT_FALSE(line.settings.UseLastNumber);
+    EXPECT_EQ(line.settings.newPrefix, "");
+    EXPECT_EQ(line.settings.minLength, 4);
+    EXPECT_FALSE(line.settings.useLastNumber);
     EXPECT_EQ(line.operands, Strings{"-"});
 
     EXPECT_EQ(ParseCommandLine({"cache", "--journal", "j", "cache.ini"}).journal, "j");
@@ -74,7 +74,7 @@ TEST(ParseCommandLine, RefusesWrongUse) {
 }
 
 TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {
-    EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a"}).settings.MinLength, -3);
+    EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a"}).settings.minLength, -3);
     EXPECT_THROW(ParseCommandLine({"rename", "--min-length", "4 ", "a"}), EConvertError);
     EXPECT_THROW(ParseCommandLine({"rename", "--min-length=", "a"}), EConvertError);
 }

@@ -49,8 +49,8 @@ TEST_P(BothNumberModes, EndAsTheWindowWouldWithItsLogLines) {
     const ModeCase& c = GetParam();
     TempFolder viaProgram, viaCore;
     for (const std::string& name : c.present) {
-        viaProgram.addFile(name);
-        viaCore.addFile(name);
+        viaProgram.AddFile(name);
+        viaCore.AddFile(name);
     }
     std::vector<std::string> arguments{c.renumber ? "renumber" : "rename", "--prefix", c.prefix,
                                        "--min-length", std::to_string(c.minLength)};
@@ -58,11 +58,11 @@ TEST_P(BothNumberModes, EndAsTheWindowWouldWithItsLogLines) {
     arguments.push_back("--");
     arguments.insert(arguments.end(), c.chosen.begin(), c.chosen.end());
 
-    const auto run = RunCli(arguments, "", viaProgram.path());
+    const auto run = RunCli(arguments, "", viaProgram.Path());
 
     VectorLog log;
     {
-        CurrentFolder inCopy(viaCore.path());
+        CurrentFolder inCopy(viaCore.Path());
         if (c.renumber) {
             RenumberFiles(c.chosen, c.prefix, c.minLength, c.last, log);
         } else {
@@ -134,8 +134,8 @@ TEST(FilesFrom, TakesEveryByteOfAName) {
                                           "latin\xE9"
                                           "3",
                                           "cr4\r"};
-    for (const std::string& name : odd) folder.addFile(name);
-    folder.addFile("first9");
+    for (const std::string& name : odd) folder.AddFile(name);
+    folder.AddFile("first9");
 
     std::string zeroList;
     for (const std::string& name : odd) zeroList += folder / name + '\0';
@@ -143,18 +143,18 @@ TEST(FilesFrom, TakesEveryByteOfAName) {
         {"rename", "-0", "--files-from", "-", "--min-length", "2", folder / "first9"}, zeroList);
 
     EXPECT_EQ(zero.status, 0) << zero.err;
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"line\nbreak01", "tab\t02",
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"line\nbreak01", "tab\t02",
                                                      "latin\xE9"
                                                      "03",
                                                      "cr04\r", "first09"}));
     // The program's own paths come first, then the list's, in its order.
     EXPECT_EQ(zero.out.substr(0, (folder / "first9").size()), folder / "first9");
 
-    folder.addFile("plain5");
-    const auto lines = RunCli({"rename", "--files-from", "-"}, "cr04\r\n\nplain5", folder.path());
+    folder.AddFile("plain5");
+    const auto lines = RunCli({"rename", "--files-from", "-"}, "cr04\r\n\nplain5", folder.Path());
     EXPECT_EQ(lines.status, 0) << lines.err;
-    EXPECT_TRUE(folder.names().count("cr0004\r")) << lines.out;
-    EXPECT_TRUE(folder.names().count("plain0005"));
+    EXPECT_TRUE(folder.Names().count("cr0004\r")) << lines.out;
+    EXPECT_TRUE(folder.Names().count("plain0005"));
 }
 
 // The dry run prints the plan, escaped so that every entry is one line, and
@@ -162,13 +162,13 @@ TEST(FilesFrom, TakesEveryByteOfAName) {
 TEST(DryRun, PrintsThePlanAndTouchesNothing) {
     TempFolder folder;
     for (const char* name : {"img1.jpg", "img01.jpg", "img0002.jpg", "a\nb3", "readme"}) {
-        folder.addFile(name);
+        folder.AddFile(name);
     }
     const auto before = FolderState(folder);
 
     const auto run = RunCli(
         {"rename", "-n", "img1.jpg", "img01.jpg", "img0002.jpg", "a\nb3", "readme", "img1.jpg"}, "",
-        folder.path());
+        folder.Path());
 
     EXPECT_EQ(run.out,
               "umbenennen\timg1.jpg\timg0001.jpg\n"
@@ -180,7 +180,7 @@ TEST(DryRun, PrintsThePlanAndTouchesNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(FolderState(folder), before);
 
-    const auto clean = RunCli({"renumber", "--dry-run", "img0002.jpg"}, "", folder.path());
+    const auto clean = RunCli({"renumber", "--dry-run", "img0002.jpg"}, "", folder.Path());
     EXPECT_EQ(clean.out, "umbenennen\timg0002.jpg\timg0001.jpg\n");
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(FolderState(folder), before);
@@ -204,12 +204,12 @@ class WrongUse : public ::testing::TestWithParam<BadUse> {};
 TEST_P(WrongUse, EndsWithStatusTwoAndRenamesNothing) {
     const BadUse& c = GetParam();
     TempFolder folder;
-    folder.addFile("img1.jpg");
-    folder.addFile("taken.journal");
-    folder.addFolder("sub");
+    folder.AddFile("img1.jpg");
+    folder.AddFile("taken.journal");
+    folder.AddFolder("sub");
     const auto before = FolderState(folder);
 
-    const auto run = RunCli(c.arguments, c.input, folder.path());
+    const auto run = RunCli(c.arguments, c.input, folder.Path());
 
     EXPECT_EQ(run.err, c.message);
     EXPECT_EQ(run.status, 2);

@@ -41,43 +41,43 @@ protected:
         std::free(buffer_);  // the stream's buffer is the caller's to free
     }
 
-    std::string written() {
+    std::string Written() {
         std::fflush(stream_);
         return {buffer_, size_};
     }
-    ProgressLine::Clock clock() {
-        return [this] { return std::chrono::steady_clock::time_point(now); };
+    ProgressLine::Clock Clock() {
+        return [this] { return std::chrono::steady_clock::time_point(now_); };
     }
 
-    std::chrono::milliseconds now{1000};
+    std::chrono::milliseconds now_{1000};
     char* buffer_ = nullptr;
     std::size_t size_ = 0;
     std::FILE* stream_ = open_memstream(&buffer_, &size_);
 };
 
 TEST_F(ProgressLineTest, ShowsOnATerminalOnceTheRunHasLastedHalfASecond) {
-    ProgressLine progress(stream_, true, clock());
-    now += std::chrono::milliseconds(500);
+    ProgressLine progress(stream_, true, Clock());
+    now_ += std::chrono::milliseconds(500);
     progress.Show(10, 100000);
-    EXPECT_EQ(written(), "");
+    EXPECT_EQ(Written(), "");
 
-    now += std::chrono::milliseconds(1);
+    now_ += std::chrono::milliseconds(1);
     progress.Show(20, 100000);
     progress.Show(300, 100000);
-    EXPECT_EQ(written(), "\r20 von 100000 Dateien\r300 von 100000 Dateien");
+    EXPECT_EQ(Written(), "\r20 von 100000 Dateien\r300 von 100000 Dateien");
 
     progress.Hide();
-    EXPECT_EQ(written(),
+    EXPECT_EQ(Written(),
               "\r20 von 100000 Dateien\r300 von 100000 Dateien\r" + std::string(22, ' ') + "\r");
 }
 
 TEST_F(ProgressLineTest, ShowsNothingWhenStandardErrorIsNoTerminal) {
     {
-        ProgressLine progress(stream_, false, clock());
-        now += std::chrono::seconds(10);
+        ProgressLine progress(stream_, false, Clock());
+        now_ += std::chrono::seconds(10);
         progress.Show(20, 100);
     }
-    EXPECT_EQ(written(), "");
+    EXPECT_EQ(Written(), "");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
     for (const char* name : {"p2", "p3", "p5",
                              "odd\n\xFF"
                              "7"})
-        folder.addFile(name);
+        folder.AddFile(name);
     const auto before = FolderState(folder);
     const std::string journal = elsewhere / "run.journal";
 
@@ -51,12 +51,12 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
         {"renumber", "--prefix", "p", "--min-length", "1", "--journal", journal, "p5", "p3", "p2",
          "odd\n\xFF"
          "7"},
-        "", folder.path());
+        "", folder.Path());
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(folder.names(), (std::set<std::string>{"p1", "p2", "p3", "p4"}));
+    ASSERT_EQ(folder.Names(), (std::set<std::string>{"p1", "p2", "p3", "p4"}));
 
     // From another folder: the journal names its folders by absolute paths.
-    const auto undo = RunCli({"undo", journal}, "", elsewhere.path());
+    const auto undo = RunCli({"undo", journal}, "", elsewhere.Path());
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(FolderState(folder), before);
     EXPECT_EQ(LinesStartingWith(JournalText(journal), "undone\t"), 4u);
@@ -73,11 +73,11 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
 // undo puts the last one back too.
 TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
     TempFolder folder;
-    folder.addFile("a1");
-    folder.addFile("b1");
+    folder.AddFile("a1");
+    folder.AddFile("b1");
     const std::string journal = folder / "run.journal";
-    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.path()).status, 0);
-    folder.addFile("a1", "a newer file");
+    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.Path()).status, 0);
+    folder.AddFile("a1", "a newer file");
 
     const auto undo = RunCli({"undo", journal});
 
@@ -85,15 +85,15 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
     EXPECT_EQ(undo.out,
               folder / "b0001\n===> b1\n" + folder / "a0001\ncouldnt be renamed to\na1\n");
     EXPECT_EQ(undo.err, "velloran-cli: " + folder / "a0001 bleibt: der Name a1 ist belegt.\n");
-    EXPECT_EQ(folder.content("a1"), "a newer file");
-    EXPECT_EQ(folder.content("a0001"), "a1");
-    EXPECT_EQ(folder.content("b1"), "b1");
+    EXPECT_EQ(folder.Content("a1"), "a newer file");
+    EXPECT_EQ(folder.Content("a0001"), "a1");
+    EXPECT_EQ(folder.Content("b1"), "b1");
 
     ASSERT_TRUE(std::remove((folder / "a1").c_str()) == 0);
     const auto retry = RunCli({"undo", journal});
     EXPECT_EQ(retry.status, 0) << retry.err;
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1", "b1", "run.journal"}));
-    EXPECT_EQ(folder.content("a1"), "a1");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"a1", "b1", "run.journal"}));
+    EXPECT_EQ(folder.Content("a1"), "a1");
 }
 
 // Ctrl+C in the middle of a run: it stops between renames with status 130
@@ -104,7 +104,7 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     std::string list;
     for (int i = 1; i <= 2000; ++i) {
         const std::string name = "img" + std::to_string(i) + ".jpg";
-        folder.addFile(name);
+        folder.AddFile(name);
         list += folder / name + '\n';
     }
     ASSERT_TRUE(test::WriteWholeFile(elsewhere / "list", list));
@@ -117,7 +117,7 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
 
     EXPECT_EQ(run.status, 130) << run.err;
     const std::size_t recorded = LinesStartingWith(JournalText(journal), "rename\t");
-    const auto names = folder.names();
+    const auto names = folder.Names();
     const auto renamed = static_cast<std::size_t>(std::count_if(
         names.begin(), names.end(), [](const std::string& name) { return name.size() == 13; }));
     EXPECT_GT(recorded, 0u);
@@ -153,12 +153,12 @@ class RefusedJournal : public ::testing::TestWithParam<BadJournal> {};
 
 TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
     TempFolder folder;
-    folder.addFile("a1");
-    folder.addFile("b1");
+    folder.AddFile("a1");
+    folder.AddFile("b1");
     const std::string journal = folder / "run.journal";
-    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.path()).status, 0);
-    std::string text = Replaced(JournalText(journal), folder.path(), "FOLDER");
-    text = Replaced(GetParam().spoil(text), "FOLDER", folder.path());
+    ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.Path()).status, 0);
+    std::string text = Replaced(JournalText(journal), folder.Path(), "FOLDER");
+    text = Replaced(GetParam().spoil(text), "FOLDER", folder.Path());
     ASSERT_TRUE(test::WriteWholeFile(journal, text));
     const auto before = FolderState(folder);
 

@@ -33,24 +33,24 @@ public:
             return RenameStatus::Refused;
         }
         if (owner_.refuseNoReplace_) return RenameStatus::NoReplaceUnsupported;
-        if (!isFile(from) || exists(to)) return RenameStatus::Refused;
-        owner_.nodes_[pathOf(to)] = owner_.nodes_[pathOf(from)];
-        owner_.nodes_.erase(pathOf(from));
+        if (!IsFile(from) || Exists(to)) return RenameStatus::Refused;
+        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
+        owner_.nodes_.erase(PathOf(from));
         if (owner_.afterRename) owner_.afterRename(call);
         return RenameStatus::Done;
     }
 
     bool Link(std::string_view from, std::string_view to) override {
-        if (!IsBareName(from) || !IsBareName(to) || !isFile(from) || exists(to)) return false;
-        owner_.nodes_[pathOf(to)] = owner_.nodes_[pathOf(from)];
+        if (!IsBareName(from) || !IsBareName(to) || !IsFile(from) || Exists(to)) return false;
+        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
         return true;
     }
 
     bool Remove(std::string_view name) override {
-        return IsBareName(name) && isFile(name) && owner_.nodes_.erase(pathOf(name)) == 1;
+        return IsBareName(name) && IsFile(name) && owner_.nodes_.erase(PathOf(name)) == 1;
     }
 
-    bool HoldsFile(std::string_view name) override { return IsBareName(name) && isFile(name); }
+    bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
     bool ListFiles(const std::function<void(std::string_view)>& visit) override {
         for (const auto& [path, node] : owner_.nodes_) {
@@ -63,10 +63,10 @@ public:
     }
 
 private:
-    std::string pathOf(std::string_view name) const { return path_ + std::string(name); }
-    bool exists(std::string_view name) const { return owner_.find(pathOf(name)) != nullptr; }
-    bool isFile(std::string_view name) const {
-        const Node* node = owner_.find(pathOf(name));
+    std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
+    bool Exists(std::string_view name) const { return owner_.Find(PathOf(name)) != nullptr; }
+    bool IsFile(std::string_view name) const {
+        const Node* node = owner_.Find(PathOf(name));
         return node != nullptr && !node->folder;
     }
 
@@ -85,16 +85,16 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
     return path;
 }
 
-void FakeFileSystem::addFile(const std::string& name, const std::string& content) {
+void FakeFileSystem::AddFile(const std::string& name, const std::string& content) {
     Node& node = nodes_[*this / name];
     node = {false, content, node.version + 1};
 }
 
-void FakeFileSystem::addFolder(const std::string& name) {
+void FakeFileSystem::AddFolder(const std::string& name) {
     nodes_[*this / name] = {true, {}};
 }
 
-std::set<std::string> FakeFileSystem::names(const std::string& folder) const {
+std::set<std::string> FakeFileSystem::Names(const std::string& folder) const {
     std::string prefix = *this / folder;
     if (prefix.back() != Separator()) prefix += Separator();
     std::set<std::string> names;
@@ -107,8 +107,8 @@ std::set<std::string> FakeFileSystem::names(const std::string& folder) const {
     return names;
 }
 
-std::string FakeFileSystem::content(const std::string& name) const {
-    const Node* node = find(*this / name);
+std::string FakeFileSystem::Content(const std::string& name) const {
+    const Node* node = Find(*this / name);
     if (node == nullptr || node->folder) {
         ADD_FAILURE() << "no file " << name;
         return {};
@@ -116,7 +116,7 @@ std::string FakeFileSystem::content(const std::string& name) const {
     return node->content;
 }
 
-const FakeFileSystem::Node* FakeFileSystem::find(const std::string& path) const {
+const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const {
     const auto found = nodes_.find(path);
     return found == nodes_.end() ? nullptr : &found->second;
 }
@@ -124,7 +124,7 @@ const FakeFileSystem::Node* FakeFileSystem::find(const std::string& path) const 
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
     const std::string path = folder.empty() ? root_ : folder;
-    const Node* node = find(path.substr(0, path.size() - 1));
+    const Node* node = Find(path.substr(0, path.size() - 1));
     if (path.back() != Separator() || node == nullptr || !node->folder) return nullptr;
     return std::make_unique<Folder>(*this, path);
 }
@@ -138,14 +138,14 @@ IndexStamp StampOf(const std::string& content, int version) {
 }  // namespace
 
 IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
-    const Node* node = find(path);
+    const Node* node = Find(path);
     if (node == nullptr || node->folder) throw EFOpenError(path);
     return {node->content, StampOf(node->content, node->version)};
 }
 
 void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content,
                                       const IndexStamp& asRead) {
-    const Node* node = find(path);
+    const Node* node = Find(path);
     if (node == nullptr || node->folder || StampOf(node->content, node->version) != asRead) {
         throw EFCreateError(path);
     }

@@ -25,30 +25,30 @@ public:
     // subfolders with "/"; it becomes the system's separator here.
     std::string operator/(const std::string& name) const;
     // The root folder's path, ending in the separator.
-    const std::string& root() const { return root_; }
+    const std::string& Root() const { return root_; }
 
     // A regular file; its content defaults to its own name, so a test can
     // tell afterwards which file ended under which name.
-    void addFile(const std::string& name) { addFile(name, name); }
-    void addFile(const std::string& name, const std::string& content);
-    void addFolder(const std::string& name);
+    void AddFile(const std::string& name) { AddFile(name, name); }
+    void AddFile(const std::string& name, const std::string& content);
+    void AddFolder(const std::string& name);
     // The names in a folder below the root ("" for the root itself).
-    std::set<std::string> names(const std::string& folder = "") const;
+    std::set<std::string> Names(const std::string& folder = "") const;
     // The content of a file; fails the test when there is none.
-    std::string content(const std::string& name) const;
+    std::string Content(const std::string& name) const;
 
     // Faults. Rename answers that it cannot rename without replacing (links
     // and removes still work).
-    void refuseNoReplace() { refuseNoReplace_ = true; }
+    void RefuseNoReplace() { refuseNoReplace_ = true; }
     // The n-th call of Rename (counted from 1) is refused.
-    void failRename(int n) { failingRename_ = n; }
+    void FailRename(int n) { failingRename_ = n; }
     // Runs after each rename that was done, with its number: another program
     // acting between two renames.
     std::function<void(int)> afterRename;
     // The index takes this many bytes, then the disk is full.
-    void failWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
+    void FailWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
     // How many times Rename was called.
-    int renameCalls() const { return renameCalls_; }
+    int RenameCalls() const { return renameCalls_; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -63,7 +63,7 @@ private:
         int version = 0;  // counts the changes of its content
     };
 
-    const Node* find(const std::string& path) const;
+    const Node* Find(const std::string& path) const;
 
     std::string root_;
     std::map<std::string, Node> nodes_;  // by full path, folders without their last separator

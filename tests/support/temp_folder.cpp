@@ -24,41 +24,41 @@ std::string TempFolder::operator/(const std::string& name) const {
     return path;
 }
 
-std::vector<std::string> TempFolder::paths(const std::vector<std::string>& names) const {
+std::vector<std::string> TempFolder::Paths(const std::vector<std::string>& names) const {
     std::vector<std::string> result;
     result.reserve(names.size());
     for (const std::string& name : names) result.push_back(*this / name);
     return result;
 }
 
-void TempFolder::addFile(const std::string& name, const std::string& content) const {
+void TempFolder::AddFile(const std::string& name, const std::string& content) const {
     ASSERT_TRUE(WriteWholeFile(*this / name, content)) << "cannot create " << name;
 }
 
-void TempFolder::addFolder(const std::string& name) const {
+void TempFolder::AddFolder(const std::string& name) const {
     ASSERT_TRUE(MakeFolder(*this / name)) << "cannot create folder " << name;
 }
 
-void TempFolder::addLink(const std::string& name, const std::string& target) const {
+void TempFolder::AddLink(const std::string& name, const std::string& target) const {
     ASSERT_TRUE(MakeLink(*this / name, target)) << "cannot link " << name;
 }
 
-std::string TempFolder::takeNameOtherwise(const std::string& name) const {
+std::string TempFolder::TakeNameOtherwise(const std::string& name) const {
     if (OnLinux()) {
-        addLink(name, "nowhere");
+        AddLink(name, "nowhere");
         return name;
     }
     std::string otherCase = name;
     for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    addFile(otherCase);
+    AddFile(otherCase);
     return otherCase;
 }
 
-std::set<std::string> TempFolder::names() const {
+std::set<std::string> TempFolder::Names() const {
     return NamesIn(path_);
 }
 
-std::string TempFolder::content(const std::string& name) const {
+std::string TempFolder::Content(const std::string& name) const {
     std::string content;
     EXPECT_TRUE(ReadWholeFile(*this / name, content)) << "cannot read " << name;
     return content;

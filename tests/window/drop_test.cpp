@@ -43,10 +43,10 @@ protected:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
         EXPECT_TRUE(drop.isAccepted());
-        AndWaitForTheRun([&] { QApplication::sendPostedEvents(&form, QEvent::MetaCall); });
+        AndWaitForTheRun([&] { QApplication::sendPostedEvents(&form_, QEvent::MetaCall); });
     }
 
-    QString Pane() const { return form.Memo1->toPlainText(); }
+    QString Pane() const { return form_.Memo1->toPlainText(); }
 };
 
 // With no mode shown a drop does nothing; each mode takes the files as if
@@ -83,44 +83,44 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         TempFolder folder;
-        folder.addFolder("sub");
-        for (const std::string& file : c.files) folder.addFile(file);
-        if (c.item == 2) folder.addFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
+        folder.AddFolder("sub");
+        for (const std::string& file : c.files) folder.AddFile(file);
+        if (c.item == 2) folder.AddFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
         if (c.item >= 0) Choose(c.item);
-        form.Memo1->clear();
+        form_.Memo1->clear();
 
-        Drop(c.overPane ? form.Memo1->viewport() : form.RadioGroup1, folder.paths(c.dropped));
+        Drop(c.overPane ? form_.Memo1->viewport() : form_.RadioGroup1, folder.Paths(c.dropped));
 
-        EXPECT_EQ(folder.names(), c.after);
+        EXPECT_EQ(folder.Names(), c.after);
         std::string lines;
         for (const std::string& line : c.logged) {
             lines += (line.starts_with("===> ") ? line : folder / line) + "\n";
         }
         EXPECT_EQ(Pane(), QString::fromStdString(lines));
-        EXPECT_TRUE(MessageBox::shown().empty());
+        EXPECT_TRUE(MessageBox::ShownBoxes().empty());
         if (c.item < 0) continue;
         // The mode's dialog keeps the drop as its choice.
-        const OpenFileDialog& dialog = c.item == 2 ? *form.odut : *form.odnorm;
+        const OpenFileDialog& dialog = c.item == 2 ? *form_.odut : *form_.odnorm;
         EXPECT_EQ(dialog.FileName(), folder / (c.item == 2 ? "CACHE.INI" : c.dropped.front()));
-        EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.path()));
+        EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
     }
 }
 
 TEST_F(DropTest, ARefusedMinimumLengthShowsTheBoxAndNothingMoves) {
     TempFolder folder;
-    folder.addFile("img1.jpg");
+    folder.AddFile("img1.jpg");
     Choose(0);
-    form.txtnullen->setText(QStringLiteral("vier"));
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    form_.txtnullen->setText(QStringLiteral("vier"));
+    MessageBox::SetNextAnswer(QMessageBox::Ok);
 
-    Drop(form.grpnorm, {folder / "img1.jpg"});
+    Drop(form_.grpnorm, {folder / "img1.jpg"});
 
-    ASSERT_EQ(MessageBox::shown().size(), 1u);
-    EXPECT_EQ(MessageBox::shown().front().text,
+    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
+    EXPECT_EQ(MessageBox::ShownBoxes().front().text,
               QStringLiteral("'vier' ist kein gültiger Integerwert."));
-    EXPECT_EQ(folder.names(), std::set<std::string>{"img1.jpg"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
     EXPECT_EQ(Pane(), QString());
-    EXPECT_EQ(form.odnorm->FileName(), std::string()) << "nothing was taken as a choice";
+    EXPECT_EQ(form_.odnorm->FileName(), std::string()) << "nothing was taken as a choice";
 }
 
 // A name that is not valid UTF-8 reaches the window as the file manager
@@ -133,17 +133,17 @@ TEST_F(DropTest, ADroppedNameThatStandsForTwoFilesIsRefused) {
     const std::string replacement =
         "\xEF\xBF\xBD"
         "7.bin";
-    folder.addFile(invalid);
-    folder.addFile(replacement);
+    folder.AddFile(invalid);
+    folder.AddFile(replacement);
     Choose(0);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    MessageBox::SetNextAnswer(QMessageBox::Ok);
 
-    Drop(form.grpnorm, {folder / invalid});
+    Drop(form_.grpnorm, {folder / invalid});
 
-    ASSERT_EQ(MessageBox::shown().size(), 1u);
-    EXPECT_TRUE(MessageBox::shown().front().text.startsWith(
+    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBox::ShownBoxes().front().text.startsWith(
         QStringLiteral("Die Auswahl ist nicht eindeutig")));
-    EXPECT_EQ(folder.names(), (std::set<std::string>{invalid, replacement}));
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{invalid, replacement}));
     EXPECT_EQ(Pane(), QString());
 }
 

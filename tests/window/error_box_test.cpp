@@ -10,28 +10,29 @@ namespace {
 
 class RunGuardedTest : public ::testing::Test {
 protected:
-    void SetUp() override { MessageBox::clearShown(); }
-    void TearDown() override { MessageBox::clearShown(); }
-    QWidget window;
+    void SetUp() override { MessageBox::ClearShown(); }
+    void TearDown() override { MessageBox::ClearShown(); }
+    QWidget window_;
 };
 
 TEST_F(RunGuardedTest, ExceptionEndsInOneCriticalBoxAfterTheRunsTrace) {
     std::vector<std::string> steps;
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    MessageBox::SetNextAnswer(QMessageBox::Ok);
     RunGuarded(
-        &window,
+        &window_,
         [&] {
             steps.push_back("run");
             throw std::runtime_error("Datei x fehlt");
         },
         [&] {
             steps.push_back("after");
-            EXPECT_TRUE(MessageBox::shown().empty()) << "trace must be in place before the box";
+            EXPECT_TRUE(MessageBox::ShownBoxes().empty())
+                << "trace must be in place before the box";
         });
 
     EXPECT_EQ(steps, (std::vector<std::string>{"run", "after"}));
-    ASSERT_EQ(MessageBox::shown().size(), 1u);
-    const auto& box = MessageBox::shown().front();
+    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
+    const auto& box = MessageBox::ShownBoxes().front();
     EXPECT_EQ(box.caption, QStringLiteral("Velloran"));
     EXPECT_EQ(box.text, QStringLiteral("Datei x fehlt."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -41,9 +42,9 @@ TEST_F(RunGuardedTest, ExceptionEndsInOneCriticalBoxAfterTheRunsTrace) {
 TEST_F(RunGuardedTest, RunWithoutExceptionShowsNoBox) {
     int after = 0;
     RunGuarded(
-        &window, [] {}, [&] { ++after; });
+        &window_, [] {}, [&] { ++after; });
     EXPECT_EQ(after, 1);
-    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
 }
 
 }  // namespace

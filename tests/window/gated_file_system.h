@@ -34,7 +34,7 @@ public:
         released_.notify_all();
     }
     // The index cannot be rewritten: the disk is full.
-    void failIndexRewrite() { failRewrite_ = true; }
+    void FailIndexRewrite() { failRewrite_ = true; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
         std::unique_ptr<FolderHandle> inner = SystemFileSystem().OpenFolder(folder);

@@ -41,14 +41,14 @@ class LongRunTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        form.setFileSystem(gate);
-        RunController::setProgressDelay(0ms);
+        form_.SetFileSystem(gate_);
+        RunController::SetProgressDelay(0ms);
     }
     void TearDown() override {
         // A failed test may leave its run at the gate.
-        gate.Release();
-        form.runner().CancelAndWait();
-        RunController::setProgressDelay(500ms);
+        gate_.Release();
+        form_.Runner().CancelAndWait();
+        RunController::SetProgressDelay(500ms);
         WindowFixture::TearDown();
     }
 
@@ -57,27 +57,27 @@ protected:
     void StartRenamingImages(int count) {
         std::vector<std::string> names;
         for (int i = 1; i <= count; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
-        for (const std::string& name : names) folder.addFile(name);
+        for (const std::string& name : names) folder_.AddFile(name);
         Choose(0);
-        form.txtnullen->setText(QStringLiteral("6"));
-        OpenFileDialog::setNextAnswer(folder.paths(names));
-        QTest::mouseClick(form.btnnorm, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Paused(); }, kPatience));
+        form_.txtnullen->setText(QStringLiteral("6"));
+        OpenFileDialog::SetNextAnswer(folder_.Paths(names));
+        QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
 
     // An index of five entries whose files are there, and one whose file is
     // gone (the second); the run waits at the gate.
     void StartRestoringTheCache() {
-        folder.addFile("cache.ini",
-                       IndexOf({kKeyA + "=a.dat", kKeyGone + "=weg.dat", kKeyB + "=b.dat",
-                                kKeyC + "=c.dat", kKeyD + "=d.dat", kKeyE + "=e.dat"}));
+        folder_.AddFile("cache.ini",
+                        IndexOf({kKeyA + "=a.dat", kKeyGone + "=weg.dat", kKeyB + "=b.dat",
+                                 kKeyC + "=c.dat", kKeyD + "=d.dat", kKeyE + "=e.dat"}));
         for (const std::string& key : {kKeyA, kKeyB, kKeyC, kKeyD, kKeyE}) {
-            folder.addFile(key + ".uxx");
+            folder_.AddFile(key + ".uxx");
         }
         Choose(2);
-        OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "cache.ini"});
-        QTest::mouseClick(form.btnutchache, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Paused(); }, kPatience));
+        OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
+        QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
 
     static std::string IndexOf(const std::vector<std::string>& entries) {
@@ -86,30 +86,30 @@ protected:
         return index;
     }
 
-    ProgressDialog* Progress() { return form.findChild<ProgressDialog*>(); }
+    ProgressDialog* Progress() { return form_.findChild<ProgressDialog*>(); }
     bool ProgressShown() { return Progress() != nullptr && Progress()->isVisible(); }
     void WaitForProgressText(const QString& text) {
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ProgressShown() && Progress()->label()->text() == text; }, kPatience))
-            << (Progress() ? Progress()->label()->text().toStdString() : "no dialog");
+            [&] { return ProgressShown() && Progress()->Label()->text() == text; }, kPatience))
+            << (Progress() ? Progress()->Label()->text().toStdString() : "no dialog");
     }
     void WaitForTheEnd() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.runner().Running(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Runner().Running(); }, kPatience));
     }
-    QString Pane() const { return form.Memo1->toPlainText(); }
+    QString Pane() const { return form_.Memo1->toPlainText(); }
     // The pane's lines for img<from>.jpg ... img<to>.jpg renamed.
     QString RenamedLines(int from, int to) const {
         std::string lines;
         for (int i = from; i <= to; ++i) {
             const std::string number = std::to_string(i);
-            lines += folder / ("img" + number + ".jpg") + "\n===> img" +
+            lines += folder_ / ("img" + number + ".jpg") + "\n===> img" +
                      std::string(6 - number.size(), '0') + number + ".jpg\n";
         }
         return QString::fromStdString(lines);
     }
 
-    TempFolder folder;
-    GatedFileSystem gate{4};  // three renames are done, the fourth waits
+    TempFolder folder_;
+    GatedFileSystem gate_{4};  // three renames are done, the fourth waits
 };
 
 TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
@@ -117,38 +117,38 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
 
     WaitForProgressText(QStringLiteral("3 von 6 Dateien"));
     EXPECT_EQ(Progress()->windowTitle(), QStringLiteral("Dateien umbenennen"));
-    EXPECT_EQ(Progress()->cancelButton()->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(Progress()->CancelButton()->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();
     Choose(2);
-    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0) << "the window took input under the dialog";
+    EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0) << "the window took input under the dialog";
 
-    gate.Release();
+    gate_.Release();
     WaitForTheEnd();
     EXPECT_FALSE(ProgressShown());
     EXPECT_EQ(Pane(), RenamedLines(1, 6));
-    EXPECT_EQ(folder.names(),
+    EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img000005.jpg", "img000006.jpg"}));
-    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
 }
 
 // Before the progress dialog shows, the window takes no input all the same:
 // no second run, no other mode, no typing into the pane.
 TEST_F(LongRunTest, BeforeItsProgressShowsARunTakesNoInput) {
-    RunController::setProgressDelay(24h);
+    RunController::SetProgressDelay(24h);
     StartRenamingImages(6);
 
     Choose(1);
-    OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "img6.jpg"});
-    QTest::mouseClick(form.btnnorm, Qt::LeftButton);
-    QTest::keyClicks(form.Memo1, QStringLiteral("getippt"));
+    OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
+    QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
+    QTest::keyClicks(form_.Memo1, QStringLiteral("getippt"));
     QTest::qWait(0);
-    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(OpenFileDialog::pendingAnswers(), 1) << "a second run started";
+    EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(OpenFileDialog::PendingAnswers(), 1) << "a second run started";
     EXPECT_FALSE(Pane().contains(QStringLiteral("getippt")));
 
-    gate.Release();
+    gate_.Release();
     WaitForTheEnd();
     EXPECT_EQ(Progress(), nullptr) << "the run ended before its progress was due";
     EXPECT_EQ(Pane(), RenamedLines(1, 6));
@@ -158,20 +158,20 @@ TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
     StartRenamingImages(6);
     WaitForProgressText(QStringLiteral("3 von 6 Dateien"));
 
-    QTest::mouseClick(Progress()->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(Progress()->CancelButton(), Qt::LeftButton);
     EXPECT_TRUE(ProgressShown()) << "the dialog stays until the core has stopped";
-    EXPECT_EQ(Progress()->label()->text(), QStringLiteral("Wird abgebrochen …"));
-    EXPECT_FALSE(Progress()->cancelButton()->isEnabled());
-    gate.Release();
+    EXPECT_EQ(Progress()->Label()->text(), QStringLiteral("Wird abgebrochen …"));
+    EXPECT_FALSE(Progress()->CancelButton()->isEnabled());
+    gate_.Release();
     WaitForTheEnd();
 
     EXPECT_FALSE(ProgressShown());
-    EXPECT_EQ(folder.names(),
+    EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img5.jpg", "img6.jpg"}));
     EXPECT_EQ(Pane(), RenamedLines(1, 4) +
                           QStringLiteral("Abgebrochen: 2 von 6 Dateien blieben unbearbeitet.\n"));
-    EXPECT_TRUE(MessageBox::shown().empty());
+    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
 }
 
 TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
@@ -179,14 +179,14 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
     WaitForProgressText(QStringLiteral("4 von 6 Dateien"));
     EXPECT_EQ(Progress()->windowTitle(), QStringLiteral("UT-Cache umbenennen"));
 
-    QTest::mouseClick(Progress()->cancelButton(), Qt::LeftButton);
-    gate.Release();
+    QTest::mouseClick(Progress()->CancelButton(), Qt::LeftButton);
+    gate_.Release();
     WaitForTheEnd();
 
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
-                                                     kKeyE + ".uxx", "cache.ini"}));
-    EXPECT_EQ(folder.content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
-    EXPECT_EQ(Pane(), QString::fromStdString(folder / kKeyGone + ".uxx Not found\n" +
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
+                                                      kKeyE + ".uxx", "cache.ini"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_EQ(Pane(), QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n" +
                                              "Abgebrochen: 1 von 6 Dateien blieben "
                                              "unbearbeitet.\n"));
 }
@@ -197,22 +197,22 @@ TEST_F(LongRunTest, ClosingDuringARunCancelsItWaitsForTheCoreAndAsksNothing) {
     // The window manager's close reaches the window: no modal dialog blocks it.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The run goes on to its next safe point only once the cancel is asked.
-    QObject::connect(&form.runner(), &RunController::CancelAsked, [&] { gate.Release(); });
+    QObject::connect(&form_.Runner(), &RunController::CancelAsked, [&] { gate_.Release(); });
 
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form_.close());
 
-    EXPECT_FALSE(form.runner().Running());
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form_.Runner().Running());
+    EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(ProgressShown());
-    EXPECT_TRUE(MessageBox::shown().empty());
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
-                                                     kKeyE + ".uxx", "cache.ini"}));
-    EXPECT_EQ(folder.content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
+                                                      kKeyE + ".uxx", "cache.ini"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
 }
 
 // The pane holds the run's lines when the box comes, and keeps them.
 TEST_F(LongRunTest, AnErrorBoxComesAfterTheLinesOfTheRun) {
-    gate.failIndexRewrite();
+    gate_.FailIndexRewrite();
     StartRestoringTheCache();
     QString paneWhenBoxShowed;
     QString boxText;
@@ -221,14 +221,14 @@ TEST_F(LongRunTest, AnErrorBoxComesAfterTheLinesOfTheRun) {
         boxText = box.text();
         box.accept();
     });
-    gate.Release();
+    gate_.Release();
     WaitForTheEnd();
 
-    const QString lines = QString::fromStdString(folder / kKeyGone + ".uxx Not found\n");
+    const QString lines = QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n");
     EXPECT_EQ(paneWhenBoxShowed, lines);
     EXPECT_EQ(boxText, QStringLiteral("Stream-Schreibfehler."));
     EXPECT_EQ(Pane(), lines);
-    EXPECT_EQ(folder.names(),
+    EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "cache.ini"}));
 }
 

@@ -26,36 +26,36 @@ std::string WithoutTrailingSlash(std::string path) {
 
 class OpenFileDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { OpenFileDialog::clearAnswers(); }
+    void SetUp() override { OpenFileDialog::ClearAnswers(); }
     void TearDown() override {
-        OpenFileDialog::clearAnswers();
-        std::filesystem::current_path(startFolder);
+        OpenFileDialog::ClearAnswers();
+        std::filesystem::current_path(startFolder_);
     }
 
-    std::filesystem::path startFolder = std::filesystem::current_path();
-    QWidget window;
-    TempFolder folder;
+    std::filesystem::path startFolder_ = std::filesystem::current_path();
+    QWidget window_;
+    TempFolder folder_;
 };
 
 TEST_F(OpenFileDialogTest, SeveralFilesKeepTheirOrderAndTheFirstIsTheNextPreset) {
-    folder.addFile("b2.txt");
-    folder.addFile("a1.txt");
-    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    folder_.AddFile("b2.txt");
+    folder_.AddFile("a1.txt");
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
     EXPECT_EQ(dialog.FileName(), "");
 
     QString preset = QStringLiteral("unread");
     WhenFileDialogShows([&](QFileDialog& shown) {
         preset = FileNameEdit(shown).text();
-        shown.setDirectory(QString::fromStdString(folder.path()));
+        shown.setDirectory(QString::fromStdString(folder_.Path()));
         TypeAndConfirm(shown, QStringLiteral("\"b2.txt\" \"a1.txt\""));
     });
     ASSERT_TRUE(dialog.RunDialog());
 
     EXPECT_EQ(preset, QString());
     EXPECT_EQ(dialog.ChosenPaths(),
-              (std::vector<std::string>{folder / "b2.txt", folder / "a1.txt"}));
-    EXPECT_EQ(dialog.FileName(), folder / "b2.txt");
-    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder.path()));
+              (std::vector<std::string>{folder_ / "b2.txt", folder_ / "a1.txt"}));
+    EXPECT_EQ(dialog.FileName(), folder_ / "b2.txt");
+    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder_.Path()));
 
     // The next run proposes the first file of the last choice; a cancel
     // keeps it and leaves no chosen paths.
@@ -66,29 +66,29 @@ TEST_F(OpenFileDialogTest, SeveralFilesKeepTheirOrderAndTheFirstIsTheNextPreset)
     EXPECT_FALSE(dialog.RunDialog());
     EXPECT_EQ(preset, QStringLiteral("b2.txt"));
     EXPECT_TRUE(dialog.ChosenPaths().empty());
-    EXPECT_EQ(dialog.FileName(), folder / "b2.txt");
+    EXPECT_EQ(dialog.FileName(), folder_ / "b2.txt");
 }
 
 TEST_F(OpenFileDialogTest, SingleFileDialogReturnsATypedMissingNameAsFullPath) {
-    OpenFileDialog dialog(&window, OpenFileDialog::Settings::OneFile({}, {}, "cache.ini"));
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::OneFile({}, {}, "cache.ini"));
     EXPECT_EQ(dialog.FileName(), "cache.ini");
 
     QString preset;
     WhenFileDialogShows([&](QFileDialog& shown) {
         preset = FileNameEdit(shown).text();
-        shown.setDirectory(QString::fromStdString(folder.path()));
+        shown.setDirectory(QString::fromStdString(folder_.Path()));
         TypeAndConfirm(shown, QStringLiteral("fehlt.ini"));
     });
     ASSERT_TRUE(dialog.RunDialog());
 
     EXPECT_EQ(preset, QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.FileName(), folder / "fehlt.ini");
-    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{folder / "fehlt.ini"});
-    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder.path()));
+    EXPECT_EQ(dialog.FileName(), folder_ / "fehlt.ini");
+    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{folder_ / "fehlt.ini"});
+    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder_.Path()));
 }
 
 TEST_F(OpenFileDialogTest, ButtonsReadGerman) {
-    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
     QStringList captions;
     WhenFileDialogShows([&](QFileDialog& shown) {
         for (auto* button : shown.findChild<QDialogButtonBox*>()->buttons()) {
@@ -103,19 +103,19 @@ TEST_F(OpenFileDialogTest, ButtonsReadGerman) {
 }
 
 TEST_F(OpenFileDialogTest, QueuedAnswersStandInForTheDialog) {
-    folder.addFolder("sub");
-    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
-    OpenFileDialog::setNextAnswer(std::vector<std::string>{folder / "sub/x1", folder / "sub/x2"});
-    OpenFileDialog::setNextAnswer(std::nullopt);
+    folder_.AddFolder("sub");
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "sub/x1", folder_ / "sub/x2"});
+    OpenFileDialog::SetNextAnswer(std::nullopt);
 
     ASSERT_TRUE(dialog.RunDialog());
     EXPECT_EQ(dialog.ChosenPaths().size(), 2u);
-    EXPECT_EQ(std::filesystem::current_path().string(), folder / "sub");
+    EXPECT_EQ(std::filesystem::current_path().string(), folder_ / "sub");
 
     EXPECT_FALSE(dialog.RunDialog());
     EXPECT_TRUE(dialog.ChosenPaths().empty());
-    EXPECT_EQ(dialog.FileName(), folder / "sub/x1");
-    EXPECT_EQ(OpenFileDialog::pendingAnswers(), 0);
+    EXPECT_EQ(dialog.FileName(), folder_ / "sub/x1");
+    EXPECT_EQ(OpenFileDialog::PendingAnswers(), 0);
 }
 
 // "\xFF" is no UTF-8: the dialog shows it as the replacement character and
@@ -128,12 +128,12 @@ TEST_F(OpenFileDialogTest, ANameThatStandsForTwoFilesIsRefused) {
     const std::string replacement =
         "\xEF\xBF\xBD"
         "7.bin";
-    folder.addFile(invalid);
-    folder.addFile(replacement);
-    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    folder_.AddFile(invalid);
+    folder_.AddFile(replacement);
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
 
     WhenFileDialogShows([&](QFileDialog& shown) {
-        shown.setDirectory(QString::fromStdString(folder.path()));
+        shown.setDirectory(QString::fromStdString(folder_.Path()));
         // The test tool types only plain ASCII keys: the name goes in whole.
         QApplication::setActiveWindow(&shown);
         QLineEdit& edit = FileNameEdit(shown);
@@ -155,8 +155,8 @@ TEST_F(OpenFileDialogTest, ANameThatStandsForTwoFilesIsRefused) {
 
     // Without the twin, the name is what it reads.
     TempFolder alone;
-    alone.addFile(replacement);
-    OpenFileDialog::setNextAnswer(std::vector<std::string>{alone / replacement});
+    alone.AddFile(replacement);
+    OpenFileDialog::SetNextAnswer(std::vector<std::string>{alone / replacement});
     EXPECT_TRUE(dialog.RunDialog());
     EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{alone / replacement});
 }

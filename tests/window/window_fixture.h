@@ -30,26 +30,26 @@ inline constexpr int kPatience = 60000;
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        OpenFileDialog::clearAnswers();
-        MessageBox::clearShown();
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        OpenFileDialog::ClearAnswers();
+        MessageBox::ClearShown();
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     }
     void TearDown() override {
-        OpenFileDialog::clearAnswers();
-        MessageBox::clearShown();
-        std::filesystem::current_path(startFolder);
+        OpenFileDialog::ClearAnswers();
+        MessageBox::ClearShown();
+        std::filesystem::current_path(startFolder_);
     }
 
-    void Choose(int item) { QTest::mouseClick(form.RadioGroup1->item(item), Qt::LeftButton); }
+    void Choose(int item) { QTest::mouseClick(form_.RadioGroup1->Item(item), Qt::LeftButton); }
 
     // Runs act, and when it started a run, waits until the run has ended
     // and shown all it has to show.
     template <typename Act>
     void AndWaitForTheRun(Act act) {
-        QSignalSpy finished(&form.runner(), &RunController::Finished);
+        QSignalSpy finished(&form_.Runner(), &RunController::Finished);
         act();
-        if (form.runner().Running() || !finished.isEmpty()) {
+        if (form_.Runner().Running() || !finished.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kPatience));
         }
     }
@@ -57,8 +57,8 @@ protected:
         AndWaitForTheRun([&] { QTest::mouseClick(start, Qt::LeftButton); });
     }
 
-    std::filesystem::path startFolder = std::filesystem::current_path();
-    TForm1 form;
+    std::filesystem::path startFolder_ = std::filesystem::current_path();
+    TForm1 form_;
 };
 
 }  // namespace velloran::test

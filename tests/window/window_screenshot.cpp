@@ -40,8 +40,8 @@ bool SaveModes(const QDir& folder) {
     if (!QTest::qWaitForWindowExposed(&form)) return false;
     const QString files[] = {QStringLiteral("window.png"), QStringLiteral("window-renumber.png"),
                              QStringLiteral("window-cache.png")};
-    for (int item = 0; item < form.RadioGroup1->count(); ++item) {
-        form.RadioGroup1->item(item)->click();
+    for (int item = 0; item < form.RadioGroup1->Count(); ++item) {
+        form.RadioGroup1->Item(item)->click();
         QTest::qWait(100);
         if (!form.grab().save(folder.filePath(files[item]))) return false;
     }
@@ -69,20 +69,20 @@ bool SaveLongRun(const QDir& folder) {
     const std::vector<std::string> paths = MakePhotos(photos, 3000);
     if (paths.empty()) return false;
     velloran::test::GatedFileSystem gate(1235);
-    velloran::RunController::setProgressDelay(0ms);
+    velloran::RunController::SetProgressDelay(0ms);
     velloran::TForm1 form;
-    form.setFileSystem(gate);
+    form.SetFileSystem(gate);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.RadioGroup1->item(0)->click();
+    form.RadioGroup1->Item(0)->click();
     form.txtnewpre->setText(QStringLiteral("Urlaub_"));
-    velloran::OpenFileDialog::setNextAnswer(paths);
+    velloran::OpenFileDialog::SetNextAnswer(paths);
     form.btnnorm->click();
 
     const auto shown = [&] {
         auto* dialog = form.findChild<velloran::ProgressDialog*>();
         return gate.Paused() && dialog != nullptr && dialog->isVisible() &&
-               dialog->label()->text().startsWith(QStringLiteral("1.234 "));
+               dialog->Label()->text().startsWith(QStringLiteral("1.234 "));
     };
     const bool held = QTest::qWaitFor(shown, kPatience);
 
@@ -101,7 +101,7 @@ bool SaveLongRun(const QDir& folder) {
         saved = picture.save(folder.filePath(QStringLiteral("window-progress.png")));
     }
     gate.Release();
-    return QTest::qWaitFor([&] { return !form.runner().Running(); }, kPatience) && saved;
+    return QTest::qWaitFor([&] { return !form.Runner().Running(); }, kPatience) && saved;
 }
 
 }  // namespace

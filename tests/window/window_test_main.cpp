@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
-    velloran::MessageBox::setRecording(true);
+    velloran::MessageBox::SetRecording(true);
     return RUN_ALL_TESTS();
 }

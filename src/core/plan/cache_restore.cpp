@@ -21,12 +21,12 @@ bool IsBare(std::string_view text) {
 
 // An entry before its cached file is looked for: a key that is not a bare
 // name names no file of the cache.
-PlannedRename EntryOf(const std::string& Folder, std::string_view line) {
+PlannedRename EntryOf(const std::string& folder, std::string_view line) {
     const IndexEntry entry = CutIndexEntry(line);
-    std::string CachedPath = Folder;
-    CachedPath.append(entry.CacheKey).append(".uxx");
-    PlannedRename planned{std::move(CachedPath), std::string(entry.RestoredName)};
-    if (!IsBare(entry.CacheKey)) planned.verdict = PlanVerdict::NotFound;
+    std::string cachedPath = folder;
+    cachedPath.append(entry.cacheKey).append(".uxx");
+    PlannedRename planned{std::move(cachedPath), std::string(entry.restoredName)};
+    if (!IsBare(entry.cacheKey)) planned.verdict = PlanVerdict::NotFound;
     return planned;
 }
 
@@ -39,7 +39,7 @@ struct CachedNameOf {
     const std::vector<PlannedRename>* entries;
     std::size_t folderLength;
     NameKey operator()(std::size_t entry) const {
-        return {0, std::string_view((*entries)[entry].OldPath).substr(folderLength)};
+        return {0, std::string_view((*entries)[entry].oldPath).substr(folderLength)};
     }
 };
 
@@ -82,16 +82,16 @@ std::vector<bool> FindCachedFiles(const std::vector<PlannedRename>& entries,
 
 // Settles each entry by whether its cached file is there and what name it
 // would take.
-void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& Folder,
+void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& cacheFolder,
                         FolderHandle* folder) {
     const std::vector<bool> present = folder != nullptr
-                                          ? FindCachedFiles(entries, Folder.size(), *folder)
+                                          ? FindCachedFiles(entries, cacheFolder.size(), *folder)
                                           : std::vector<bool>(entries.size(), false);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PlannedRename& entry = entries[i];
         if (!present[i]) {
             entry.verdict = PlanVerdict::NotFound;
-        } else if (entry.NewName.empty() || !IsBare(entry.NewName)) {
+        } else if (entry.newName.empty() || !IsBare(entry.newName)) {
             entry.verdict = PlanVerdict::Refused;
             entry.refusal = Refusal::NotABareName;
         }
@@ -119,22 +119,22 @@ bool DoneWith(const CachePlan& plan, const RunResult& result, std::size_t i) {
     return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;
 }
 
-CachePlan PlanCacheRestore(const std::string& IndexPath, IndexFile index, FileSystem& fileSystem) {
+CachePlan PlanCacheRestore(const std::string& indexPath, IndexFile index, FileSystem& fileSystem) {
     CachePlan plan;
     plan.kind = PlanKind::CacheRestore;
-    plan.IndexPath = IndexPath;
+    plan.indexPath = indexPath;
     plan.index = std::move(index);
     const std::string_view text = plan.index.text;
-    const std::string Folder = StripFolder(IndexPath).Folder;
-    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(Folder);
-    const std::vector<std::string_view> IndexLines = SplitIndexLines(text);
-    for (std::size_t i = 1; i < IndexLines.size(); ++i) {
-        const std::string_view line = IndexLines[i];
+    const std::string cacheFolder = StripFolder(indexPath).folder;
+    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(cacheFolder);
+    const std::vector<std::string_view> indexLines = SplitIndexLines(text);
+    for (std::size_t i = 1; i < indexLines.size(); ++i) {
+        const std::string_view line = indexLines[i];
         if (line.empty()) continue;
-        plan.entries.push_back(EntryOf(Folder, line));
+        plan.entries.push_back(EntryOf(cacheFolder, line));
         plan.lineOf.push_back(SpanOf(text, line));
     }
-    LookForCachedFiles(plan.entries, Folder, folder.get());
+    LookForCachedFiles(plan.entries, cacheFolder, folder.get());
     DecideConflicts(plan);
     return plan;
 }
@@ -153,17 +153,17 @@ std::string RemainingIndex(const CachePlan& plan, const RunResult& result) {
     return remaining.append(text, kept);
 }
 
-RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& fileSystem,
+RunResult RestoreCacheNames(const std::string& indexPath, Log& log, FileSystem& fileSystem,
                             RunObserver& observer) {
     const CachePlan plan =
-        PlanCacheRestore(IndexPath, fileSystem.ReadIndexFile(IndexPath), fileSystem);
+        PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
     RunResult result = RunPlan(plan, fileSystem, log, observer);
-    fileSystem.ReplaceIndexFile(IndexPath, RemainingIndex(plan, result), plan.index.stamp);
+    fileSystem.ReplaceIndexFile(indexPath, RemainingIndex(plan, result), plan.index.stamp);
     return result;
 }
 
-void RestoreCacheNames(const std::string& IndexPath, Log& log) {
-    RestoreCacheNames(IndexPath, log, SystemFileSystem());
+void RestoreCacheNames(const std::string& indexPath, Log& log) {
+    RestoreCacheNames(indexPath, log, SystemFileSystem());
 }
 
 }  // namespace velloran

@@ -21,7 +21,7 @@ struct IndexLineSpan {
 // The plan of a cache restore: one entry per index line that names a
 // cached file, in file order, and what the rewrite of the index needs.
 struct CachePlan : RenamePlan {
-    std::string IndexPath;
+    std::string indexPath;
     IndexFile index;                    // as it was read
     std::vector<IndexLineSpan> lineOf;  // by entry
 };
@@ -30,7 +30,7 @@ struct CachePlan : RenamePlan {
 // is no entry): each cached file (key + ".uxx" in the index's folder) that
 // is there is offered the name its entry gives; a missing one, or a key that
 // is not a bare name, is a NotFound entry.
-CachePlan PlanCacheRestore(const std::string& IndexPath, IndexFile index, FileSystem& fileSystem);
+CachePlan PlanCacheRestore(const std::string& indexPath, IndexFile index, FileSystem& fileSystem);
 
 // Whether the run is done with the entry: its cached file no longer bears
 // the key (restored, or not there at all).
@@ -47,9 +47,9 @@ std::string RemainingIndex(const CachePlan& plan, const RunResult& result);
 // EFCreateError or EWriteError when it cannot be rewritten, also when
 // another program changed it meanwhile (the renames and log lines stay, the
 // index stays as it was).
-RunResult RestoreCacheNames(const std::string& IndexPath, Log& log, FileSystem& fileSystem,
+RunResult RestoreCacheNames(const std::string& indexPath, Log& log, FileSystem& fileSystem,
                             RunObserver& observer = NoObserver());
 // The same on the system's file system.
-void RestoreCacheNames(const std::string& IndexPath, Log& log);
+void RestoreCacheNames(const std::string& indexPath, Log& log);
 
 }  // namespace velloran

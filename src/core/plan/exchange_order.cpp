@@ -54,19 +54,19 @@ public:
         while (topBit_ * 2 <= size) topBit_ *= 2;
     }
 
-    void mark(std::size_t position) {
+    void Mark(std::size_t position) {
         for (std::size_t i = position + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
     }
 
     // Marked positions below position.
-    std::size_t countBelow(std::size_t position) const {
+    std::size_t CountBelow(std::size_t position) const {
         std::size_t count = 0;
         for (std::size_t i = position; i > 0; i -= i & (~i + 1)) count += tree_[i];
         return count;
     }
 
     // The position of the k-th marked position from the left, k from 1.
-    std::size_t select(std::size_t k) const {
+    std::size_t Select(std::size_t k) const {
         std::size_t index = 0;
         for (std::size_t bit = topBit_; bit > 0; bit /= 2) {
             if (index + bit < tree_.size() && tree_[index + bit] < k) {
@@ -94,42 +94,42 @@ struct Traveller {
 // kept from one group to the next so that small groups cost no allocation.
 class Ring {
 public:
-    void reset(std::size_t capacity) {
+    void Reset(std::size_t capacity) {
         if (slots_.size() < capacity) slots_.resize(capacity);
         capacity_ = capacity;
         head_ = 0;
         size_ = 0;
     }
-    std::size_t size() const { return size_; }
-    Traveller& operator[](std::size_t i) { return slots_[wrap(head_ + i)]; }
-    const Traveller& operator[](std::size_t i) const { return slots_[wrap(head_ + i)]; }
+    std::size_t Size() const { return size_; }
+    Traveller& operator[](std::size_t i) { return slots_[Wrap(head_ + i)]; }
+    const Traveller& operator[](std::size_t i) const { return slots_[Wrap(head_ + i)]; }
 
-    void pushFront(const Traveller& traveller) {
+    void PushFront(const Traveller& traveller) {
         head_ = head_ == 0 ? capacity_ - 1 : head_ - 1;
         ++size_;
         slots_[head_] = traveller;
     }
     // Moves `count` from the back to the front, or the others the other way
     // when they are fewer.
-    void rotateRight(std::size_t count) {
+    void RotateRight(std::size_t count) {
         count %= size_;
         if (count <= size_ - count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const Traveller last = (*this)[size_ - 1];
                 --size_;
-                pushFront(last);
+                PushFront(last);
             }
         } else {
             for (std::size_t i = count; i < size_; ++i) {
                 const Traveller first = (*this)[0];
-                head_ = wrap(head_ + 1);
-                slots_[wrap(head_ + size_ - 1)] = first;
+                head_ = Wrap(head_ + 1);
+                slots_[Wrap(head_ + size_ - 1)] = first;
             }
         }
     }
 
 private:
-    std::size_t wrap(std::size_t i) const { return i >= capacity_ ? i - capacity_ : i; }
+    std::size_t Wrap(std::size_t i) const { return i >= capacity_ ? i - capacity_ : i; }
 
     std::vector<Traveller> slots_;
     std::size_t capacity_ = 0;
@@ -152,13 +152,13 @@ public:
     // members: the starting positions of the group's records, ascending;
     // lowerCount: how many records have smaller keys. Returns the members in
     // the order in which they end at lowerCount, lowerCount + 1, ...
-    const std::vector<std::size_t>& follow(const std::vector<std::size_t>& members,
+    const std::vector<std::size_t>& Follow(const std::vector<std::size_t>& members,
                                            std::size_t lowerCount) {
         lowerCount_ = lowerCount;
-        steps_ = lowerCount - lower_.countBelow(lowerCount);
+        steps_ = lowerCount - lower_.CountBelow(lowerCount);
         stepsDone_ = 0;
-        ring_.reset(members.size());
-        sortArrivals(members);
+        ring_.Reset(members.size());
+        SortArrivals(members);
         std::size_t back = 0;
         std::size_t front = 0;
         // Back records reached before a step join before that step's front record.
@@ -166,17 +166,17 @@ public:
             if (front == fromFront_.size() ||
                 (back < fromBack_.size() && fromBack_[back].step <= fromFront_[front].step)) {
                 const Arrival& arrival = fromBack_[back++];
-                runOtherSteps(arrival.step - 1);
-                ring_.pushFront({arrival.record, false, arrival.record});
+                RunOtherSteps(arrival.step - 1);
+                ring_.PushFront({arrival.record, false, arrival.record});
             } else {
                 const Arrival& arrival = fromFront_[front++];
-                runOtherSteps(arrival.step - 1);
-                ring_.pushFront({arrival.record, true, arrival.step});
+                RunOtherSteps(arrival.step - 1);
+                ring_.PushFront({arrival.record, true, arrival.step});
                 stepsDone_ = arrival.step;
             }
         }
-        runOtherSteps(steps_);
-        return readOff();
+        RunOtherSteps(steps_);
+        return ReadOff();
     }
 
 private:
@@ -184,16 +184,16 @@ private:
     // records are reached at falling steps as their positions rise; read from
     // the right, the steps rise and those reached together join rightmost
     // first, so that the queue keeps position order.
-    void sortArrivals(const std::vector<std::size_t>& members) {
+    void SortArrivals(const std::vector<std::size_t>& members) {
         fromFront_.clear();
         fromBack_.clear();
         unreached_.clear();
         for (const std::size_t position : members) {
             if (position < lowerCount_) {
-                fromFront_.push_back({1 + position - lower_.countBelow(position), position});
+                fromFront_.push_back({1 + position - lower_.CountBelow(position), position});
                 continue;
             }
-            const std::size_t step = lowerCount_ - lower_.countBelow(position) + 1;
+            const std::size_t step = lowerCount_ - lower_.CountBelow(position) + 1;
             if (step > steps_) {
                 unreached_.push_back(position);
             } else {
@@ -205,12 +205,12 @@ private:
 
     // The steps after stepsDone_ up to last are all G steps: each moves the
     // right end of the queue to the left end, onto that step's L position.
-    void runOtherSteps(std::size_t last) {
+    void RunOtherSteps(std::size_t last) {
         const std::size_t run = last - stepsDone_;
         stepsDone_ = last;
-        const std::size_t size = ring_.size();
+        const std::size_t size = ring_.Size();
         if (run == 0 || size == 0) return;
-        ring_.rotateRight(run);
+        ring_.RotateRight(run);
         for (std::size_t j = 0; j < std::min(run, size); ++j) {
             ring_[j].atStep = true;
             ring_[j].where = last - j;
@@ -218,16 +218,16 @@ private:
     }
 
     // Step i took the i-th L of the back counted from the right.
-    std::size_t positionOf(const Traveller& traveller) const {
+    std::size_t PositionOf(const Traveller& traveller) const {
         if (!traveller.atStep) return traveller.where;
-        return lower_.select(lowerCount_ - traveller.where + 1);
+        return lower_.Select(lowerCount_ - traveller.where + 1);
     }
 
-    const std::vector<std::size_t>& readOff() {
+    const std::vector<std::size_t>& ReadOff() {
         placed_.clear();
         for (const std::size_t position : unreached_) placed_.push_back({position, position});
-        for (std::size_t i = 0; i < ring_.size(); ++i) {
-            placed_.push_back({ring_[i].record, positionOf(ring_[i])});
+        for (std::size_t i = 0; i < ring_.Size(); ++i) {
+            placed_.push_back({ring_[i].record, PositionOf(ring_[i])});
         }
         result_.clear();
         std::size_t left = 0;
@@ -288,10 +288,10 @@ std::vector<std::size_t> ExchangeOrder(const std::vector<double>& keys) {
         const auto last = order.begin() + static_cast<std::ptrdiff_t>(end);
         members.assign(first, last);
         if (members.size() > 1) {
-            const std::vector<std::size_t>& final = follower.follow(members, begin);
+            const std::vector<std::size_t>& final = follower.Follow(members, begin);
             std::copy(final.begin(), final.end(), first);
         }
-        for (const std::size_t position : members) lower.mark(position);
+        for (const std::size_t position : members) lower.Mark(position);
         begin = end;
     }
     return order;

@@ -39,7 +39,7 @@ public:
         if (added) folders_.push_back(folder);
         return last_ = found->second;
     }
-    const std::vector<std::string_view>& folders() const { return folders_; }
+    const std::vector<std::string_view>& Folders() const { return folders_; }
 
 private:
     std::vector<std::string_view> folders_;
@@ -65,7 +65,7 @@ public:
     // The entry stored under key, or kNone.
     std::size_t Find(const NameKey& key) const {
         const std::uint64_t hash = HashOf(key);
-        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.entry == kEmpty) return kNone;
             if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && keyOf_(slot.entry) == key) {
@@ -78,7 +78,7 @@ public:
     // Returns the entry stored under key afterwards.
     std::size_t Insert(const NameKey& key, std::size_t entry) {
         const std::uint64_t hash = HashOf(key);
-        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.entry == kEmpty) {
                 slot = {static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(hash >> 32)};
@@ -106,7 +106,7 @@ private:
         }
         return hash ^ (hash >> 29);
     }
-    std::size_t mask() const { return slots_.size() - 1; }
+    std::size_t Mask() const { return slots_.size() - 1; }
 
     KeyOf keyOf_;
     std::vector<Slot> slots_;  // half empty at most, so every probe ends

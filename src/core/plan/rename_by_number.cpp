@@ -13,10 +13,10 @@ PlannedRename EntryOf(const std::string& path, const NumberSettings& settings,
                       std::string_view decimalSeparator) {
     const std::string_view name = std::string_view(path).substr(NameStart(path));
     if (!HoldsDigit(name)) return {path, {}, PlanVerdict::NoNumber};
-    const NumberParts parts = FindNumber(name, settings.UseLastNumber);
+    const NumberParts parts = FindNumber(name, settings.useLastNumber);
     const std::string_view prefix =
-        settings.NewPrefix.empty() ? parts.Prefix : std::string_view(settings.NewPrefix);
-    return {path, BuildNewName(prefix, DigitsValue(parts.Digits), settings.MinLength, parts.Suffix,
+        settings.newPrefix.empty() ? parts.prefix : std::string_view(settings.newPrefix);
+    return {path, BuildNewName(prefix, DigitsValue(parts.digits), settings.minLength, parts.suffix,
                                decimalSeparator)};
 }
 
@@ -33,10 +33,10 @@ RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const Numbe
     return plan;
 }
 
-void RenameByNumber(const std::vector<std::string>& paths, const std::string& NewPrefix,
-                    int32_t MinLength, bool UseLastNumber, Log& log) {
+void RenameByNumber(const std::vector<std::string>& paths, const std::string& newPrefix,
+                    int32_t minLength, bool useLastNumber, Log& log) {
     const RenamePlan plan =
-        PlanRenameByNumber(paths, {NewPrefix, MinLength, UseLastNumber}, os::DecimalSeparator());
+        PlanRenameByNumber(paths, {newPrefix, minLength, useLastNumber}, os::DecimalSeparator());
     RunPlan(plan, SystemFileSystem(), log);
 }
 

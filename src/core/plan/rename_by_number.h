@@ -12,15 +12,15 @@
 namespace velloran {
 
 // Rename in place: every chosen file whose bare name holds a digit is
-// offered the new prefix (or its own when NewPrefix is empty), the number of
-// its name padded with zeros to MinLength, and the rest of its old name. The
+// offered the new prefix (or its own when newPrefix is empty), the number of
+// its name padded with zeros to minLength, and the rest of its old name. The
 // entries follow the chosen order; a name without a digit is a NoNumber entry.
 RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const NumberSettings& settings,
                               std::string_view decimalSeparator);
 
 // The whole mode on the system's file system, with the user's decimal
 // separator, writing its log lines.
-void RenameByNumber(const std::vector<std::string>& paths, const std::string& NewPrefix,
-                    int32_t MinLength, bool UseLastNumber, Log& log);
+void RenameByNumber(const std::vector<std::string>& paths, const std::string& newPrefix,
+                    int32_t minLength, bool useLastNumber, Log& log);
 
 }  // namespace velloran

@@ -20,20 +20,20 @@ void Refuse(PlannedRename& entry, Refusal refusal) {
 }
 
 // The name an entry's file bears now.
-struct PresentName {
+struct PresentNameKey {
     const std::vector<NamePlace>* places;
     const std::vector<PlannedRename>* entries;
     NameKey operator()(std::size_t entry) const {
-        return (*places)[entry].KeyIn((*entries)[entry].OldPath);
+        return (*places)[entry].KeyIn((*entries)[entry].oldPath);
     }
 };
 
 // The name an entry is offered, in its file's folder.
-struct OfferedName {
+struct OfferedNameKey {
     const std::vector<NamePlace>* places;
     const std::vector<PlannedRename>* entries;
     NameKey operator()(std::size_t entry) const {
-        return {(*places)[entry].folder, (*entries)[entry].NewName};
+        return {(*places)[entry].folder, (*entries)[entry].newName};
     }
 };
 
@@ -42,45 +42,45 @@ public:
     explicit ConflictDecision(RenamePlan& plan)
         : entries_(plan.entries),
           places_(entries_.size()),
-          bearer_(entries_.size(), PresentName{&places_, &entries_}),
-          claimant_(entries_.size(), OfferedName{&places_, &entries_}) {}
+          bearer_(entries_.size(), PresentNameKey{&places_, &entries_}),
+          claimant_(entries_.size(), OfferedNameKey{&places_, &entries_}) {}
 
-    void decide() {
-        findPresentNames();
-        claimNewNames();
-        refuseWhatStaysBlocked();
-        findWhoWaitsForWhom();
+    void Decide() {
+        FindPresentNames();
+        ClaimNewNames();
+        RefuseWhatStaysBlocked();
+        FindWhoWaitsForWhom();
     }
 
 private:
     // Which entry bears which name now; a path chosen again is its first entry.
-    void findPresentNames() {
+    void FindPresentNames() {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             PlannedRename& entry = entries_[i];
             if (!BearsAFile(entry.verdict)) continue;
-            const std::string_view path = entry.OldPath;
+            const std::string_view path = entry.oldPath;
             const std::size_t start = NameStart(path);
             places_[i] = {folders_.NumberOf(path.substr(0, start)),
                           static_cast<std::uint32_t>(start)};
-            const std::size_t first = bearer_.Insert(presentName(i), i);
+            const std::size_t first = bearer_.Insert(PresentName(i), i);
             if (first != i) {
                 if (entry.verdict != PlanVerdict::NoNumber) {
                     Refuse(entry, Refusal::ChosenTwice);
                     entry.sameAs = first;
                 }
             } else if (entry.verdict == PlanVerdict::Rename &&
-                       presentName(i).name == entry.NewName) {
+                       PresentName(i).name == entry.newName) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
             }
         }
     }
 
     // In the mode's order: the first file offered a free name gets it.
-    void claimNewNames() {
+    void ClaimNewNames() {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             PlannedRename& entry = entries_[i];
             if (entry.verdict != PlanVerdict::Rename) continue;
-            const NameKey target{places_[i].folder, entry.NewName};
+            const NameKey target{places_[i].folder, entry.newName};
             const std::size_t holder = bearer_.Find(target);
             if (holder != kNoEntry) {
                 entry.waitsFor = holder;  // kept if both end up renamed
@@ -100,7 +100,7 @@ private:
 
     // A file that stays keeps its name taken for whoever claimed it, and
     // that one stays in turn.
-    void refuseWhatStaysBlocked() {
+    void RefuseWhatStaysBlocked() {
         std::vector<std::size_t> staying;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const PlanVerdict verdict = entries_[i].verdict;
@@ -112,7 +112,7 @@ private:
         while (!staying.empty()) {
             const std::size_t holder = staying.back();
             staying.pop_back();
-            const std::size_t claim = claimant_.Find(presentName(holder));
+            const std::size_t claim = claimant_.Find(PresentName(holder));
             if (claim == kNoEntry) continue;
             PlannedRename& claimer = entries_[claim];
             if (claimer.verdict != PlanVerdict::Rename) continue;
@@ -122,7 +122,7 @@ private:
     }
 
     // An entry waits for the holder of its new name when both are renamed.
-    void findWhoWaitsForWhom() {
+    void FindWhoWaitsForWhom() {
         for (PlannedRename& entry : entries_) {
             if (entry.waitsFor == kNoEntry) continue;
             if (entry.verdict != PlanVerdict::Rename ||
@@ -133,20 +133,20 @@ private:
     }
 
     std::vector<PlannedRename>& entries_;
-    NameKey presentName(std::size_t entry) const {
-        return places_[entry].KeyIn(entries_[entry].OldPath);
+    NameKey PresentName(std::size_t entry) const {
+        return places_[entry].KeyIn(entries_[entry].oldPath);
     }
 
     std::vector<NamePlace> places_;  // where each entry's file lies now
     FolderNumbers folders_;
-    NameIndex<PresentName> bearer_;    // who bears which name now
-    NameIndex<OfferedName> claimant_;  // who gets which new name
+    NameIndex<PresentNameKey> bearer_;    // who bears which name now
+    NameIndex<OfferedNameKey> claimant_;  // who gets which new name
 };
 
 }  // namespace
 
 void DecideConflicts(RenamePlan& plan) {
-    ConflictDecision(plan).decide();
+    ConflictDecision(plan).Decide();
 }
 
 }  // namespace velloran

@@ -13,8 +13,8 @@
 namespace velloran {
 
 enum class PlanVerdict : std::uint8_t {
-    Rename,        // to be given NewName
-    AlreadyNamed,  // NewName is its present name: nothing to do
+    Rename,        // to be given newName
+    AlreadyNamed,  // newName is its present name: nothing to do
     Refused,       // gets no new name; `refusal` says why
     NoNumber,      // rename in place: the name holds no digit, so only its path is logged
     NotFound,      // cache: no cached file bears the key
@@ -32,12 +32,12 @@ enum class Refusal : std::uint8_t {
 inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
 struct PlannedRename {
-    std::string OldPath;  // full path as chosen (cache: the cached file's path)
-    std::string NewName;  // bare new name within the file's own folder
+    std::string oldPath;  // full path as chosen (cache: the cached file's path)
+    std::string newName;  // bare new name within the file's own folder
     PlanVerdict verdict = PlanVerdict::Rename;
     Refusal refusal = Refusal::None;
     std::size_t sameAs = kNoEntry;  // ChosenTwice: the entry of the first choice
-    // Rename: the entry whose file bears NewName now and is renamed in the
+    // Rename: the entry whose file bears newName now and is renamed in the
     // same run, so it has to move first.
     std::size_t waitsFor = kNoEntry;
 };

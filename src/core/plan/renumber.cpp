@@ -17,32 +17,32 @@ namespace {
 // One chosen file whose name holds a number. Its texts are views into the
 // chosen path, which outlives the plan's making; the file renames within its
 // own folder, so the record needs no folder of its own.
-struct rec {
-    double Number;               // the sort key
-    const std::string* OldPath;  // as chosen; source of the rename and first log line
-    std::string_view Suffix;     // text after the digit run, extension included
-    std::string_view Prefix;     // text before the digit run
+struct FoundFile {
+    double number;               // the sort key
+    const std::string* oldPath;  // as chosen; source of the rename and first log line
+    std::string_view suffix;     // text after the digit run, extension included
+    std::string_view prefix;     // text before the digit run
 };
 
-std::vector<rec> FindFiles(const std::vector<std::string>& paths, bool UseLastNumber) {
-    std::vector<rec> FoundFiles;
-    FoundFiles.reserve(paths.size());
+std::vector<FoundFile> FindFiles(const std::vector<std::string>& paths, bool useLastNumber) {
+    std::vector<FoundFile> foundFiles;
+    foundFiles.reserve(paths.size());
     for (const std::string& path : paths) {
         const std::string_view name = std::string_view(path).substr(NameStart(path));
         // Digits in the folder do not count: a bare name without one uses no number.
         if (!HoldsDigit(name)) continue;
-        const NumberParts number = FindNumber(name, UseLastNumber);
-        FoundFiles.push_back({DigitsValue(number.Digits), &path, number.Suffix, number.Prefix});
+        const NumberParts number = FindNumber(name, useLastNumber);
+        foundFiles.push_back({DigitsValue(number.digits), &path, number.suffix, number.prefix});
     }
-    return FoundFiles;
+    return foundFiles;
 }
 
 // Records of equal numbers end in the exchange sort's own order, which
 // decides which of them gets which new number.
-std::vector<std::size_t> SortedOrder(const std::vector<rec>& FoundFiles) {
+std::vector<std::size_t> SortedOrder(const std::vector<FoundFile>& foundFiles) {
     std::vector<double> numbers;
-    numbers.reserve(FoundFiles.size());
-    for (const rec& found : FoundFiles) numbers.push_back(found.Number);
+    numbers.reserve(foundFiles.size());
+    for (const FoundFile& found : foundFiles) numbers.push_back(found.number);
     return ExchangeOrder(numbers);
 }
 
@@ -52,26 +52,26 @@ std::vector<std::size_t> SortedOrder(const std::vector<rec>& FoundFiles) {
 // or not the files before it can take their new names.
 RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
                         std::string_view decimalSeparator) {
-    const std::vector<rec> FoundFiles = FindFiles(paths, settings.UseLastNumber);
+    const std::vector<FoundFile> foundFiles = FindFiles(paths, settings.useLastNumber);
     RenamePlan plan{PlanKind::Renumber, {}};
-    plan.entries.reserve(FoundFiles.size());
+    plan.entries.reserve(foundFiles.size());
     double counter = 1;
-    for (const std::size_t index : SortedOrder(FoundFiles)) {
-        const rec& found = FoundFiles[index];
+    for (const std::size_t index : SortedOrder(foundFiles)) {
+        const FoundFile& found = foundFiles[index];
         const std::string_view prefix =
-            settings.NewPrefix.empty() ? found.Prefix : std::string_view(settings.NewPrefix);
-        plan.entries.push_back({*found.OldPath, BuildNewName(prefix, counter, settings.MinLength,
-                                                             found.Suffix, decimalSeparator)});
+            settings.newPrefix.empty() ? found.prefix : std::string_view(settings.newPrefix);
+        plan.entries.push_back({*found.oldPath, BuildNewName(prefix, counter, settings.minLength,
+                                                             found.suffix, decimalSeparator)});
         counter += 1;
     }
     DecideConflicts(plan);
     return plan;
 }
 
-void RenumberFiles(const std::vector<std::string>& paths, const std::string& NewPrefix,
-                   int32_t MinLength, bool UseLastNumber, Log& log) {
+void RenumberFiles(const std::vector<std::string>& paths, const std::string& newPrefix,
+                   int32_t minLength, bool useLastNumber, Log& log) {
     const RenamePlan plan =
-        PlanRenumber(paths, {NewPrefix, MinLength, UseLastNumber}, os::DecimalSeparator());
+        PlanRenumber(paths, {newPrefix, minLength, useLastNumber}, os::DecimalSeparator());
     RunPlan(plan, SystemFileSystem(), log);
 }
 

@@ -20,7 +20,7 @@ RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSetti
 
 // The whole mode on the system's file system, with the user's decimal
 // separator, writing its log lines.
-void RenumberFiles(const std::vector<std::string>& paths, const std::string& NewPrefix,
-                   int32_t MinLength, bool UseLastNumber, Log& log);
+void RenumberFiles(const std::vector<std::string>& paths, const std::string& newPrefix,
+                   int32_t minLength, bool useLastNumber, Log& log);
 
 }  // namespace velloran

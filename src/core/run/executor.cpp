@@ -42,56 +42,56 @@ public:
         result_.outcomes.assign(entries_.size(), RenameOutcome::NotAttempted);
     }
 
-    RunResult run() {
-        prepare();
+    RunResult Run() {
+        Prepare();
         for (std::size_t first = 0; first < entries_.size() && !cancelled_; ++first) {
-            if (state_[first] == State::Pending) carryOutChainFrom(first);
+            if (state_[first] == State::Pending) CarryOutChainFrom(first);
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (state_[i] != State::Done) settle(i, RenameOutcome::NotAttempted);
+            if (state_[i] != State::Done) Settle(i, RenameOutcome::NotAttempted);
         }
         result_.cancelled = cancelled_;
-        if (reported_ != done_ || done_ == 0) reportProgress();
+        if (reported_ != done_ || done_ == 0) ReportProgress();
         return std::move(result_);
     }
 
 private:
     enum class State : std::uint8_t { Pending, Walking, Done };
 
-    void prepare() {
+    void Prepare() {
         std::vector<std::size_t> alreadyNamed;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             switch (entries_[i].verdict) {
                 case PlanVerdict::Rename:
-                    locate(i);
+                    Locate(i);
                     break;
                 case PlanVerdict::AlreadyNamed:
-                    locate(i);
+                    Locate(i);
                     alreadyNamed.push_back(i);
                     break;
                 case PlanVerdict::NoNumber:
-                    settle(i, RenameOutcome::Skipped);
+                    Settle(i, RenameOutcome::Skipped);
                     break;
                 case PlanVerdict::Refused:
                 case PlanVerdict::NotFound:
-                    settle(i, RenameOutcome::Failed);
+                    Settle(i, RenameOutcome::Failed);
                     break;
             }
         }
-        for (const std::string_view folder : folderNumbers_.folders()) {
+        for (const std::string_view folder : folderNumbers_.Folders()) {
             folders_.push_back(fileSystem_.OpenFolder(std::string(folder)));
         }
         // A name already as asked is so only for a file that is there.
         for (const std::size_t i : alreadyNamed) {
             const auto& folder = folders_[places_[i].folder];
-            const bool there = folder && folder->HoldsFile(nameOf(i));
-            settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
+            const bool there = folder && folder->HoldsFile(NameOf(i));
+            Settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
         }
     }
 
     // The folder of entry i and where its present name starts.
-    void locate(std::size_t i) {
-        const std::string_view path = entries_[i].OldPath;
+    void Locate(std::size_t i) {
+        const std::string_view path = entries_[i].oldPath;
         const std::size_t start = NameStart(path);
         places_[i] = {folderNumbers_.NumberOf(path.substr(0, start)),
                       static_cast<std::uint32_t>(start)};
@@ -100,7 +100,7 @@ private:
     // Follows the entries that stand in each other's way from `first` on,
     // then renames them from the far end back, so that every name is free
     // when it is needed. A chain that runs back into itself ends in a cycle.
-    void carryOutChainFrom(std::size_t first) {
+    void CarryOutChainFrom(std::size_t first) {
         std::vector<std::size_t>& chain = chain_;
         chain.clear();
         std::size_t cycleStart = kNoEntry;
@@ -118,13 +118,13 @@ private:
         }
         std::size_t end = chain.size();
         if (cycleStart != kNoEntry) {
-            if (cancelRequested()) return;
-            carryOutCycle({chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end()});
+            if (CancelRequested()) return;
+            CarryOutCycle({chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end()});
             end = cycleStart;
         }
-        while (end > 0 && !cancelRequested()) {
+        while (end > 0 && !CancelRequested()) {
             const std::size_t i = chain[--end];
-            settle(i, rename(i, nameOf(i), entries_[i].NewName) ? RenameOutcome::Renamed
+            Settle(i, Rename(i, NameOf(i), entries_[i].newName) ? RenameOutcome::Renamed
                                                                 : RenameOutcome::Failed);
         }
     }
@@ -134,68 +134,68 @@ private:
     // the others follow from the end, and the first takes its new name last.
     // A failure undoes what was done; a file that another program keeps from
     // going back is reported under the name it bears.
-    void carryOutCycle(const std::vector<std::size_t>& members) {
+    void CarryOutCycle(const std::vector<std::size_t>& members) {
         const std::size_t parked = members.front();
         std::optional<std::string> parkedAt;
         for (int attempt = 1; attempt <= kParkingTries && !parkedAt; ++attempt) {
             std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
-            if (rename(parked, nameOf(parked), name)) parkedAt = std::move(name);
+            if (Rename(parked, NameOf(parked), name)) parkedAt = std::move(name);
         }
         if (!parkedAt) {
-            for (const std::size_t i : members) settle(i, RenameOutcome::Failed);
+            for (const std::size_t i : members) Settle(i, RenameOutcome::Failed);
             return;
         }
 
         std::size_t done = members.size();
-        while (done > 1 && rename(members[done - 1], nameOf(members[done - 1]),
-                                  entries_[members[done - 1]].NewName)) {
+        while (done > 1 && Rename(members[done - 1], NameOf(members[done - 1]),
+                                  entries_[members[done - 1]].newName)) {
             --done;
         }
-        if (done == 1 && rename(parked, *parkedAt, entries_[parked].NewName)) {
-            for (const std::size_t i : members) settle(i, RenameOutcome::Renamed);
+        if (done == 1 && Rename(parked, *parkedAt, entries_[parked].newName)) {
+            for (const std::size_t i : members) Settle(i, RenameOutcome::Renamed);
             return;
         }
-        for (std::size_t k = 1; k < done; ++k) settle(members[k], RenameOutcome::Failed);
+        for (std::size_t k = 1; k < done; ++k) Settle(members[k], RenameOutcome::Failed);
         for (std::size_t k = done; k < members.size(); ++k) {
             const std::size_t i = members[k];
-            settle(i, rename(i, entries_[i].NewName, nameOf(i)) ? RenameOutcome::Failed
+            Settle(i, Rename(i, entries_[i].newName, NameOf(i)) ? RenameOutcome::Failed
                                                                 : RenameOutcome::Renamed);
         }
-        if (rename(parked, *parkedAt, nameOf(parked))) {
-            settle(parked, RenameOutcome::Failed);
+        if (Rename(parked, *parkedAt, NameOf(parked))) {
+            Settle(parked, RenameOutcome::Failed);
         } else {
             result_.stranded.emplace_back(parked, *parkedAt);
-            settle(parked, RenameOutcome::Stranded);
+            Settle(parked, RenameOutcome::Stranded);
         }
     }
 
     // One rename on disk in entry i's folder.
-    bool rename(std::size_t i, std::string_view from, std::string_view to) {
+    bool Rename(std::size_t i, std::string_view from, std::string_view to) {
         const std::uint32_t folder = places_[i].folder;
         if (!folders_[folder] || !RenameWithoutReplacing(*folders_[folder], from, to)) return false;
-        observer_.Moved(folderNumbers_.folders()[folder], from, to);
+        observer_.Moved(folderNumbers_.Folders()[folder], from, to);
         return true;
     }
 
     // Entry i's present bare name, a view into its path in the plan.
-    std::string_view nameOf(std::size_t i) const {
-        return std::string_view(entries_[i].OldPath).substr(places_[i].nameStart);
+    std::string_view NameOf(std::size_t i) const {
+        return std::string_view(entries_[i].oldPath).substr(places_[i].nameStart);
     }
 
-    bool cancelRequested() {
+    bool CancelRequested() {
         if (!cancelled_ && observer_.CancelRequested()) cancelled_ = true;
         return cancelled_;
     }
 
-    void settle(std::size_t i, RenameOutcome outcome) {
+    void Settle(std::size_t i, RenameOutcome outcome) {
         result_.outcomes[i] = outcome;
         state_[i] = State::Done;
         ++done_;
         while (settled_ < entries_.size() && state_[settled_] == State::Done) ++settled_;
-        if (done_ >= nextProgress_) reportProgress();
+        if (done_ >= nextProgress_) ReportProgress();
     }
 
-    void reportProgress() {
+    void ReportProgress() {
         observer_.Progress({done_, settled_, entries_.size()}, result_);
         reported_ = done_;
         nextProgress_ = done_ + progressStep_;
@@ -221,7 +221,7 @@ private:
 }  // namespace
 
 RunResult CarryOutPlan(const RenamePlan& plan, FileSystem& fileSystem, RunObserver& observer) {
-    return Execution(plan, fileSystem, observer).run();
+    return Execution(plan, fileSystem, observer).Run();
 }
 
 }  // namespace velloran

@@ -23,8 +23,8 @@ bool RenameWithoutReplacing(FolderHandle& folder, std::string_view from, std::st
 
 bool RenameOnDisk(FileSystem& fileSystem, const std::string& oldPath, const std::string& newName) {
     const PathParts parts = StripFolder(oldPath);
-    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(parts.Folder);
-    return folder && RenameWithoutReplacing(*folder, parts.Name, newName);
+    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(parts.folder);
+    return folder && RenameWithoutReplacing(*folder, parts.name, newName);
 }
 
 }  // namespace velloran

@@ -11,9 +11,9 @@ void ArrowLine(Log& log, const std::string& name) {
 }
 
 void NotRenamedLines(Log& log, const PlannedRename& entry) {
-    log.AddLogLine(entry.OldPath);
+    log.AddLogLine(entry.oldPath);
     log.AddLogLine("couldnt be renamed to");
-    log.AddLogLine(entry.NewName);
+    log.AddLogLine(entry.newName);
 }
 
 void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
@@ -22,15 +22,15 @@ void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
         case RenameOutcome::NotAttempted:
             return;
         case RenameOutcome::Skipped:
-            log.AddLogLine(entry.OldPath);
+            log.AddLogLine(entry.oldPath);
             return;
         case RenameOutcome::Renamed:
         case RenameOutcome::AlreadyNamed:
-            log.AddLogLine(entry.OldPath);
-            ArrowLine(log, entry.NewName);
+            log.AddLogLine(entry.oldPath);
+            ArrowLine(log, entry.newName);
             return;
         case RenameOutcome::Stranded:
-            log.AddLogLine(entry.OldPath);
+            log.AddLogLine(entry.oldPath);
             ArrowLine(log, stranded);
             return;
         case RenameOutcome::Failed:
@@ -49,7 +49,7 @@ bool RestoredByAnEarlierEntry(const PlannedRename& entry, const RunResult& resul
 void ReportCacheEntry(const PlannedRename& entry, RenameOutcome outcome,
                       const std::string& stranded, const RunResult& result, Log& log) {
     if (entry.verdict == PlanVerdict::NotFound || RestoredByAnEarlierEntry(entry, result)) {
-        log.AddLogLine(entry.OldPath + " Not found");
+        log.AddLogLine(entry.oldPath + " Not found");
         return;
     }
     // A restored file, like one the run did not reach, goes unmentioned; one

@@ -18,8 +18,8 @@ std::vector<std::string_view> SplitIndexLines(std::string_view text);
 // key (the whole line when shorter), the 35th is skipped unread whatever it
 // is, and the rest is the name to restore (empty for 35 characters or fewer).
 struct IndexEntry {
-    std::string_view CacheKey;
-    std::string_view RestoredName;
+    std::string_view cacheKey;
+    std::string_view restoredName;
 };
 
 inline constexpr std::size_t kCacheKeyLength = 34;

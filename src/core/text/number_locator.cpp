@@ -16,10 +16,10 @@ bool HoldsDigit(std::string_view name) {
     return std::any_of(name.begin(), name.end(), IsDigit);
 }
 
-NumberParts FindNumber(std::string_view name, bool UseLastNumber) {
+NumberParts FindNumber(std::string_view name, bool useLastNumber) {
     std::size_t start = 0;
     std::size_t end = 0;  // one past the run
-    if (UseLastNumber) {
+    if (useLastNumber) {
         end = name.size();
         while (end > 0 && !IsDigit(name[end - 1])) --end;
         start = end;
@@ -107,8 +107,8 @@ std::string NumberText(double number, std::string_view decimalSeparator) {
     return text + "E" + std::to_string(form.exponent);
 }
 
-std::string BuildNewName(std::string_view prefix, double number, int32_t MinLength,
-                         std::string_view Suffix, std::string_view decimalSeparator) {
+std::string BuildNewName(std::string_view prefix, double number, int32_t minLength,
+                         std::string_view suffix, std::string_view decimalSeparator) {
     // Every file of a run comes through here: plain numbers, by far the most
     // common, are written without a string of their own.
     PlainBuffer buffer;
@@ -120,13 +120,13 @@ std::string BuildNewName(std::string_view prefix, double number, int32_t MinLeng
         exponentForm = NumberText(number, decimalSeparator);
         text = exponentForm;
     }
-    const auto wanted = static_cast<std::size_t>(std::clamp(MinLength, 0, kMaxPaddedLength));
+    const auto wanted = static_cast<std::size_t>(std::clamp(minLength, 0, kMaxPaddedLength));
     const std::size_t zeros = wanted > text.size() ? wanted - text.size() : 0;
-    std::string name(prefix.size() + zeros + text.size() + Suffix.size(), '0');
+    std::string name(prefix.size() + zeros + text.size() + suffix.size(), '0');
     char* out = name.data();
     out = std::copy(prefix.begin(), prefix.end(), out) + zeros;
     out = std::copy(text.begin(), text.end(), out);
-    std::copy(Suffix.begin(), Suffix.end(), out);
+    std::copy(suffix.begin(), suffix.end(), out);
     return name;
 }
 

@@ -13,9 +13,9 @@ namespace velloran {
 
 // The pieces of a bare name, as views into it.
 struct NumberParts {
-    std::string_view Prefix;  // text before the chosen digit run
-    std::string_view Digits;  // the run itself, at least one digit
-    std::string_view Suffix;  // text after the run, extension included
+    std::string_view prefix;  // text before the chosen digit run
+    std::string_view digits;  // the run itself, at least one digit
+    std::string_view suffix;  // text after the run, extension included
 };
 
 // A digit is one of the ten characters '0' to '9' and nothing else.
@@ -26,8 +26,8 @@ inline bool IsDigit(char c) {
 bool HoldsDigit(std::string_view name);
 
 // Cuts a name that holds a digit around its first digit run, or its last one
-// when UseLastNumber is set. The parts are views into name.
-NumberParts FindNumber(std::string_view name, bool UseLastNumber);
+// when useLastNumber is set. The parts are views into name.
+NumberParts FindNumber(std::string_view name, bool useLastNumber);
 
 // The run read as a decimal whole number, rounded to a double. A run beyond
 // the double's range gives +infinity.
@@ -42,9 +42,9 @@ std::string NumberText(double number, std::string_view decimalSeparator);
 // accepts, so the rename is refused either way, and the run stays fast.
 inline constexpr int32_t kMaxPaddedLength = 4096;
 
-// prefix + leading zeros up to MinLength characters + number text + Suffix.
-std::string BuildNewName(std::string_view prefix, double number, int32_t MinLength,
-                         std::string_view Suffix, std::string_view decimalSeparator);
+// prefix + leading zeros up to minLength characters + number text + suffix.
+std::string BuildNewName(std::string_view prefix, double number, int32_t minLength,
+                         std::string_view suffix, std::string_view decimalSeparator);
 
 // A text that is no whole number.
 class EConvertError : public RunError {

@@ -8,8 +8,8 @@
 namespace velloran {
 
 struct PathParts {
-    std::string Folder;  // up to and including the last separator; may be empty
-    std::string Name;    // the bare file name after it
+    std::string folder;  // up to and including the last separator; may be empty
+    std::string name;    // the bare file name after it
 };
 
 PathParts StripFolder(const std::string& path);

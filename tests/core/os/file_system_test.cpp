@@ -31,8 +31,8 @@ bool RenameOnDisk(const std::string& oldPath, const std::string& newName) {
 
 TEST(OpenFolder, OpensFoldersOnly) {
     TempFolder folder;
-    folder.addFile("a.txt");
-    EXPECT_NE(Open(folder.path()), nullptr);
+    folder.AddFile("a.txt");
+    EXPECT_NE(Open(folder.Path()), nullptr);
     EXPECT_NE(Open(""), nullptr);  // the current folder
     EXPECT_EQ(Open(folder / "missing/"), nullptr);
     EXPECT_EQ(Open(folder / "a.txt"), nullptr);
@@ -40,9 +40,9 @@ TEST(OpenFolder, OpensFoldersOnly) {
 
 TEST(HoldsFile, IsTrueForFilesOnly) {
     TempFolder folder;
-    folder.addFile("a.txt");
-    folder.addFolder("sub");
-    const auto handle = Open(folder.path());
+    folder.AddFile("a.txt");
+    folder.AddFolder("sub");
+    const auto handle = Open(folder.Path());
     EXPECT_TRUE(handle->HoldsFile("a.txt"));
     EXPECT_FALSE(handle->HoldsFile("sub"));
     EXPECT_FALSE(handle->HoldsFile("missing"));
@@ -54,10 +54,10 @@ TEST(HoldsFile, IsTrueForFilesOnly) {
 TEST(HoldsFile, FollowsLinks) {
     VELLORAN_LINUX_ONLY("symbolic links");
     TempFolder folder;
-    folder.addFile("a.txt");
-    folder.addLink("to-a", "a.txt");
-    folder.addLink("dangling", "nowhere");
-    const auto handle = Open(folder.path());
+    folder.AddFile("a.txt");
+    folder.AddLink("to-a", "a.txt");
+    folder.AddLink("dangling", "nowhere");
+    const auto handle = Open(folder.Path());
     EXPECT_TRUE(handle->HoldsFile("to-a"));
     EXPECT_FALSE(handle->HoldsFile("dangling"));
 }
@@ -65,9 +65,9 @@ TEST(HoldsFile, FollowsLinks) {
 TEST(HoldsFile, IgnoresLetterCaseWhereTheFileSystemDoes) {
     VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
     TempFolder folder;
-    folder.addFile("Bild1.JPG");
-    EXPECT_TRUE(Open(folder.path())->HoldsFile("bild1.jpg"));
-    EXPECT_TRUE(Open(folder.path())->HoldsFile("BILD1.JPG"));
+    folder.AddFile("Bild1.JPG");
+    EXPECT_TRUE(Open(folder.Path())->HoldsFile("bild1.jpg"));
+    EXPECT_TRUE(Open(folder.Path())->HoldsFile("BILD1.JPG"));
 }
 
 // Names resolve in the folder that was opened, not along its path: a run is
@@ -75,9 +75,9 @@ TEST(HoldsFile, IgnoresLetterCaseWhereTheFileSystemDoes) {
 TEST(FolderHandle, RenamesInTheOpenedFolderAfterItsParentMoved) {
     VELLORAN_LINUX_ONLY("a folder renamed while it is open");
     TempFolder folder;
-    folder.addFolder("before");
-    folder.addFolder("before/sub");
-    folder.addFile("before/sub/a1.txt");
+    folder.AddFolder("before");
+    folder.AddFolder("before/sub");
+    folder.AddFile("before/sub/a1.txt");
     const auto handle = Open(folder / "before/sub/");
     ASSERT_TRUE(RenameOnDisk(folder / "before", "after"));
 
@@ -87,52 +87,52 @@ TEST(FolderHandle, RenamesInTheOpenedFolderAfterItsParentMoved) {
 
 TEST(RenameOnDisk, RenamesWithinTheFilesOwnFolder) {
     TempFolder folder;
-    folder.addFolder("sub");
-    folder.addFile("sub/a1.txt", "content");
+    folder.AddFolder("sub");
+    folder.AddFile("sub/a1.txt", "content");
     EXPECT_TRUE(RenameOnDisk(folder / "sub/a1.txt", "a0001.txt"));
-    EXPECT_EQ(folder.content("sub/a0001.txt"), "content");
-    EXPECT_EQ(folder.names(), Names{"sub"});
+    EXPECT_EQ(folder.Content("sub/a0001.txt"), "content");
+    EXPECT_EQ(folder.Names(), Names{"sub"});
 }
 
 TEST(RenameOnDisk, ABareOldPathStaysInTheCurrentFolder) {
     TempFolder folder;
-    folder.addFile("a1.txt", "content");
-    test::CurrentFolder inside(folder.path());
+    folder.AddFile("a1.txt", "content");
+    test::CurrentFolder inside(folder.Path());
     EXPECT_TRUE(RenameOnDisk("a1.txt", "a0001.txt"));
-    EXPECT_EQ(folder.names(), Names{"a0001.txt"});
+    EXPECT_EQ(folder.Names(), Names{"a0001.txt"});
 }
 
 TEST(RenameOnDisk, NeverReplacesAFileOrAFolder) {
     TempFolder folder;
-    folder.addFile("old", "old content");
-    folder.addFile("file", "file content");
-    folder.addFolder("folder");
+    folder.AddFile("old", "old content");
+    folder.AddFile("file", "file content");
+    folder.AddFolder("folder");
     for (const char* taken : {"file", "folder"}) {
         EXPECT_FALSE(RenameOnDisk(folder / "old", taken)) << taken;
     }
-    EXPECT_EQ(folder.content("old"), "old content");
-    EXPECT_EQ(folder.content("file"), "file content");
-    EXPECT_EQ(folder.names(), (Names{"old", "file", "folder"}));
+    EXPECT_EQ(folder.Content("old"), "old content");
+    EXPECT_EQ(folder.Content("file"), "file content");
+    EXPECT_EQ(folder.Names(), (Names{"old", "file", "folder"}));
 }
 
 TEST(RenameOnDisk, NeverReplacesALink) {
     VELLORAN_LINUX_ONLY("symbolic links");
     TempFolder folder;
-    folder.addFile("old", "old content");
-    folder.addFile("file", "file content");
-    folder.addLink("link", "file");
-    folder.addLink("dangling", "nowhere");
+    folder.AddFile("old", "old content");
+    folder.AddFile("file", "file content");
+    folder.AddLink("link", "file");
+    folder.AddLink("dangling", "nowhere");
     for (const char* taken : {"link", "dangling"}) {
         EXPECT_FALSE(RenameOnDisk(folder / "old", taken)) << taken;
     }
-    EXPECT_EQ(folder.content("old"), "old content");
-    EXPECT_EQ(folder.names(), (Names{"old", "file", "link", "dangling"}));
+    EXPECT_EQ(folder.Content("old"), "old content");
+    EXPECT_EQ(folder.Names(), (Names{"old", "file", "link", "dangling"}));
 }
 
 TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
     TempFolder folder;
-    folder.addFolder("sub");
-    folder.addFile("a1.txt");
+    folder.AddFolder("sub");
+    folder.AddFile("a1.txt");
     std::vector<std::string> refused = {"",
                                         ".",
                                         "..",
@@ -152,7 +152,7 @@ TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
     // An old path whose own name is no file name: the folder, or its parent.
     EXPECT_FALSE(RenameOnDisk(folder / "sub/", "b.txt"));
     EXPECT_FALSE(RenameOnDisk(folder / "sub/..", "b.txt"));
-    EXPECT_EQ(folder.names(), (Names{"a1.txt", "sub"}));
+    EXPECT_EQ(folder.Names(), (Names{"a1.txt", "sub"}));
     EXPECT_EQ(test::NamesIn(folder / "sub/"), Names{});
 }
 
@@ -161,10 +161,10 @@ TEST(RenameOnDisk, RefusesNamesThatAreNotBare) {
 TEST(RenameOnDisk, RefusesAPathWhoseNameTheSystemReadsAsAFolder) {
     VELLORAN_WINDOWS_ONLY("\"/\" and \":\" in a path");
     TempFolder folder;
-    folder.addFolder("sub");
-    folder.addFile("sub/a1.txt");
-    EXPECT_FALSE(RenameOnDisk(folder.path() + "sub/a1.txt", "a0001.txt"));
-    EXPECT_EQ(folder.names(), Names{"sub"});
+    folder.AddFolder("sub");
+    folder.AddFile("sub/a1.txt");
+    EXPECT_FALSE(RenameOnDisk(folder.Path() + "sub/a1.txt", "a0001.txt"));
+    EXPECT_EQ(folder.Names(), Names{"sub"});
     EXPECT_EQ(test::NamesIn(folder / "sub/"), Names{"a1.txt"});
 }
 
@@ -173,19 +173,19 @@ TEST(RenameOnDisk, KeepsTheBytesOfAName) {
     // Linux: any bytes but "/"; Windows: the letters of the 8-bit code page.
     const std::string odd = OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC4rger \xFC\xDF 1";
     const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xD6l \xE9t\xE9 0001";
-    folder.addFile(odd);
+    folder.AddFile(odd);
     EXPECT_TRUE(RenameOnDisk(folder / odd, renamed));
-    EXPECT_EQ(folder.names(), Names{renamed});
-    EXPECT_EQ(folder.content(renamed), odd);
+    EXPECT_EQ(folder.Names(), Names{renamed});
+    EXPECT_EQ(folder.Content(renamed), odd);
 }
 
 TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
     VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
     TempFolder folder;
-    folder.addFile("a1.txt");
-    folder.addFile("b0001.txt");
+    folder.AddFile("a1.txt");
+    folder.AddFile("b0001.txt");
     EXPECT_FALSE(RenameOnDisk(folder / "a1.txt", "B0001.TXT"));
-    EXPECT_EQ(folder.names(), (Names{"a1.txt", "b0001.txt"}));
+    EXPECT_EQ(folder.Names(), (Names{"a1.txt", "b0001.txt"}));
 }
 
 TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
@@ -194,9 +194,9 @@ TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
         GTEST_SKIP() << "not meaningful under Wine: it reports success but keeps the old case";
     }
     TempFolder folder;
-    folder.addFile("img0001.jpg");
+    folder.AddFile("img0001.jpg");
     EXPECT_TRUE(RenameOnDisk(folder / "img0001.jpg", "IMG0001.JPG"));
-    EXPECT_EQ(folder.names(), Names{"IMG0001.JPG"});
+    EXPECT_EQ(folder.Names(), Names{"IMG0001.JPG"});
 }
 
 TEST(DecimalSeparator, FollowsTheNumericLocale) {

@@ -43,13 +43,13 @@ TEST(ReadIndexFile, ReturnsEveryByteOfALargeFileAsItStands) {
     TempFolder folder;
     std::string content;
     for (int i = 0; i < 300000; ++i) content.push_back(static_cast<char>(i * 7 % 256));
-    folder.addFile("cache.ini", content);
+    folder.AddFile("cache.ini", content);
     EXPECT_EQ(ReadIndexFile(folder / "cache.ini").text, content);
 }
 
 TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
     TempFolder folder;
-    folder.addFolder("sub");
+    folder.AddFolder("sub");
     for (const std::string& path : {folder / "cache.ini", folder / "sub"}) {
         try {
             ReadIndexFile(path);
@@ -66,9 +66,9 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForWhatIsNoRegularFile) {
     VELLORAN_LINUX_ONLY("pipes and devices");
     TempFolder folder;
     ASSERT_TRUE(test::MakeFifo(folder / "pipe"));
-    folder.addLink("device", "/dev/zero");
-    folder.addFile("real.ini", kOld);
-    folder.addLink("link", "real.ini");
+    folder.AddLink("device", "/dev/zero");
+    folder.AddFile("real.ini", kOld);
+    folder.AddLink("link", "real.ini");
     // A read that blocks ends the child after a while, and the test fails.
     const std::string outcome = RunInChildProcess(
         [&]() -> std::string {
@@ -91,34 +91,34 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForWhatIsNoRegularFile) {
 TEST(ReplaceIndexFile, WritesTheContentAndKeepsThePermissions) {
     VELLORAN_LINUX_ONLY("permission bits");
     TempFolder folder;
-    folder.addFile("cache.ini", kOld);
+    folder.AddFile("cache.ini", kOld);
     ASSERT_TRUE(SetPermissions(folder / "cache.ini", 0640));
 
     ReplaceIndexFile(folder / "cache.ini", kNew);
 
-    EXPECT_EQ(folder.content("cache.ini"), kNew);
+    EXPECT_EQ(folder.Content("cache.ini"), kNew);
     EXPECT_EQ(PermissionsOf(folder / "cache.ini"), 0640u);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
 }
 
 TEST(ReplaceIndexFile, RewritesTheFileThatALinkNamesAndKeepsTheLink) {
     VELLORAN_LINUX_ONLY("symbolic links");
     TempFolder folder;
-    folder.addFolder("real");
-    folder.addFile("real/cache.ini", kOld);
-    folder.addLink("cache.ini", folder / "real/cache.ini");
+    folder.AddFolder("real");
+    folder.AddFile("real/cache.ini", kOld);
+    folder.AddLink("cache.ini", folder / "real/cache.ini");
 
     ReplaceIndexFile(folder / "cache.ini", kNew);
 
     EXPECT_TRUE(test::IsLink(folder / "cache.ini"));
-    EXPECT_EQ(folder.content("real/cache.ini"), kNew);
+    EXPECT_EQ(folder.Content("real/cache.ini"), kNew);
 }
 
 TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
     for (const std::size_t budget : {std::size_t{0}, std::size_t{1}, kNew.size() - 1}) {
         SCOPED_TRACE(budget);
         TempFolder folder;
-        folder.addFile("cache.ini", kOld);
+        folder.AddFile("cache.ini", kOld);
         const auto failing = [budget](IndexOutput& file) {
             return std::make_unique<FailingOutput>(file, budget);
         };
@@ -129,8 +129,8 @@ TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
         } catch (const EWriteError& error) {
             EXPECT_EQ(std::string(error.what()), "Stream-Schreibfehler");
         }
-        EXPECT_EQ(folder.content("cache.ini"), kOld);
-        EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+        EXPECT_EQ(folder.Content("cache.ini"), kOld);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
     }
 }
 
@@ -147,9 +147,9 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
     for (const Case& c : {Case{"read-only index", 0444, 0777}, Case{"locked folder", 0666, 0555}}) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        folder.addFile("cache.ini", kOld);
+        folder.AddFile("cache.ini", kOld);
         ASSERT_TRUE(SetPermissions(folder / "cache.ini", c.indexMode));
-        ASSERT_TRUE(SetPermissions(folder.path(), c.folderMode));
+        ASSERT_TRUE(SetPermissions(folder.Path(), c.folderMode));
 
         const std::string outcome = RunInChildProcess([&]() -> std::string {
             if (!DropRootPrivileges()) return "cannot drop privileges";
@@ -162,8 +162,8 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
         });
 
         EXPECT_EQ(outcome, "Datei " + (folder / "cache.ini") + " kann nicht erstellt werden");
-        EXPECT_EQ(folder.content("cache.ini"), kOld);
-        EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+        EXPECT_EQ(folder.Content("cache.ini"), kOld);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
     }
 }
 
@@ -172,19 +172,19 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
 TEST(ReplaceIndexFile, RaisesTheCreateErrorForAnIndexNoOneMayWriteWhoeverRuns) {
     VELLORAN_LINUX_ONLY("permission bits");
     TempFolder folder;
-    folder.addFile("cache.ini", kOld);
+    folder.AddFile("cache.ini", kOld);
     ASSERT_TRUE(SetPermissions(folder / "cache.ini", 0555));
 
     EXPECT_THROW(ReplaceIndexFile(folder / "cache.ini", kNew), EFCreateError);
-    EXPECT_EQ(folder.content("cache.ini"), kOld);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    EXPECT_EQ(folder.Content("cache.ini"), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
 }
 
 // The read-only attribute holds for every user, administrators included.
 TEST(ReplaceIndexFile, RaisesTheCreateErrorForAReadOnlyIndex) {
     VELLORAN_WINDOWS_ONLY("the read-only attribute");
     TempFolder folder;
-    folder.addFile("cache.ini", kOld);
+    folder.AddFile("cache.ini", kOld);
     ASSERT_TRUE(test::SetReadOnlyAttribute(folder / "cache.ini", true));
 
     try {
@@ -194,8 +194,8 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorForAReadOnlyIndex) {
         EXPECT_EQ(std::string(error.what()),
                   "Datei " + (folder / "cache.ini") + " kann nicht erstellt werden");
     }
-    EXPECT_EQ(folder.content("cache.ini"), kOld);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    EXPECT_EQ(folder.Content("cache.ini"), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
 }
 
 }  // namespace

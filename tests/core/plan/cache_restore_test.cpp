@@ -41,21 +41,21 @@ std::string Key(const std::string& stem) {
 
 TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFolder) {
     TempFolder folder;
-    folder.addFile("cache.ini", kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB +
+    folder.AddFile("cache.ini", kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB +
                                     "=music.dat\r\n" + kKeyC + "=sounds.dat");
-    folder.addFile(kKeyA + ".uxx");
-    folder.addFile(kKeyC + ".uxx");
+    folder.AddFile(kKeyA + ".uxx");
+    folder.AddFile(kKeyC + ".uxx");
     TempFolder other;
-    CurrentFolder elsewhere(other.path());
+    CurrentFolder elsewhere(other.Path());
     VectorLog log;
 
     RestoreCacheNames(folder / "cache.ini", log);
 
     EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
-    EXPECT_EQ(folder.content("textures.dat"), kKeyA + ".uxx");
-    EXPECT_EQ(folder.content("sounds.dat"), kKeyC + ".uxx");
-    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\r\n");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
+    EXPECT_EQ(folder.Content("textures.dat"), kKeyA + ".uxx");
+    EXPECT_EQ(folder.Content("sounds.dat"), kKeyC + ".uxx");
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n");
 }
 
 // Entries whose cached file could not be given its name are reported and
@@ -68,16 +68,16 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     const std::string notBare = Key("NOTBARE") + "=sub/five.dat";
     const std::string second = Key("SECOND") + "=one.dat";
     const std::string takenAgain = Key("TAKEN") + "=two.dat";
-    folder.addFile("cache.ini", "[Cache]\n" + Key("ONE") + "=one.dat\n" + taken + "\r" + shortLine +
+    folder.AddFile("cache.ini", "[Cache]\n" + Key("ONE") + "=one.dat\n" + taken + "\r" + shortLine +
                                     "\r\n" + Key("MISSING") + "=four.dat\n" + notBare + "\r\n" +
                                     second + "\n" + takenAgain + "\n" + Key("ONE") +
                                     "=again.dat\n" + Key("FOLDER") + "=eight.dat\n");
     for (const char* stem : {"ONE", "TAKEN", "NOTBARE", "SECOND"})
-        folder.addFile(Key(stem) + ".uxx");
-    folder.addFile("SHORT.uxx");
-    folder.addFile("taken.dat");
-    folder.addFolder("sub");
-    folder.addFolder(Key("FOLDER") + ".uxx");
+        folder.AddFile(Key(stem) + ".uxx");
+    folder.AddFile("SHORT.uxx");
+    folder.AddFile("taken.dat");
+    folder.AddFolder("sub");
+    folder.AddFolder(Key("FOLDER") + ".uxx");
     VectorLog log;
 
     RestoreCacheNames(folder / "cache.ini", log);
@@ -91,15 +91,15 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
             cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
             "couldnt be renamed to", "one.dat", cached(Key("TAKEN")), "couldnt be renamed to",
             "two.dat", cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
-    EXPECT_EQ(folder.names(),
+    EXPECT_EQ(folder.Names(),
               (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "sub", "SHORT.uxx",
                                      Key("TAKEN") + ".uxx", Key("NOTBARE") + ".uxx",
                                      Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
-    EXPECT_EQ(folder.content("one.dat"), Key("ONE") + ".uxx");
-    EXPECT_EQ(folder.content("taken.dat"), "taken.dat");
+    EXPECT_EQ(folder.Content("one.dat"), Key("ONE") + ".uxx");
+    EXPECT_EQ(folder.Content("taken.dat"), "taken.dat");
     // The lines of restored and missing files go, each with its own break;
     // every other byte stays.
-    EXPECT_EQ(folder.content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
                                                notBare + "\r\n" + second + "\n" + takenAgain +
                                                "\n");
 }
@@ -131,15 +131,15 @@ TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndKeepsEveryOtherByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        folder.addFile("cache.ini", c.index);
-        folder.addFile(Key("ONE") + ".uxx");
+        folder.AddFile("cache.ini", c.index);
+        folder.AddFile(Key("ONE") + ".uxx");
         VectorLog log;
 
         RestoreCacheNames(folder / "cache.ini", log);
 
         EXPECT_THAT(log.lines, ::testing::IsEmpty());
-        EXPECT_EQ(folder.names().count("one.dat"), c.restored ? 1u : 0u);
-        EXPECT_EQ(folder.content("cache.ini"), c.rewritten);
+        EXPECT_EQ(folder.Names().count("one.dat"), c.restored ? 1u : 0u);
+        EXPECT_EQ(folder.Content("cache.ini"), c.rewritten);
     }
 }
 
@@ -147,9 +147,9 @@ TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndKeepsEveryOtherByte) {
 // cache folder, replace anything, or touch anything but a cached file.
 TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
     TempFolder outer;
-    outer.addFolder("cache");
-    outer.addFile("victim.dat");
-    outer.addFile("victim.uxx");  // what the key "../victim" would reach
+    outer.AddFolder("cache");
+    outer.AddFile("victim.dat");
+    outer.AddFile("victim.uxx");  // what the key "../victim" would reach
     const std::string folder = outer / "cache/";
     const std::vector<std::string> badKeys = {"../victim",  "/etc/passwd",
                                               "..\\victim", "C:victim",
@@ -172,41 +172,41 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
         leftInCache.push_back(key + "=" + badNames[i]);
         index += leftInCache.back() + "\r\n";
     }
-    outer.addFile("cache/cache.ini", index);
-    for (const char* name : {"..uxx", "...uxx", "taken.dat"}) outer.addFile("cache/"s + name);
+    outer.AddFile("cache/cache.ini", index);
+    for (const char* name : {"..uxx", "...uxx", "taken.dat"}) outer.AddFile("cache/"s + name);
     if (test::OnLinux()) {
         // Legal names here, but keys with "\\" or ":" count as missing on
         // every system, as the index was written for a system that reads them
         // as paths.
-        for (const char* name : {"..\\victim.uxx", "C:victim.uxx"}) outer.addFile("cache/"s + name);
+        for (const char* name : {"..\\victim.uxx", "C:victim.uxx"}) outer.AddFile("cache/"s + name);
     }
     for (std::size_t i = 0; i < badNames.size(); ++i) {
-        outer.addFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
+        outer.AddFile("cache/" + Key("BAD" + std::to_string(i)) + ".uxx");
     }
-    outer.addFolder("cache/sub");
+    outer.AddFolder("cache/sub");
     if (test::OnLinux()) {
-        outer.addLink("cache/link.dat", "../victim.dat");
+        outer.AddLink("cache/link.dat", "../victim.dat");
     } else {
-        outer.addFile("cache/link.dat");  // taken all the same
+        outer.AddFile("cache/link.dat");  // taken all the same
     }
     const std::set<std::string> before = NamesIn(folder);
     VectorLog log;
 
     RestoreCacheNames(folder + "cache.ini", log);
 
-    EXPECT_EQ(outer.names(), (std::set<std::string>{"cache", "victim.dat", "victim.uxx"}));
-    EXPECT_EQ(outer.content("victim.dat"), "victim.dat");
-    EXPECT_EQ(outer.content("victim.uxx"), "victim.uxx");
+    EXPECT_EQ(outer.Names(), (std::set<std::string>{"cache", "victim.dat", "victim.uxx"}));
+    EXPECT_EQ(outer.Content("victim.dat"), "victim.dat");
+    EXPECT_EQ(outer.Content("victim.uxx"), "victim.uxx");
     EXPECT_EQ(NamesIn(folder), before);
     EXPECT_THAT(NamesIn(folder + "sub"), ::testing::IsEmpty());
     for (const std::string& name : before) {
         if (name.ends_with(".uxx")) {
-            EXPECT_EQ(outer.content("cache/" + name), "cache/" + name);
+            EXPECT_EQ(outer.Content("cache/" + name), "cache/" + name);
         }
     }
     std::string expectedIndex = kEmptyIndex;
     for (const std::string& line : leftInCache) expectedIndex += line + "\r\n";
-    EXPECT_EQ(outer.content("cache/cache.ini"), expectedIndex);
+    EXPECT_EQ(outer.Content("cache/cache.ini"), expectedIndex);
     std::vector<std::string> notFound;
     for (const std::string& line : log.lines) {
         if (line.ends_with(" Not found")) notFound.push_back(line);
@@ -220,21 +220,21 @@ TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
     std::string index = kEmptyIndex;
     for (int i = 0; i < 100000; ++i)
         index += Key(std::to_string(i)) + "=f" + std::to_string(i) + "\r\n";
-    folder.addFile("cache.ini", index);
-    folder.addFile(Key("99999") + ".uxx");
+    folder.AddFile("cache.ini", index);
+    folder.AddFile(Key("99999") + ".uxx");
     VectorLog log;
 
     RestoreCacheNames(folder / "cache.ini", log);
 
     EXPECT_EQ(log.lines.size(), 99999u);
     EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "f99999"}));
-    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "f99999"}));
+    EXPECT_EQ(folder.Content("cache.ini"), kEmptyIndex);
 }
 
 TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
     TempFolder folder;
-    folder.addFile(Key("ONE") + ".uxx");
+    folder.AddFile(Key("ONE") + ".uxx");
     VectorLog log;
     try {
         RestoreCacheNames(folder / "cache.ini", log);
@@ -244,7 +244,7 @@ TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
                   "Datei " + folder / "cache.ini" + " kann nicht geöffnet werden");
     }
     EXPECT_THAT(log.lines, ::testing::IsEmpty());
-    EXPECT_EQ(folder.names(), std::set<std::string>{Key("ONE") + ".uxx"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{Key("ONE") + ".uxx"});
 }
 
 // Runs the restore in a child process prepared by `prepare` and returns its
@@ -291,10 +291,10 @@ TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
-        folder.addFile("cache.ini", index);
-        folder.addFile(kKeyA + ".uxx");
+        folder.AddFile("cache.ini", index);
+        folder.AddFile(kKeyA + ".uxx");
         ASSERT_TRUE(test::SetPermissions(folder / "cache.ini", c.indexMode));
-        ASSERT_TRUE(test::SetPermissions(folder.path(), 0777));
+        ASSERT_TRUE(test::SetPermissions(folder.Path(), 0777));
 
         std::string message = c.message;
         if (const auto at = message.find("%s"); at != std::string::npos) {
@@ -302,8 +302,8 @@ TEST(RestoreCacheNames, AFailedRewriteKeepsTheRenamesAndLeavesTheIndexUntouched)
         }
         EXPECT_EQ(RestoreInChild(folder / "cache.ini", c.prepare),
                   folder / kKeyB + ".uxx Not found\n" + message);
-        EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
-        EXPECT_EQ(folder.content("cache.ini"), index);
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+        EXPECT_EQ(folder.Content("cache.ini"), index);
     }
 }
 
@@ -314,8 +314,8 @@ TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
     VELLORAN_WINDOWS_ONLY("the read-only attribute");
     TempFolder folder;
     const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
-    folder.addFile("cache.ini", index);
-    folder.addFile(kKeyA + ".uxx");
+    folder.AddFile("cache.ini", index);
+    folder.AddFile(kKeyA + ".uxx");
     ASSERT_TRUE(test::SetReadOnlyAttribute(folder / "cache.ini", true));
     VectorLog log;
 
@@ -327,8 +327,8 @@ TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
                   "Datei " + folder / "cache.ini" + " kann nicht erstellt werden");
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
-    EXPECT_EQ(folder.content("cache.ini"), index);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(folder.Content("cache.ini"), index);
 }
 
 // Two entries that swap the names of their cached files form a cycle. When
@@ -338,10 +338,10 @@ TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey)
     FakeFileSystem disk;
     const std::string index =
         kEmptyIndex + kKeyA + "=" + kKeyB + ".uxx\r\n" + kKeyB + "=" + kKeyA + ".uxx\r\n";
-    disk.addFile("cache.ini", index);
-    disk.addFile(kKeyA + ".uxx");
-    disk.addFile(kKeyB + ".uxx");
-    disk.failRename(2);
+    disk.AddFile("cache.ini", index);
+    disk.AddFile(kKeyA + ".uxx");
+    disk.AddFile(kKeyB + ".uxx");
+    disk.FailRename(2);
     VectorLog log;
 
     RestoreCacheNames(disk / "cache.ini", log, disk);
@@ -349,10 +349,10 @@ TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey)
     EXPECT_EQ(log.lines, (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to",
                                                    kKeyB + ".uxx", disk / kKeyB + ".uxx",
                                                    "couldnt be renamed to", kKeyA + ".uxx"}));
-    EXPECT_EQ(disk.content(kKeyA + ".uxx"), kKeyA + ".uxx");
-    EXPECT_EQ(disk.content(kKeyB + ".uxx"), kKeyB + ".uxx");
-    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx", kKeyB + ".uxx"}));
-    EXPECT_EQ(disk.content("cache.ini"), index);
+    EXPECT_EQ(disk.Content(kKeyA + ".uxx"), kKeyA + ".uxx");
+    EXPECT_EQ(disk.Content(kKeyB + ".uxx"), kKeyB + ".uxx");
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx", kKeyB + ".uxx"}));
+    EXPECT_EQ(disk.Content("cache.ini"), index);
 }
 
 // The disk fills up while the index is rewritten: the renames and log lines
@@ -360,16 +360,16 @@ TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey)
 TEST(RestoreCacheNamesOnAFakeDisk, AShortWriteKeepsTheRenamesAndTheIndex) {
     FakeFileSystem disk;
     const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n" + kKeyB + "=music.dat";
-    disk.addFile("cache.ini", index);
-    disk.addFile(kKeyA + ".uxx");
-    disk.failWriteAfter(4);
+    disk.AddFile("cache.ini", index);
+    disk.AddFile(kKeyA + ".uxx");
+    disk.FailWriteAfter(4);
     VectorLog log;
 
     EXPECT_THROW(RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
 
     EXPECT_EQ(log.lines, std::vector<std::string>{disk / kKeyB + ".uxx Not found"});
-    EXPECT_EQ(disk.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
-    EXPECT_EQ(disk.content("cache.ini"), index);
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(disk.Content("cache.ini"), index);
 }
 
 // Cancels once `after` renames were done.
@@ -390,9 +390,9 @@ TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
     TempFolder folder;
     const std::string second = kKeyB + "=music.dat";
     const std::string third = kKeyC + "=sounds.dat";
-    folder.addFile("cache.ini",
+    folder.AddFile("cache.ini",
                    kEmptyIndex + kKeyA + "=textures.dat\r\n" + second + "\r\n" + third + "\r\n");
-    for (const std::string& key : {kKeyA, kKeyB, kKeyC}) folder.addFile(key + ".uxx");
+    for (const std::string& key : {kKeyA, kKeyB, kKeyC}) folder.AddFile(key + ".uxx");
     VectorLog log;
     CancelAfter cancel(1);
 
@@ -401,9 +401,9 @@ TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
 
     EXPECT_TRUE(result.cancelled);
     EXPECT_THAT(log.lines, ::testing::IsEmpty());
-    EXPECT_EQ(folder.names(),
+    EXPECT_EQ(folder.Names(),
               (std::set<std::string>{"cache.ini", "textures.dat", kKeyB + ".uxx", kKeyC + ".uxx"}));
-    EXPECT_EQ(folder.content("cache.ini"), kEmptyIndex + second + "\r\n" + third + "\r\n");
+    EXPECT_EQ(folder.Content("cache.ini"), kEmptyIndex + second + "\r\n" + third + "\r\n");
 }
 
 // Another program appends an entry while the run goes on: the index is not
@@ -412,8 +412,8 @@ TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
     TempFolder folder;
     const std::string index = kEmptyIndex + kKeyA + "=textures.dat\r\n";
     const std::string appended = kKeyB + "=music.dat\r\n";
-    folder.addFile("cache.ini", index);
-    folder.addFile(kKeyA + ".uxx");
+    folder.AddFile("cache.ini", index);
+    folder.AddFile(kKeyA + ".uxx");
     class AppendOnFirstRename : public RunObserver {
     public:
         explicit AppendOnFirstRename(std::function<void()> append) : append_(std::move(append)) {}
@@ -421,14 +421,14 @@ TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
 
     private:
         std::function<void()> append_;
-    } observer([&] { folder.addFile("cache.ini", index + appended); });
+    } observer([&] { folder.AddFile("cache.ini", index + appended); });
     VectorLog log;
 
     EXPECT_THROW(RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
                  EFCreateError);
 
-    EXPECT_EQ(folder.content("cache.ini"), index + appended);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
+    EXPECT_EQ(folder.Content("cache.ini"), index + appended);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
 }
 
 }  // namespace

@@ -22,26 +22,26 @@ using Lines = std::vector<std::string>;
 class RenameByNumberTest : public ::testing::Test {
 protected:
     // Renames the named files of the folder, chosen in this order.
-    Lines run(const std::vector<std::string>& names, const std::string& prefix = "",
+    Lines Run(const std::vector<std::string>& names, const std::string& prefix = "",
               int32_t minLength = 4, bool last = false) {
         VectorLog log;
-        RenameByNumber(folder.paths(names), prefix, minLength, last, log);
+        RenameByNumber(folder_.Paths(names), prefix, minLength, last, log);
         return log.lines;
     }
 
-    TempFolder folder;
+    TempFolder folder_;
 };
 
 TEST_F(RenameByNumberTest, RenamesEachFileByItsNumberAndLogsEveryStep) {
-    folder.addFile("img7.jpg");
-    folder.addFile("liesmich.txt");
-    folder.addFile("DSC01234.JPG");
-    const Lines log = run({"img7.jpg", "liesmich.txt", "DSC01234.JPG"});
-    EXPECT_EQ(log, (Lines{folder / "img7.jpg", "===> img0007.jpg", folder / "liesmich.txt",
-                          folder / "DSC01234.JPG", "===> DSC1234.JPG"}));
-    EXPECT_EQ(folder.names(),
+    folder_.AddFile("img7.jpg");
+    folder_.AddFile("liesmich.txt");
+    folder_.AddFile("DSC01234.JPG");
+    const Lines log = Run({"img7.jpg", "liesmich.txt", "DSC01234.JPG"});
+    EXPECT_EQ(log, (Lines{folder_ / "img7.jpg", "===> img0007.jpg", folder_ / "liesmich.txt",
+                          folder_ / "DSC01234.JPG", "===> DSC1234.JPG"}));
+    EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"img0007.jpg", "liesmich.txt", "DSC1234.JPG"}));
-    EXPECT_EQ(folder.content("img0007.jpg"), "img7.jpg");
+    EXPECT_EQ(folder_.Content("img0007.jpg"), "img7.jpg");
 }
 
 TEST_F(RenameByNumberTest, AppliesPrefixMinimumLengthAndLastNumber) {
@@ -64,124 +64,124 @@ TEST_F(RenameByNumberTest, AppliesPrefixMinimumLengthAndLastNumber) {
     };
     for (const Case& c : cases) {
         TempFolder one;
-        one.addFile(c.name);
+        one.AddFile(c.name);
         VectorLog log;
         RenameByNumber({one / c.name}, c.prefix, c.minLength, c.last, log);
         EXPECT_EQ(log.lines, (Lines{one / c.name, "===> " + c.expected})) << c.name;
-        EXPECT_EQ(one.names(), (std::set<std::string>{c.expected})) << c.name;
+        EXPECT_EQ(one.Names(), (std::set<std::string>{c.expected})) << c.name;
     }
 }
 
 TEST_F(RenameByNumberTest, DigitsOfTheFolderDoNotCount) {
-    folder.addFolder("2019");
-    folder.addFile("2019/foto.jpg");
-    EXPECT_EQ(run({"2019/foto.jpg"}), (Lines{folder / "2019/foto.jpg"}));
-    EXPECT_EQ(folder.content("2019/foto.jpg"), "2019/foto.jpg");
+    folder_.AddFolder("2019");
+    folder_.AddFile("2019/foto.jpg");
+    EXPECT_EQ(Run({"2019/foto.jpg"}), (Lines{folder_ / "2019/foto.jpg"}));
+    EXPECT_EQ(folder_.Content("2019/foto.jpg"), "2019/foto.jpg");
 }
 
 TEST_F(RenameByNumberTest, TheSecondOfTwoFilesAimingAtOneNameIsReported) {
-    folder.addFile("a1.txt");
-    folder.addFile("b01.txt");
-    EXPECT_EQ(run({"a1.txt", "b01.txt"}, "x"),
-              (Lines{folder / "a1.txt", "===> x0001.txt", folder / "b01.txt",
+    folder_.AddFile("a1.txt");
+    folder_.AddFile("b01.txt");
+    EXPECT_EQ(Run({"a1.txt", "b01.txt"}, "x"),
+              (Lines{folder_ / "a1.txt", "===> x0001.txt", folder_ / "b01.txt",
                      "couldnt be renamed to", "x0001.txt"}));
-    EXPECT_EQ(folder.content("x0001.txt"), "a1.txt");
-    EXPECT_EQ(folder.content("b01.txt"), "b01.txt");
+    EXPECT_EQ(folder_.Content("x0001.txt"), "a1.txt");
+    EXPECT_EQ(folder_.Content("b01.txt"), "b01.txt");
 }
 
 TEST_F(RenameByNumberTest, ATakenNameIsNeverReplaced) {
-    folder.addFile("f1.txt");
-    folder.addFile("f0001.txt", "keep me");
-    folder.addFile("d2.txt");
-    folder.addFolder("d0002.txt");
-    folder.addFile("l3.txt");
-    const std::string third = folder.takeNameOtherwise("l0003.txt");
-    const Lines log = run({"f1.txt", "d2.txt", "l3.txt"});
-    EXPECT_EQ(log, (Lines{folder / "f1.txt", "couldnt be renamed to", "f0001.txt",
-                          folder / "d2.txt", "couldnt be renamed to", "d0002.txt",
-                          folder / "l3.txt", "couldnt be renamed to", "l0003.txt"}));
-    EXPECT_EQ(folder.content("f0001.txt"), "keep me");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt",
-                                                     "l3.txt", third}));
+    folder_.AddFile("f1.txt");
+    folder_.AddFile("f0001.txt", "keep me");
+    folder_.AddFile("d2.txt");
+    folder_.AddFolder("d0002.txt");
+    folder_.AddFile("l3.txt");
+    const std::string third = folder_.TakeNameOtherwise("l0003.txt");
+    const Lines log = Run({"f1.txt", "d2.txt", "l3.txt"});
+    EXPECT_EQ(log, (Lines{folder_ / "f1.txt", "couldnt be renamed to", "f0001.txt",
+                          folder_ / "d2.txt", "couldnt be renamed to", "d0002.txt",
+                          folder_ / "l3.txt", "couldnt be renamed to", "l0003.txt"}));
+    EXPECT_EQ(folder_.Content("f0001.txt"), "keep me");
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt",
+                                                      "l3.txt", third}));
 }
 
 TEST_F(RenameByNumberTest, ANameAlreadyAsAskedIsLeftAlone) {
-    folder.addFile("img0007.jpg");
-    EXPECT_EQ(run({"img0007.jpg"}), (Lines{folder / "img0007.jpg", "===> img0007.jpg"}));
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"img0007.jpg"}));
+    folder_.AddFile("img0007.jpg");
+    EXPECT_EQ(Run({"img0007.jpg"}), (Lines{folder_ / "img0007.jpg", "===> img0007.jpg"}));
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"img0007.jpg"}));
 }
 
 TEST_F(RenameByNumberTest, ANameTooLongForTheFileSystemIsReported) {
-    folder.addFile("a1.txt");
-    const Lines log = run({"a1.txt"}, "", 300);
+    folder_.AddFile("a1.txt");
+    const Lines log = Run({"a1.txt"}, "", 300);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[1], "couldnt be renamed to");
     EXPECT_EQ(log[2], "a" + std::string(299, '0') + "1.txt");
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1.txt"}));
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a1.txt"}));
 
     // The largest minimum length returns at once with a bounded name.
-    const Lines huge = run({"a1.txt"}, "", INT32_MAX);
+    const Lines huge = Run({"a1.txt"}, "", INT32_MAX);
     ASSERT_EQ(huge.size(), 3u);
     EXPECT_LT(huge[2].size(), 5000u);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1.txt"}));
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a1.txt"}));
 }
 
 TEST_F(RenameByNumberTest, APrefixWithASeparatorCannotMoveTheFile) {
-    folder.addFolder("sub");
-    folder.addFile("a1.txt");
-    EXPECT_EQ(run({"a1.txt"}, "sub/"),
-              (Lines{folder / "a1.txt", "couldnt be renamed to", "sub/0001.txt"}));
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"a1.txt", "sub"}));
+    folder_.AddFolder("sub");
+    folder_.AddFile("a1.txt");
+    EXPECT_EQ(Run({"a1.txt"}, "sub/"),
+              (Lines{folder_ / "a1.txt", "couldnt be renamed to", "sub/0001.txt"}));
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a1.txt", "sub"}));
 }
 
 // Names pass as the bytes they are: on Linux any bytes but "/" (here not
 // UTF-8, with a backslash), on Windows the letters of the 8-bit code page.
 TEST_F(RenameByNumberTest, AnyBytesInANameRoundTrip) {
     const std::string stem = test::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC4rger \xFC\xDF ";
-    folder.addFile(stem + "12.bin");
-    EXPECT_EQ(run({stem + "12.bin"}),
-              (Lines{folder / stem + "12.bin", "===> " + stem + "0012.bin"}));
-    EXPECT_EQ(folder.content(stem + "0012.bin"), stem + "12.bin");
+    folder_.AddFile(stem + "12.bin");
+    EXPECT_EQ(Run({stem + "12.bin"}),
+              (Lines{folder_ / stem + "12.bin", "===> " + stem + "0012.bin"}));
+    EXPECT_EQ(folder_.Content(stem + "0012.bin"), stem + "12.bin");
 }
 
 // A missing file is reported as not renamed, also when its name is already
 // the one asked for: only a file that is there bears a name.
 TEST_F(RenameByNumberTest, MissingFilesAndAnEmptySelection) {
-    EXPECT_EQ(run({}), Lines{});
-    EXPECT_EQ(run({"gone7.txt", "gone0008.txt"}),
-              (Lines{folder / "gone7.txt", "couldnt be renamed to", "gone0007.txt",
-                     folder / "gone0008.txt", "couldnt be renamed to", "gone0008.txt"}));
+    EXPECT_EQ(Run({}), Lines{});
+    EXPECT_EQ(Run({"gone7.txt", "gone0008.txt"}),
+              (Lines{folder_ / "gone7.txt", "couldnt be renamed to", "gone0007.txt",
+                     folder_ / "gone0008.txt", "couldnt be renamed to", "gone0008.txt"}));
 }
 
 // The second file takes the name that the third one is offered as well, so
 // the third stays where it is, and the first cannot have its name.
 TEST_F(RenameByNumberTest, TheEarlierOfTwoFilesOfferedOneNameGetsIt) {
-    for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder.addFile(name);
-    EXPECT_EQ(run({"b5.txt", "a1-0005.txt", "n1-0005.txt"}, "n1-"),
-              (Lines{folder / "b5.txt", "couldnt be renamed to", "n1-0005.txt",
-                     folder / "a1-0005.txt", "===> n1-0001-0005.txt", folder / "n1-0005.txt",
+    for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder_.AddFile(name);
+    EXPECT_EQ(Run({"b5.txt", "a1-0005.txt", "n1-0005.txt"}, "n1-"),
+              (Lines{folder_ / "b5.txt", "couldnt be renamed to", "n1-0005.txt",
+                     folder_ / "a1-0005.txt", "===> n1-0001-0005.txt", folder_ / "n1-0005.txt",
                      "couldnt be renamed to", "n1-0001-0005.txt"}));
-    EXPECT_EQ(folder.content("n1-0001-0005.txt"), "a1-0005.txt");
-    EXPECT_EQ(folder.content("n1-0005.txt"), "n1-0005.txt");
-    EXPECT_EQ(folder.content("b5.txt"), "b5.txt");
+    EXPECT_EQ(folder_.Content("n1-0001-0005.txt"), "a1-0005.txt");
+    EXPECT_EQ(folder_.Content("n1-0005.txt"), "n1-0005.txt");
+    EXPECT_EQ(folder_.Content("b5.txt"), "b5.txt");
 }
 
 // On a file system that cannot rename without replacing, files still get
 // their names, and a name that is taken still is not.
 TEST(RenameByNumberOnAFakeDisk, WorksWithoutTheNoReplaceRenameAndReplacesNothing) {
     test::FakeFileSystem disk;
-    disk.refuseNoReplace();
-    disk.addFile("a1.txt");
-    disk.addFile("b2.txt");
-    disk.addFile("b0002.txt", "keep me");
+    disk.RefuseNoReplace();
+    disk.AddFile("a1.txt");
+    disk.AddFile("b2.txt");
+    disk.AddFile("b0002.txt", "keep me");
     VectorLog log;
     RunPlan(PlanRenameByNumber({disk / "a1.txt", disk / "b2.txt"}, {}, "."), disk, log);
 
     EXPECT_EQ(log.lines, (Lines{disk / "a1.txt", "===> a0001.txt", disk / "b2.txt",
                                 "couldnt be renamed to", "b0002.txt"}));
-    EXPECT_EQ(disk.names(), (std::set<std::string>{"a0001.txt", "b2.txt", "b0002.txt"}));
-    EXPECT_EQ(disk.content("a0001.txt"), "a1.txt");
-    EXPECT_EQ(disk.content("b0002.txt"), "keep me");
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"a0001.txt", "b2.txt", "b0002.txt"}));
+    EXPECT_EQ(disk.Content("a0001.txt"), "a1.txt");
+    EXPECT_EQ(disk.Content("b0002.txt"), "keep me");
 }
 
 }  // namespace

@@ -96,24 +96,24 @@ TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
 // which keeps the first from its new name n1-0005.txt.
 TEST(DecideConflicts, TheEarlierFileGetsTheNameWhateverChainsTheExecutorFinds) {
     TempFolder folder;
-    for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder.addFile(name);
+    for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder.AddFile(name);
     const RenamePlan plan = PlanRenameByNumber(
-        folder.paths({"b5.txt", "a1-0005.txt", "n1-0005.txt"}), {"n1-", 4, false}, ".");
+        folder.Paths({"b5.txt", "a1-0005.txt", "n1-0005.txt"}), {"n1-", 4, false}, ".");
     ASSERT_EQ(plan.entries.size(), 3u);
     EXPECT_EQ(plan.entries[0].verdict, kRefused);
     EXPECT_EQ(plan.entries[1].verdict, kRename);
-    EXPECT_EQ(plan.entries[1].NewName, "n1-0001-0005.txt");
+    EXPECT_EQ(plan.entries[1].newName, "n1-0001-0005.txt");
     EXPECT_EQ(plan.entries[2].refusal, Refusal::NameClaimed);
 }
 
 TEST(DecideConflicts, AFileChosenTwiceIsRenumberedOnce) {
     TempFolder folder;
     const RenamePlan plan =
-        PlanRenumber(folder.paths({"b7.txt", "a5.txt", "b7.txt"}), {"x", 4, false}, ".");
+        PlanRenumber(folder.Paths({"b7.txt", "a5.txt", "b7.txt"}), {"x", 4, false}, ".");
     ASSERT_EQ(plan.entries.size(), 3u);
     EXPECT_EQ(plan.entries[2].refusal, Refusal::ChosenTwice);
-    EXPECT_EQ(plan.entries[2].OldPath, folder / "b7.txt");
-    EXPECT_EQ(plan.entries[plan.entries[2].sameAs].NewName, "x0002.txt");
+    EXPECT_EQ(plan.entries[2].oldPath, folder / "b7.txt");
+    EXPECT_EQ(plan.entries[plan.entries[2].sameAs].newName, "x0002.txt");
 }
 
 }  // namespace

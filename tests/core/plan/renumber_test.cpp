@@ -21,68 +21,68 @@ using Names = std::set<std::string>;
 class RenumberTest : public ::testing::Test {
 protected:
     // Renumbers the named files of the folder, chosen in this order.
-    Lines run(const std::vector<std::string>& names, const std::string& prefix = "",
+    Lines Run(const std::vector<std::string>& names, const std::string& prefix = "",
               int32_t minLength = 4, bool last = false) {
         VectorLog log;
-        RenumberFiles(folder.paths(names), prefix, minLength, last, log);
+        RenumberFiles(folder_.Paths(names), prefix, minLength, last, log);
         return log.lines;
     }
 
     // The two lines of a file that now bears its new name.
-    Lines renamed(const std::string& name, const std::string& newName) {
-        return {folder / name, "===> " + newName};
+    Lines Renamed(const std::string& name, const std::string& newName) {
+        return {folder_ / name, "===> " + newName};
     }
     // The three lines of a file that keeps its name.
-    Lines refused(const std::string& name, const std::string& newName) {
-        return {folder / name, "couldnt be renamed to", newName};
+    Lines Refused(const std::string& name, const std::string& newName) {
+        return {folder_ / name, "couldnt be renamed to", newName};
     }
 
-    static Lines join(std::initializer_list<Lines> parts) {
+    static Lines Join(std::initializer_list<Lines> parts) {
         Lines all;
         for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
     }
 
-    TempFolder folder;
+    TempFolder folder_;
 };
 
 TEST_F(RenumberTest, EqualNumbersFollowTheExchangeSort) {
     for (const char* name : {"a4.txt", "b2.txt", "c4.txt", "d1.txt", "e2.txt"}) {
-        folder.addFile(name);
+        folder_.AddFile(name);
     }
-    const Lines log = run({"a4.txt", "b2.txt", "c4.txt", "d1.txt", "e2.txt"}, "Bild");
-    EXPECT_EQ(log, join({renamed("d1.txt", "Bild0001.txt"), renamed("b2.txt", "Bild0002.txt"),
-                         renamed("e2.txt", "Bild0003.txt"), renamed("c4.txt", "Bild0004.txt"),
-                         renamed("a4.txt", "Bild0005.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"Bild0001.txt", "Bild0002.txt", "Bild0003.txt", "Bild0004.txt",
-                                     "Bild0005.txt"}));
-    EXPECT_EQ(folder.content("Bild0003.txt"), "e2.txt");
-    EXPECT_EQ(folder.content("Bild0004.txt"), "c4.txt");
+    const Lines log = Run({"a4.txt", "b2.txt", "c4.txt", "d1.txt", "e2.txt"}, "Bild");
+    EXPECT_EQ(log, Join({Renamed("d1.txt", "Bild0001.txt"), Renamed("b2.txt", "Bild0002.txt"),
+                         Renamed("e2.txt", "Bild0003.txt"), Renamed("c4.txt", "Bild0004.txt"),
+                         Renamed("a4.txt", "Bild0005.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"Bild0001.txt", "Bild0002.txt", "Bild0003.txt",
+                                      "Bild0004.txt", "Bild0005.txt"}));
+    EXPECT_EQ(folder_.Content("Bild0003.txt"), "e2.txt");
+    EXPECT_EQ(folder_.Content("Bild0004.txt"), "c4.txt");
 }
 
 TEST_F(RenumberTest, ATakenNameIsReportedAndUsesUpItsNumber) {
-    folder.addFile("f1.txt");
-    folder.addFile("f0001.txt", "not chosen");
-    folder.addFile("d2.txt");
-    folder.addFolder("d0002.txt");
-    folder.addFile("l3.txt");
-    const std::string third = folder.takeNameOtherwise("l0003.txt");
-    folder.addFile("ok4.txt");
-    const Lines log = run({"ok4.txt", "gone5.txt", "l3.txt", "d2.txt", "f1.txt"});
-    EXPECT_EQ(log, join({refused("f1.txt", "f0001.txt"), refused("d2.txt", "d0002.txt"),
-                         refused("l3.txt", "l0003.txt"), renamed("ok4.txt", "ok0004.txt"),
-                         refused("gone5.txt", "gone0005.txt")}));
-    EXPECT_EQ(folder.names(),
+    folder_.AddFile("f1.txt");
+    folder_.AddFile("f0001.txt", "not chosen");
+    folder_.AddFile("d2.txt");
+    folder_.AddFolder("d0002.txt");
+    folder_.AddFile("l3.txt");
+    const std::string third = folder_.TakeNameOtherwise("l0003.txt");
+    folder_.AddFile("ok4.txt");
+    const Lines log = Run({"ok4.txt", "gone5.txt", "l3.txt", "d2.txt", "f1.txt"});
+    EXPECT_EQ(log, Join({Refused("f1.txt", "f0001.txt"), Refused("d2.txt", "d0002.txt"),
+                         Refused("l3.txt", "l0003.txt"), Renamed("ok4.txt", "ok0004.txt"),
+                         Refused("gone5.txt", "gone0005.txt")}));
+    EXPECT_EQ(folder_.Names(),
               (Names{"f1.txt", "f0001.txt", "d2.txt", "d0002.txt", "l3.txt", third, "ok0004.txt"}));
-    EXPECT_EQ(folder.content("f0001.txt"), "not chosen");
+    EXPECT_EQ(folder_.Content("f0001.txt"), "not chosen");
 }
 
 TEST_F(RenumberTest, ANameAlreadyAsAskedIsLeftAlone) {
-    folder.addFile("x0001.txt");
-    folder.addFile("x0002.txt");
-    EXPECT_EQ(run({"x0001.txt", "x0002.txt"}),
-              join({renamed("x0001.txt", "x0001.txt"), renamed("x0002.txt", "x0002.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"x0001.txt", "x0002.txt"}));
+    folder_.AddFile("x0001.txt");
+    folder_.AddFile("x0002.txt");
+    EXPECT_EQ(Run({"x0001.txt", "x0002.txt"}),
+              Join({Renamed("x0001.txt", "x0001.txt"), Renamed("x0002.txt", "x0002.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"x0001.txt", "x0002.txt"}));
 }
 
 // A name that another chosen file gives up in the same run is free for the
@@ -101,28 +101,28 @@ TEST_F(RenumberTest, ChainsOfNamesAllSucceed) {
         std::vector<std::string> paths;
         Lines expected;
         for (std::size_t i = 0; i < c.names.size(); ++i) {
-            chain.addFile(c.names[i]);
+            chain.AddFile(c.names[i]);
             paths.push_back(chain / c.names[i]);
             expected.insert(expected.end(), {chain / c.names[i], "===> " + c.newNames[i]});
         }
         VectorLog log;
         RenumberFiles(paths, "", 1, false, log);
         EXPECT_EQ(log.lines, expected);
-        EXPECT_EQ(chain.names(), Names(c.newNames.begin(), c.newNames.end()));
+        EXPECT_EQ(chain.Names(), Names(c.newNames.begin(), c.newNames.end()));
         for (std::size_t i = 0; i < c.names.size(); ++i) {
-            EXPECT_EQ(chain.content(c.newNames[i]), c.names[i]);
+            EXPECT_EQ(chain.Content(c.newNames[i]), c.names[i]);
         }
     }
 }
 
 TEST_F(RenumberTest, AChainBlockedAtItsEndLeavesEveryFileAsItWas) {
-    for (const char* name : {"p0.txt", "p1.txt", "p2.txt", "p3.txt"}) folder.addFile(name);
-    EXPECT_EQ(run({"p0.txt", "p1.txt", "p2.txt"}, "", 1),
-              join({refused("p0.txt", "p1.txt"), refused("p1.txt", "p2.txt"),
-                    refused("p2.txt", "p3.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"p0.txt", "p1.txt", "p2.txt", "p3.txt"}));
+    for (const char* name : {"p0.txt", "p1.txt", "p2.txt", "p3.txt"}) folder_.AddFile(name);
+    EXPECT_EQ(Run({"p0.txt", "p1.txt", "p2.txt"}, "", 1),
+              Join({Refused("p0.txt", "p1.txt"), Refused("p1.txt", "p2.txt"),
+                    Refused("p2.txt", "p3.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"p0.txt", "p1.txt", "p2.txt", "p3.txt"}));
     for (const char* name : {"p0.txt", "p1.txt", "p2.txt", "p3.txt"}) {
-        EXPECT_EQ(folder.content(name), name);
+        EXPECT_EQ(folder_.Content(name), name);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(RenumberTest, SettingsShapeTheNewNames) {
         TempFolder one;
         std::vector<std::string> paths;
         for (const std::string& name : c.names) {
-            one.addFile(name);
+            one.AddFile(name);
             paths.push_back(one / name);
         }
         VectorLog log;
@@ -177,49 +177,49 @@ TEST_F(RenumberTest, SettingsShapeTheNewNames) {
         ASSERT_EQ(log.lines.size(), 2 * c.newNames.size()) << c.names.front();
         for (std::size_t i = 0; i < c.newNames.size(); ++i) {
             EXPECT_EQ(log.lines[2 * i + 1], "===> " + c.newNames[i]) << c.names.front();
-            EXPECT_EQ(one.content(c.newNames[i]), log.lines[2 * i].substr(one.path().size()))
+            EXPECT_EQ(one.Content(c.newNames[i]), log.lines[2 * i].substr(one.Path().size()))
                 << c.names.front();
         }
-        EXPECT_EQ(one.names(), Names(c.newNames.begin(), c.newNames.end())) << c.names.front();
+        EXPECT_EQ(one.Names(), Names(c.newNames.begin(), c.newNames.end())) << c.names.front();
     }
 }
 
 TEST_F(RenumberTest, NamesWithoutADigitAreSkippedWithoutANumber) {
-    folder.addFolder("2019");
-    folder.addFile("2019/foto.jpg");
-    folder.addFile("liesmich.txt");
-    folder.addFile("b5.txt");
-    folder.addFile("a9.txt");
-    EXPECT_EQ(run({"liesmich.txt", "a9.txt", "2019/foto.jpg", "b5.txt"}, "x"),
-              join({renamed("b5.txt", "x0001.txt"), renamed("a9.txt", "x0002.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"2019", "liesmich.txt", "x0001.txt", "x0002.txt"}));
+    folder_.AddFolder("2019");
+    folder_.AddFile("2019/foto.jpg");
+    folder_.AddFile("liesmich.txt");
+    folder_.AddFile("b5.txt");
+    folder_.AddFile("a9.txt");
+    EXPECT_EQ(Run({"liesmich.txt", "a9.txt", "2019/foto.jpg", "b5.txt"}, "x"),
+              Join({Renamed("b5.txt", "x0001.txt"), Renamed("a9.txt", "x0002.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"2019", "liesmich.txt", "x0001.txt", "x0002.txt"}));
 
-    EXPECT_EQ(run({"liesmich.txt", "2019/foto.jpg"}, "x"), Lines{});
-    EXPECT_EQ(folder.names(), (Names{"2019", "liesmich.txt", "x0001.txt", "x0002.txt"}));
-    EXPECT_EQ(folder.content("2019/foto.jpg"), "2019/foto.jpg");
+    EXPECT_EQ(Run({"liesmich.txt", "2019/foto.jpg"}, "x"), Lines{});
+    EXPECT_EQ(folder_.Names(), (Names{"2019", "liesmich.txt", "x0001.txt", "x0002.txt"}));
+    EXPECT_EQ(folder_.Content("2019/foto.jpg"), "2019/foto.jpg");
 }
 
 // A path from another folder is renamed within its own folder.
 TEST_F(RenumberTest, EachFileStaysInItsOwnFolder) {
-    folder.addFolder("sub");
-    folder.addFile("sub/a5.txt");
-    folder.addFile("b7.txt");
-    EXPECT_EQ(run({"b7.txt", "sub/a5.txt"}, "x"),
-              join({renamed("sub/a5.txt", "x0001.txt"), renamed("b7.txt", "x0002.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"sub", "x0002.txt"}));
-    EXPECT_EQ(folder.content("sub/x0001.txt"), "sub/a5.txt");
+    folder_.AddFolder("sub");
+    folder_.AddFile("sub/a5.txt");
+    folder_.AddFile("b7.txt");
+    EXPECT_EQ(Run({"b7.txt", "sub/a5.txt"}, "x"),
+              Join({Renamed("sub/a5.txt", "x0001.txt"), Renamed("b7.txt", "x0002.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"sub", "x0002.txt"}));
+    EXPECT_EQ(folder_.Content("sub/x0001.txt"), "sub/a5.txt");
 }
 
 // A file chosen twice is one file: it is renamed once, under the number of
 // its first place, and its second place is reported as not renamed.
 TEST_F(RenumberTest, AFileChosenTwiceIsRenamedOnce) {
-    folder.addFile("b7.txt");
-    folder.addFile("a5.txt");
-    EXPECT_EQ(run({"b7.txt", "a5.txt", "b7.txt"}, "x"),
-              join({renamed("a5.txt", "x0001.txt"), renamed("b7.txt", "x0002.txt"),
-                    refused("b7.txt", "x0003.txt")}));
-    EXPECT_EQ(folder.names(), (Names{"x0001.txt", "x0002.txt"}));
-    EXPECT_EQ(folder.content("x0002.txt"), "b7.txt");
+    folder_.AddFile("b7.txt");
+    folder_.AddFile("a5.txt");
+    EXPECT_EQ(Run({"b7.txt", "a5.txt", "b7.txt"}, "x"),
+              Join({Renamed("a5.txt", "x0001.txt"), Renamed("b7.txt", "x0002.txt"),
+                    Refused("b7.txt", "x0003.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"x0001.txt", "x0002.txt"}));
+    EXPECT_EQ(folder_.Content("x0002.txt"), "b7.txt");
 }
 
 }  // namespace

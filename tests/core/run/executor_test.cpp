@@ -42,55 +42,55 @@ Outcomes CarryOut(const RenamePlan& plan, FileSystem& fileSystem = SystemFileSys
 
 TEST(CarryOutPlan, ChainsMoveFromTheFarEndFirst) {
     TempFolder folder;
-    for (const char* name : {"p0", "p1", "p2"}) folder.addFile(name);
+    for (const char* name : {"p0", "p1", "p2"}) folder.AddFile(name);
     EXPECT_EQ(CarryOut(PlanOf(folder, {{"p0", "p1"}, {"p1", "p2"}, {"p2", "p3"}})),
               (Outcomes{kRenamed, kRenamed, kRenamed}));
-    EXPECT_EQ(folder.content("p1"), "p0");
-    EXPECT_EQ(folder.content("p2"), "p1");
-    EXPECT_EQ(folder.content("p3"), "p2");
-    EXPECT_EQ(folder.names(), (Names{"p1", "p2", "p3"}));
+    EXPECT_EQ(folder.Content("p1"), "p0");
+    EXPECT_EQ(folder.Content("p2"), "p1");
+    EXPECT_EQ(folder.Content("p3"), "p2");
+    EXPECT_EQ(folder.Names(), (Names{"p1", "p2", "p3"}));
 }
 
 TEST(CarryOutPlan, ABlockedChainKeepsEveryName) {
     TempFolder folder;
-    for (const char* name : {"p0", "p1", "p2", "p3"}) folder.addFile(name);  // p3 not chosen
+    for (const char* name : {"p0", "p1", "p2", "p3"}) folder.AddFile(name);  // p3 not chosen
     EXPECT_EQ(CarryOut(PlanOf(folder, {{"p0", "p1"}, {"p1", "p2"}, {"p2", "p3"}})),
               (Outcomes{kFailed, kFailed, kFailed}));
-    for (const char* name : {"p0", "p1", "p2", "p3"}) EXPECT_EQ(folder.content(name), name);
-    EXPECT_EQ(folder.names().size(), 4u);
+    for (const char* name : {"p0", "p1", "p2", "p3"}) EXPECT_EQ(folder.Content(name), name);
+    EXPECT_EQ(folder.Names().size(), 4u);
 }
 
 TEST(CarryOutPlan, CyclesGoThroughATemporaryName) {
     TempFolder folder;
-    for (const char* name : {"a", "b", "c", "x1", "x2"}) folder.addFile(name);
+    for (const char* name : {"a", "b", "c", "x1", "x2"}) folder.AddFile(name);
     EXPECT_EQ(
         CarryOut(PlanOf(folder, {{"a", "b"}, {"b", "c"}, {"c", "a"}, {"x1", "x2"}, {"x2", "x1"}})),
         (Outcomes{kRenamed, kRenamed, kRenamed, kRenamed, kRenamed}));
-    EXPECT_EQ(folder.content("b"), "a");
-    EXPECT_EQ(folder.content("c"), "b");
-    EXPECT_EQ(folder.content("a"), "c");
-    EXPECT_EQ(folder.content("x1"), "x2");
-    EXPECT_EQ(folder.content("x2"), "x1");
-    EXPECT_EQ(folder.names(), (Names{"a", "b", "c", "x1", "x2"}));
+    EXPECT_EQ(folder.Content("b"), "a");
+    EXPECT_EQ(folder.Content("c"), "b");
+    EXPECT_EQ(folder.Content("a"), "c");
+    EXPECT_EQ(folder.Content("x1"), "x2");
+    EXPECT_EQ(folder.Content("x2"), "x1");
+    EXPECT_EQ(folder.Names(), (Names{"a", "b", "c", "x1", "x2"}));
 }
 
 TEST(CarryOutPlan, APresentNameIsLeftAlone) {
     TempFolder folder;
-    folder.addFile("img0007.jpg");
+    folder.AddFile("img0007.jpg");
     EXPECT_EQ(CarryOut(PlanOf(folder, {{"img0007.jpg", "img0007.jpg"}})), Outcomes{kAlready});
-    EXPECT_EQ(folder.names(), Names{"img0007.jpg"});
+    EXPECT_EQ(folder.Names(), Names{"img0007.jpg"});
 }
 
 // The third rename of the cycle fails after two were done: both are undone,
 // so every file keeps its own name and nothing stays under a temporary one.
 TEST(CarryOutPlan, AnInterruptedCycleIsUndoneWhole) {
     FakeFileSystem disk;
-    for (const char* name : {"a", "b", "c"}) disk.addFile(name);
-    disk.failRename(3);  // parking a, then c -> a, then b -> c fails
+    for (const char* name : {"a", "b", "c"}) disk.AddFile(name);
+    disk.FailRename(3);  // parking a, then c -> a, then b -> c fails
     EXPECT_EQ(CarryOut(PlanOf(disk, {{"a", "b"}, {"b", "c"}, {"c", "a"}}), disk),
               (Outcomes{kFailed, kFailed, kFailed}));
-    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(disk.content(name), name);
-    EXPECT_EQ(disk.names(), (Names{"a", "b", "c"}));
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(disk.Content(name), name);
+    EXPECT_EQ(disk.Names(), (Names{"a", "b", "c"}));
 }
 
 // Another program takes c's old name while the cycle is undone: c cannot go
@@ -98,35 +98,35 @@ TEST(CarryOutPlan, AnInterruptedCycleIsUndoneWhole) {
 // take its own again. Each outcome says the name its file bears.
 TEST(CarryOutPlan, AFileThatCannotGoBackIsReportedUnderTheNameItBears) {
     FakeFileSystem disk;
-    for (const char* name : {"a", "b", "c"}) disk.addFile(name);
-    disk.failRename(3);
+    for (const char* name : {"a", "b", "c"}) disk.AddFile(name);
+    disk.FailRename(3);
     disk.afterRename = [&](int call) {
-        if (call == 2) disk.addFile("c", "intruder");
+        if (call == 2) disk.AddFile("c", "intruder");
     };
     const RunResult result =
         CarryOutPlan(PlanOf(disk, {{"a", "b"}, {"b", "c"}, {"c", "a"}}), disk, NoObserver());
     EXPECT_EQ(result.outcomes, (Outcomes{kStranded, kFailed, kRenamed}));
     EXPECT_EQ(result.StrandedName(0), ".velloran-cycle-1.tmp");
-    EXPECT_EQ(disk.content(".velloran-cycle-1.tmp"), "a");
-    EXPECT_EQ(disk.content("a"), "c");
-    EXPECT_EQ(disk.content("b"), "b");
-    EXPECT_EQ(disk.content("c"), "intruder");
+    EXPECT_EQ(disk.Content(".velloran-cycle-1.tmp"), "a");
+    EXPECT_EQ(disk.Content("a"), "c");
+    EXPECT_EQ(disk.Content("b"), "b");
+    EXPECT_EQ(disk.Content("c"), "intruder");
 }
 
 // Where the file system cannot rename without replacing, a file gets its new
 // name as a link that fails on any name taken, and only then loses its old one.
 TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
     FakeFileSystem disk;
-    disk.refuseNoReplace();
-    disk.addFile("a1");
-    disk.addFile("b2");
-    disk.addFile("taken", "keep me");
-    const auto folder = disk.OpenFolder(disk.root());
+    disk.RefuseNoReplace();
+    disk.AddFile("a1");
+    disk.AddFile("b2");
+    disk.AddFile("taken", "keep me");
+    const auto folder = disk.OpenFolder(disk.Root());
     EXPECT_TRUE(RenameWithoutReplacing(*folder, "a1", "a0001"));
     EXPECT_FALSE(RenameWithoutReplacing(*folder, "b2", "taken"));
-    EXPECT_EQ(disk.names(), (Names{"a0001", "b2", "taken"}));
-    EXPECT_EQ(disk.content("a0001"), "a1");
-    EXPECT_EQ(disk.content("taken"), "keep me");
+    EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
+    EXPECT_EQ(disk.Content("a0001"), "a1");
+    EXPECT_EQ(disk.Content("taken"), "keep me");
 }
 
 // Cancels once `after` renames were done on disk, and records what it saw.
@@ -152,7 +152,7 @@ private:
 // A cancel ends the run between renames; a cycle that has begun is finished.
 TEST(CarryOutPlan, ACancelStopsBetweenRenamesButNeverInsideACycle) {
     TempFolder folder;
-    for (const char* name : {"a", "b", "p1", "p2", "q1"}) folder.addFile(name);
+    for (const char* name : {"a", "b", "p1", "p2", "q1"}) folder.AddFile(name);
     CancellingObserver cancelAfterOne(1);
     const RunResult result = CarryOutPlan(
         PlanOf(folder, {{"a", "b"}, {"b", "a"}, {"p1", "p2"}, {"p2", "p3"}, {"q1", "q2"}}),
@@ -163,19 +163,19 @@ TEST(CarryOutPlan, ACancelStopsBetweenRenamesButNeverInsideACycle) {
               (Outcomes{kRenamed, kRenamed, kNotAttempted, kNotAttempted, kNotAttempted}));
     EXPECT_EQ(cancelAfterOne.moves, (std::vector<std::string>{"a>.velloran-cycle-1.tmp", "b>a",
                                                               ".velloran-cycle-1.tmp>b"}));
-    EXPECT_EQ(folder.names(), (Names{"a", "b", "p1", "p2", "q1"}));
-    EXPECT_EQ(folder.content("a"), "b");
+    EXPECT_EQ(folder.Names(), (Names{"a", "b", "p1", "p2", "q1"}));
+    EXPECT_EQ(folder.Content("a"), "b");
 
     // Inside a chain, the far end goes first; the rest is left as it was.
     CancellingObserver cancelAfterTwo(2);
     TempFolder chain;
-    for (const char* name : {"p1", "p2", "p3"}) chain.addFile(name);
+    for (const char* name : {"p1", "p2", "p3"}) chain.AddFile(name);
     EXPECT_EQ(CarryOutPlan(PlanOf(chain, {{"p1", "p2"}, {"p2", "p3"}, {"p3", "p4"}}),
                            SystemFileSystem(), cancelAfterTwo)
                   .outcomes,
               (Outcomes{kNotAttempted, kRenamed, kRenamed}));
-    EXPECT_EQ(chain.names(), (Names{"p1", "p3", "p4"}));
-    EXPECT_EQ(chain.content("p1"), "p1");
+    EXPECT_EQ(chain.Names(), (Names{"p1", "p3", "p4"}));
+    EXPECT_EQ(chain.Content("p1"), "p1");
 }
 
 TEST(CarryOutPlan, ReportsProgressAboutAThousandTimesAndOnceAtTheEnd) {
@@ -183,7 +183,7 @@ TEST(CarryOutPlan, ReportsProgressAboutAThousandTimesAndOnceAtTheEnd) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 5000; ++i) {
         const std::string number = std::to_string(i);
-        disk.addFile(std::string("f").append(number));
+        disk.AddFile(std::string("f").append(number));
         pairs.emplace_back(std::string("f").append(number), std::string("g").append(number));
     }
     CancellingObserver observer(1 << 30);

@@ -70,8 +70,8 @@ TEST(CutIndexEntry, CutsByPositionAlone) {
     };
     for (const Case& c : cases) {
         const IndexEntry entry = CutIndexEntry(c.line);
-        EXPECT_EQ(entry.CacheKey, c.key) << c.what;
-        EXPECT_EQ(entry.RestoredName, c.name) << c.what;
+        EXPECT_EQ(entry.cacheKey, c.key) << c.what;
+        EXPECT_EQ(entry.restoredName, c.name) << c.what;
     }
 }
 

@@ -21,7 +21,7 @@ TEST(HoldsDigit, CountsOnlyTheTenAsciiDigits) {
     EXPECT_FALSE(HoldsDigit("x\xC2\xB2y"));  // superscript two
     EXPECT_FALSE(HoldsDigit("\xD9\xA3"));    // Arabic-Indic three
     const std::string separator(1, os::FolderSeparator());
-    EXPECT_FALSE(HoldsDigit(StripFolder(separator + "2019" + separator + "foto.jpg").Name));
+    EXPECT_FALSE(HoldsDigit(StripFolder(separator + "2019" + separator + "foto.jpg").name));
 }
 
 TEST(FindNumber, CutsAroundTheFirstOrLastRun) {
@@ -49,9 +49,9 @@ TEST(FindNumber, CutsAroundTheFirstOrLastRun) {
     };
     for (const Case& c : cases) {
         const NumberParts parts = FindNumber(c.name, c.last);
-        EXPECT_EQ(parts.Prefix, c.prefix) << c.name << (c.last ? " last" : " first");
-        EXPECT_EQ(parts.Digits, c.digits) << c.name << (c.last ? " last" : " first");
-        EXPECT_EQ(parts.Suffix, c.suffix) << c.name << (c.last ? " last" : " first");
+        EXPECT_EQ(parts.prefix, c.prefix) << c.name << (c.last ? " last" : " first");
+        EXPECT_EQ(parts.digits, c.digits) << c.name << (c.last ? " last" : " first");
+        EXPECT_EQ(parts.suffix, c.suffix) << c.name << (c.last ? " last" : " first");
     }
 }
 

@@ -34,8 +34,8 @@ TEST(StripFolder, SplitsAtTheLastSeparatorOnly) {
     };
     for (const Case& c : os::FolderSeparator() == '\\' ? windowsCases : linuxCases) {
         const PathParts parts = StripFolder(c.path);
-        EXPECT_EQ(parts.Folder, c.folder) << c.path;
-        EXPECT_EQ(parts.Name, c.name) << c.path;
+        EXPECT_EQ(parts.folder, c.folder) << c.path;
+        EXPECT_EQ(parts.name, c.name) << c.path;
     }
 }
 

@@ -31,8 +31,8 @@ public:
         name.copy(text_, name.size());
         text_[name.size()] = '\0';
     }
-    bool valid() const { return valid_; }
-    const char* c_str() const { return text_; }
+    bool Valid() const { return valid_; }
+    const char* CStr() const { return text_; }
 
 private:
     bool valid_;
@@ -51,8 +51,8 @@ public:
     RenameStatus Rename(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        if (!source.valid() || !target.valid()) return RenameStatus::Refused;
-        if (renameat2(fd_, source.c_str(), fd_, target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (!source.Valid() || !target.Valid()) return RenameStatus::Refused;
+        if (renameat2(fd_, source.CStr(), fd_, target.CStr(), RENAME_NOREPLACE) == 0) {
             return RenameStatus::Done;
         }
         // Some file systems (older network and FUSE ones) do not know the flag.
@@ -65,19 +65,19 @@ public:
     bool Link(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        return source.valid() && target.valid() &&
-               linkat(fd_, source.c_str(), fd_, target.c_str(), 0) == 0;
+        return source.Valid() && target.Valid() &&
+               linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0;
     }
 
     bool Remove(std::string_view name) override {
         const CName file(name);
-        return file.valid() && unlinkat(fd_, file.c_str(), 0) == 0;
+        return file.Valid() && unlinkat(fd_, file.CStr(), 0) == 0;
     }
 
     bool HoldsFile(std::string_view name) override {
         const CName file(name);
         struct stat info {};
-        return file.valid() && fstatat(fd_, file.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode);
+        return file.Valid() && fstatat(fd_, file.CStr(), &info, 0) == 0 && S_ISREG(info.st_mode);
     }
 
     bool ListFiles(const std::function<void(std::string_view)>& visit) override {

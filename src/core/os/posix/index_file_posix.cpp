@@ -58,7 +58,7 @@ private:
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& besides) {
-        std::string pattern = StripFolder(besides).Folder + ".velloran-index-XXXXXX";
+        std::string pattern = StripFolder(besides).folder + ".velloran-index-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         fd_ = mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never an existing file
@@ -71,11 +71,11 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    bool made() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
+    bool Made() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
 
     // Flushes the content to disk and closes the file.
-    bool flushAndClose() {
+    bool FlushAndClose() {
         const bool flushed = fsync(fd_) == 0;
         const bool closed = close(fd_) == 0;
         fd_ = -1;
@@ -83,7 +83,7 @@ public:
     }
 
     // Puts the file in target's place; afterwards it is no longer ours to remove.
-    bool moveOver(const std::string& target) {
+    bool MoveOver(const std::string& target) {
         if (rename(path_.c_str(), target.c_str()) != 0) return false;
         path_.clear();
         return true;
@@ -109,7 +109,7 @@ bool TakeOverAccess(int fd, const struct stat& old) {
 }
 
 void FsyncFolder(const std::string& path) {
-    const std::string folder = StripFolder(path).Folder;
+    const std::string folder = StripFolder(path).folder;
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
@@ -163,15 +163,15 @@ void ReplaceIndexFile(const std::string& path, std::string_view content,
         throw EFCreateError(path);
     }
     TemporaryFile temporary(target);
-    if (!temporary.made() || !TakeOverAccess(temporary.fd(), old)) throw EFCreateError(path);
+    if (!temporary.Made() || !TakeOverAccess(temporary.Fd(), old)) throw EFCreateError(path);
 
-    FileOutput file(temporary.fd());
+    FileOutput file(temporary.Fd());
     const std::unique_ptr<IndexOutput> wrapped = wrap ? wrap(file) : nullptr;
     IndexOutput& output = wrapped ? *wrapped : file;
     if (output.Write(content) != content.size()) throw EWriteError();
-    if (!temporary.flushAndClose()) throw EWriteError();
+    if (!temporary.FlushAndClose()) throw EWriteError();
     // Another program's change since the index was read would be lost.
-    if (!Unchanged(target, asRead) || !temporary.moveOver(target)) throw EFCreateError(path);
+    if (!Unchanged(target, asRead) || !temporary.MoveOver(target)) throw EFCreateError(path);
     FsyncFolder(target);
 }
 

@@ -73,7 +73,7 @@ constexpr int kTemporaryTries = 100;
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& besides, DWORD attributes) {
-        const std::string stem = StripFolder(besides).Folder + ".velloran-index-" +
+        const std::string stem = StripFolder(besides).folder + ".velloran-index-" +
                                  std::to_string(GetCurrentProcessId()) + "-";
         for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
             std::string path = stem + std::to_string(attempt) + ".tmp";

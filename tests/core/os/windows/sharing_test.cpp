@@ -33,7 +33,7 @@ private:
 
 TEST(IndexFile, AnIndexHeldOpenByAnotherProgramIsNeitherReadNorReplaced) {
     TempFolder folder;
-    folder.addFile("cache.ini", kOld);
+    folder.AddFile("cache.ini", kOld);
     const std::string path = folder / "cache.ini";
     {
         const HeldOpen other(path);
@@ -45,8 +45,8 @@ TEST(IndexFile, AnIndexHeldOpenByAnotherProgramIsNeitherReadNorReplaced) {
             EXPECT_EQ(std::string(error.what()), "Datei " + path + " kann nicht erstellt werden");
         }
     }
-    EXPECT_EQ(folder.content("cache.ini"), kOld);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"cache.ini"});
+    EXPECT_EQ(folder.Content("cache.ini"), kOld);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
 }
 
 }  // namespace
