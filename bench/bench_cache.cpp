@@ -51,7 +51,7 @@ void BmBareCacheRenames(benchmark::State& state) {
 void BmRestoreCacheNames(benchmark::State& state) {
     RunWithFreshFiles<Cache>(state, [](Cache& cache) {
         CountingLog log;
-        RestoreCacheNames(cache.index, log);
+        RunMode({PlanKind::CacheRestore, {cache.index}, {}}, log);
         benchmark::DoNotOptimize(log.bytes);
     });
 }

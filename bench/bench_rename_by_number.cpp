@@ -18,7 +18,7 @@ void BmBareRenames(benchmark::State& state) {
 void BmRenameByNumber(benchmark::State& state) {
     RunWithFreshFiles<Images>(state, [](Images& images) {
         CountingLog log;
-        RenameByNumber(images.paths, "", 6, false, log);
+        RunMode({PlanKind::RenameByNumber, images.paths, {"", 6, false}}, log);
         benchmark::DoNotOptimize(log.bytes);
     });
 }

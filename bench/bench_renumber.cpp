@@ -37,7 +37,7 @@ void BmRenumberBareRenames(benchmark::State& state) {
 void BmRenumberFiles(benchmark::State& state) {
     RunWithFreshFiles<Selection>(state, [](Selection& selection) {
         CountingLog log;
-        RenumberFiles(selection.chosen, "", 6, false, log);
+        RunMode({PlanKind::Renumber, selection.chosen, {"", 6, false}}, log);
         benchmark::DoNotOptimize(log.bytes);
     });
 }

@@ -9,9 +9,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/run/mode_run.h"
 #include "ratio_registry.h"
 
 namespace velloran::bench {
+
+void RunMode(const ModeRequest& request, Log& log) {
+    FileSystem& fileSystem = SystemFileSystem();
+    CarryOutMode(PlanMode(request, fileSystem, "."), fileSystem, log);
+}
 
 namespace {
 

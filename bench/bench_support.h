@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/plan/mode_plan.h"
 #include "core/run/log.h"
 
 namespace velloran::bench {
@@ -51,6 +52,10 @@ public:
     void AddLogLine(const std::string& text) override { bytes += text.size(); }
     std::size_t bytes = 0;
 };
+
+// A whole mode as the front ends run it (plan, carry out, report, and for
+// the cache the index's rewrite) on the system's file system.
+void RunMode(const ModeRequest& request, Log& log);
 
 // The baseline, the physical limit of a rename run: the folder opened once,
 // then one renameat2(RENAME_NOREPLACE) call relative to it per file, from

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/output.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {
@@ -48,11 +49,7 @@ constexpr std::array<OptionSpec, 9> kOptions = {{
     {Option::Version, "version", 0, false, kAll},
 }};
 
-constexpr std::array<std::string_view, 4> kCommandNames = {"rename", "renumber", "cache", "undo"};
-
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
+constexpr std::string_view kUndoName = "undo";
 
 const OptionSpec* FindLong(std::string_view name) {
     const auto found = std::find_if(kOptions.begin(), kOptions.end(),
@@ -104,16 +101,16 @@ public:
 
 private:
     static Command CommandNamed(const std::string& name) {
-        for (std::size_t i = 0; i < kCommandNames.size(); ++i) {
-            if (kCommandNames[i] == name) return static_cast<Command>(i);
-        }
+        if (const std::optional<PlanKind> mode = ModeNamed(name)) return CommandOf(*mode);
+        if (name == kUndoName) return Command::Undo;
         if (name.starts_with("-"))
             throw UsageError("Zuerst kommt der Befehl, nicht " + Quoted(name));
         throw UsageError("Unbekannter Befehl " + Quoted(name));
     }
 
     std::string_view CommandName() const {
-        return kCommandNames[static_cast<std::size_t>(line_.command)];
+        const std::optional<PlanKind> mode = ModeOf(line_.command);
+        return mode ? ModeName(*mode) : kUndoName;
     }
 
     void TakeLong(const std::string& argument) {
@@ -223,6 +220,34 @@ private:
 };
 
 }  // namespace
+
+std::optional<PlanKind> ModeOf(Command command) {
+    switch (command) {
+        case Command::Rename:
+            return PlanKind::RenameByNumber;
+        case Command::Renumber:
+            return PlanKind::Renumber;
+        case Command::Cache:
+            return PlanKind::CacheRestore;
+        case Command::Undo:
+        case Command::Help:
+        case Command::Version:
+            break;
+    }
+    return std::nullopt;
+}
+
+Command CommandOf(PlanKind mode) {
+    switch (mode) {
+        case PlanKind::Renumber:
+            return Command::Renumber;
+        case PlanKind::CacheRestore:
+            return Command::Cache;
+        case PlanKind::RenameByNumber:
+            break;
+    }
+    return Command::Rename;
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).Parse();

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "core/plan/number_settings.h"
+#include "core/plan/rename_plan.h"
 #include "core/run/run_error.h"
 
 namespace velloran::cli {
 
 enum class Command : std::uint8_t { Rename, Renumber, Cache, Undo, Help, Version };
+
+// The mode that a run command (rename, renumber, cache) carries out, and
+// back: a run command is named as its mode. Other commands have none.
+std::optional<PlanKind> ModeOf(Command command);
+Command CommandOf(PlanKind mode);
 
 // What the command line asks for.
 struct CommandLine {

@@ -14,26 +14,13 @@
 #include "core/os/file_errors.h"
 #include "core/os/file_system.h"
 #include "core/os/regional_settings.h"
-#include "core/plan/cache_restore.h"
-#include "core/plan/rename_by_number.h"
-#include "core/plan/renumber.h"
-#include "core/run/pipeline.h"
+#include "core/plan/mode_plan.h"
+#include "core/run/mode_run.h"
 #include "core/text/path.h"
 
 namespace velloran::cli {
 
 namespace {
-
-std::string CommandName(Command command) {
-    switch (command) {
-        case Command::Rename:
-            return "rename";
-        case Command::Renumber:
-            return "renumber";
-        default:
-            return "cache";
-    }
-}
 
 // What the program does while a run goes on: the settled entries' log
 // lines go out, the progress line follows, each rename goes into the
@@ -54,6 +41,18 @@ public:
     }
     void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
         if (journal_ != nullptr) journal_->Renamed(folder, from, to);
+    }
+    // Before the index is rewritten: a journal that a crash cuts off then
+    // still holds every line that may have left the index.
+    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
+                        std::string_view newText) override {
+        if (journal_ == nullptr) return;
+        const std::string_view text = index.file.text;
+        for (const IndexLineSpan& span : removed) {
+            journal_->Removed(span.offset,
+                              text.substr(span.offset, span.length + span.breakLength));
+        }
+        journal_->IndexWritten(newText);
     }
 
     // Puts the last lines out and the progress line away.
@@ -99,9 +98,8 @@ public:
                 return kEveryFileAsAsked;
             case Command::Rename:
             case Command::Renumber:
-                return NumberMode(line);
             case Command::Cache:
-                return Cache(line);
+                return RunMode(line);
             case Command::Undo:
                 return Undo(line.operands.front());
         }
@@ -113,47 +111,35 @@ public:
     }
 
 private:
-    int NumberMode(const CommandLine& line) {
-        std::vector<std::string> paths = line.operands;
+    int RunMode(const CommandLine& line) {
+        ModeRequest request{*ModeOf(line.command), line.operands, line.settings};
         if (line.filesFrom) {
             std::vector<std::string> listed =
                 ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');
-            paths.insert(paths.end(), std::make_move_iterator(listed.begin()),
-                         std::make_move_iterator(listed.end()));
+            request.paths.insert(request.paths.end(), std::make_move_iterator(listed.begin()),
+                                 std::make_move_iterator(listed.end()));
         }
-        const std::string separator = velloran::os::DecimalSeparator();
-        const RenamePlan plan = line.command == Command::Rename
-                                    ? PlanRenameByNumber(paths, line.settings, separator)
-                                    : PlanRenumber(paths, line.settings, separator);
-        if (line.dryRun) return DryRun(plan);
-        std::optional<RunJournal> journal;
-        if (line.journal) journal.emplace(*line.journal, CommandName(line.command), std::nullopt);
-        RunOutput output(streams_, journal ? &*journal : nullptr);
-        const RunResult result = RunPlan(plan, SystemFileSystem(), output.log, output.observer);
-        output.observer.Finish();
-        return FinishRun(result, journal ? &*journal : nullptr);
-    }
-
-    int Cache(const CommandLine& line) {
         FileSystem& fileSystem = SystemFileSystem();
-        const std::string& indexPath = line.operands.front();
-        const CachePlan plan =
-            PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
-        if (line.dryRun) return DryRun(plan);
+        const ModePlan plan = PlanMode(request, fileSystem, os::DecimalSeparator());
+        if (line.dryRun) return DryRun(plan.plan);
         std::optional<RunJournal> journal;
-        if (line.journal) journal.emplace(*line.journal, "cache", AbsoluteIndexPath(indexPath));
-        RunOutput output(streams_, journal ? &*journal : nullptr);
-        const RunResult result = RunPlan(plan, fileSystem, output.log, output.observer);
-        output.observer.Finish();
-        const std::string remaining = RemainingIndex(plan, result);
-        if (journal) RecordRemovedLines(plan, result, remaining, *journal);
+        if (line.journal) {
+            std::optional<std::string> indexPath;
+            if (plan.cacheIndex) indexPath = AbsoluteIndexPath(plan.cacheIndex->path);
+            journal.emplace(*line.journal, ModeName(request.kind), indexPath);
+        }
+        RunJournal* const journalOrNull = journal ? &*journal : nullptr;
+        RunOutput output(streams_, journalOrNull);
+        RunResult result;
         try {
-            fileSystem.ReplaceIndexFile(indexPath, remaining, plan.index.stamp);
+            result = CarryOutMode(plan, fileSystem, output.log, output.observer);
         } catch (const RunError&) {
+            output.observer.Finish();
             if (journal) journal->End(kRunFailed);
             throw;
         }
-        return FinishRun(result, journal ? &*journal : nullptr);
+        output.observer.Finish();
+        return FinishRun(result, journalOrNull);
     }
 
     static std::string AbsoluteIndexPath(const std::string& indexPath) {
@@ -163,20 +149,7 @@ private:
         return *folder + parts.name;
     }
 
-    // Before the index is rewritten: a journal that a crash cuts off then
-    // still holds every line that may have left the index.
-    static void RecordRemovedLines(const CachePlan& plan, const RunResult& result,
-                                   const std::string& remaining, RunJournal& journal) {
-        for (std::size_t i = 0; i < plan.entries.size(); ++i) {
-            if (!DoneWith(plan, result, i)) continue;
-            const IndexLineSpan& span = plan.lineOf[i];
-            journal.Removed(span.offset, std::string_view(plan.index.text)
-                                             .substr(span.offset, span.length + span.breakLength));
-        }
-        journal.IndexWritten(remaining);
-    }
-
-    int DryRun(const RenamePlan& plan) {
+    int DryRun(const DecidedPlan& plan) {
         const std::string text = DryRunText(plan);
         std::fwrite(text.data(), 1, text.size(), streams_.out);
         return StatusOf(plan);
@@ -201,9 +174,9 @@ private:
     static std::string CancelSummary(const RunResult& result) {
         std::size_t renamed = 0;
         std::size_t untouched = 0;
-        for (const RenameOutcome outcome : result.outcomes) {
-            if (outcome == RenameOutcome::Renamed) ++renamed;
-            if (outcome == RenameOutcome::NotAttempted) ++untouched;
+        for (const FileOutcome& outcome : result.outcomes) {
+            if (outcome.kind == RenameOutcome::Renamed) ++renamed;
+            if (outcome.kind == RenameOutcome::NotAttempted) ++untouched;
         }
         return "Abgebrochen: " + std::to_string(renamed) + " Dateien umbenannt, " +
                std::to_string(untouched) + " nicht mehr angefasst";

@@ -6,8 +6,10 @@
 #include "cli/input.h"
 #include "cli/journal_writer.h"
 #include "cli/name_escape.h"
+#include "cli/output.h"
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
+#include "core/plan/rename_plan.h"
 
 namespace velloran::cli {
 
@@ -21,15 +23,6 @@ std::vector<std::string_view> FieldsOf(std::string_view line) {
         if (tab == std::string_view::npos) return fields;
         line.remove_prefix(tab + 1);
     }
-}
-
-// '...' around a field; built by appending, which spares GCC 12 a false
-// -Wrestrict alarm about "'" + text.
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text);
-    quoted += '\'';
-    return quoted;
 }
 
 class Reader {
@@ -133,15 +126,13 @@ private:
     void TakeCommand(const std::vector<std::string_view>& fields) {
         ExpectFields(fields, 2);
         if (!journal_.command.empty()) Fail("ein zweiter Befehl");
-        if (fields[1] != "rename" && fields[1] != "renumber" && fields[1] != "cache") {
-            Fail("unbekannter Befehl " + Quoted(fields[1]));
-        }
+        if (!ModeNamed(fields[1])) Fail("unbekannter Befehl " + Quoted(fields[1]));
         journal_.command = std::string(fields[1]);
     }
 
     void TakeIndex(const std::vector<std::string_view>& fields) {
         ExpectFields(fields, 2);
-        if (journal_.command != "cache" || journal_.indexPath)
+        if (ModeNamed(journal_.command) != PlanKind::CacheRestore || journal_.indexPath)
             Fail("ein Index gehört nicht hierher");
         journal_.indexPath = AbsolutePath(fields[1]);
     }

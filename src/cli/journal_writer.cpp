@@ -9,6 +9,7 @@
 #include "core/os/file_errors.h"
 #include "core/os/file_sync.h"
 #include "core/os/folder_separator.h"
+#include "core/text/fnv1a.h"
 
 namespace velloran::cli {
 
@@ -55,8 +56,7 @@ bool JournalFile::Sync() {
 }
 
 std::string TextHash(std::string_view bytes) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    std::uint64_t hash = Fnv1a(bytes);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text(16, '0');
     for (int i = 15; i >= 0; --i, hash >>= 4)

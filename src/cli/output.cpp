@@ -6,6 +6,15 @@
 
 namespace velloran::cli {
 
+// Built by appending, which spares GCC 12 a false -Wrestrict alarm about
+// "'" + text.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
+}
+
 std::string ErrorLine(const std::string& message) {
     std::string line = "velloran-cli: ";
     line.append(WithFullStop(message));
@@ -40,8 +49,8 @@ void ProgressLine::Hide() {
 
 ExitStatus StatusOf(const RunResult& result) {
     if (result.cancelled) return kCancelled;
-    for (const RenameOutcome outcome : result.outcomes) {
-        switch (outcome) {
+    for (const FileOutcome& outcome : result.outcomes) {
+        switch (outcome.kind) {
             case RenameOutcome::Renamed:
             case RenameOutcome::AlreadyNamed:
             case RenameOutcome::Skipped:
@@ -55,8 +64,8 @@ ExitStatus StatusOf(const RunResult& result) {
     return kEveryFileAsAsked;
 }
 
-ExitStatus StatusOf(const RenamePlan& plan) {
-    for (const PlannedRename& entry : plan.entries) {
+ExitStatus StatusOf(const DecidedPlan& plan) {
+    for (const PlannedRename& entry : plan.Entries()) {
         if (entry.verdict == PlanVerdict::Refused || entry.verdict == PlanVerdict::NotFound) {
             return kSomeNotRenamed;
         }
@@ -82,9 +91,9 @@ std::string RefusalText(Refusal refusal) {
     return "abgelehnt";
 }
 
-std::string DryRunText(const RenamePlan& plan) {
+std::string DryRunText(const DecidedPlan& plan) {
     std::string text;
-    for (const PlannedRename& entry : plan.entries) {
+    for (const PlannedRename& entry : plan.Entries()) {
         const std::string path = EscapeName(entry.oldPath);
         const std::string name = EscapeName(entry.newName);
         switch (entry.verdict) {

@@ -20,6 +20,9 @@ namespace velloran::cli {
 // the message as the window's error box shows it (WithFullStop).
 std::string ErrorLine(const std::string& message);
 
+// '...' around a word of a message: an option, a command, a journal's field.
+std::string Quoted(std::string_view text);
+
 // The run's log lines on a stream (standard output), each ended by a line
 // feed, byte for byte as the window's log pane gets them; or, as messages,
 // each as ErrorLine writes it (standard error). They are gathered and go
@@ -93,7 +96,7 @@ enum ExitStatus : int {
 ExitStatus StatusOf(const RunResult& result);
 
 // A dry run's status: whether the plan refuses any file or misses one.
-ExitStatus StatusOf(const RenamePlan& plan);
+ExitStatus StatusOf(const DecidedPlan& plan);
 
 // The plan as a dry run prints it: one line per entry, in the plan's (the
 // log's) order, fields separated by tabs, paths and names written with
@@ -107,7 +110,7 @@ ExitStatus StatusOf(const RenamePlan& plan);
 //
 // Whether a name is taken by a file outside the selection shows only in a
 // real run: the plan does not look.
-std::string DryRunText(const RenamePlan& plan);
+std::string DryRunText(const DecidedPlan& plan);
 
 // Why the plan refuses an entry, in words.
 std::string RefusalText(Refusal refusal);

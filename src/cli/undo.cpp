@@ -8,6 +8,7 @@
 
 #include "cli/journal_writer.h"
 #include "core/run/no_replace_rename.h"
+#include "core/run/report.h"
 #include "core/run/run_error.h"
 #include "core/text/index_lines.h"
 
@@ -125,9 +126,8 @@ private:
     void Reverse(const JournalRename& rename) {
         FolderHandle& folder = *folders_[rename.folder];
         const std::string path = journal_.folders[rename.folder] + rename.to;
-        log_.AddLogLine(path);
-        if (RenameWithoutReplacing(folder, rename.to, rename.from)) {
-            log_.AddLogLine("===> " + rename.from);
+        if (RenameWithoutReplacing(folder, rename.to, rename.from) == kNoError) {
+            ReportRenamed(log_, path, rename.from);
             ++summary_.reversed;
             if (!marks_.WriteLine({journal::kUndone, std::to_string(rename.number)})) {
                 throw RunError("Das Journal kann nicht fortgeschrieben werden; " + path +
@@ -135,8 +135,7 @@ private:
             }
             return;
         }
-        log_.AddLogLine("couldnt be renamed to");
-        log_.AddLogLine(rename.from);
+        ReportNotRenamed(log_, path, rename.from);
         ++summary_.leftAlone;
         notes_.AddLogLine(path + (folder.HoldsFile(rename.to)
                                       ? " bleibt: der Name " + rename.from + " ist belegt"

@@ -22,10 +22,8 @@
 #include <algorithm>
 
 #include "core/os/regional_settings.h"
-#include "core/plan/cache_restore.h"
-#include "core/plan/rename_by_number.h"
-#include "core/plan/renumber.h"
-#include "core/run/pipeline.h"
+#include "core/plan/mode_plan.h"
+#include "core/run/mode_run.h"
 #include "core/text/number_locator.h"
 #include "window/byte_text.h"
 #include "window/chosen_names.h"
@@ -273,17 +271,12 @@ void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
 // copied, so that nothing of the window is read meanwhile.
 RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& paths,
                                    const NumberSettings& settings) const {
-    FileSystem& fileSystem = *fileSystem_;
-    if (item == kCacheItem) {
-        return [&fileSystem, index = paths.front()](Log& log, RunObserver& observer) {
-            return RestoreCacheNames(index, log, fileSystem, observer);
-        };
-    }
-    return [&fileSystem, renumber = item == kRenumberItem, paths, settings,
+    const PlanKind kind = item == kCacheItem      ? PlanKind::CacheRestore
+                          : item == kRenumberItem ? PlanKind::Renumber
+                                                  : PlanKind::RenameByNumber;
+    return [&fileSystem = *fileSystem_, request = ModeRequest{kind, paths, settings},
             separator = os::DecimalSeparator()](Log& log, RunObserver& observer) {
-        const RenamePlan plan = renumber ? PlanRenumber(paths, settings, separator)
-                                         : PlanRenameByNumber(paths, settings, separator);
-        return RunPlan(plan, fileSystem, log, observer);
+        return CarryOutMode(PlanMode(request, fileSystem, separator), fileSystem, log, observer);
     };
 }
 

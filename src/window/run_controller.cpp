@@ -60,8 +60,9 @@ public:
         // Only a cancel leaves entries NotAttempted; once every entry is
         // settled, their number is final.
         if (progress.settled == progress.total) {
-            controller_.untouched_ = static_cast<std::size_t>(std::count(
-                soFar.outcomes.begin(), soFar.outcomes.end(), RenameOutcome::NotAttempted));
+            controller_.untouched_ = static_cast<std::size_t>(std::count_if(
+                soFar.outcomes.begin(), soFar.outcomes.end(),
+                [](const FileOutcome& o) { return o.kind == RenameOutcome::NotAttempted; }));
         }
     }
     bool CancelRequested() override { return controller_.cancel_.load(); }

@@ -11,6 +11,7 @@
 #include "cli/cli_test_helpers.h"
 #include "core/plan/rename_by_number.h"
 #include "core/plan/renumber.h"
+#include "support/mode_runs.h"
 #include "support/test_platform.h"
 #include "support/vector_log.h"
 
@@ -64,9 +65,9 @@ TEST_P(BothNumberModes, EndAsTheWindowWouldWithItsLogLines) {
     {
         CurrentFolder inCopy(viaCore.Path());
         if (c.renumber) {
-            RenumberFiles(c.chosen, c.prefix, c.minLength, c.last, log);
+            test::RenumberFiles(c.chosen, c.prefix, c.minLength, c.last, log);
         } else {
-            RenameByNumber(c.chosen, c.prefix, c.minLength, c.last, log);
+            test::RenameByNumber(c.chosen, c.prefix, c.minLength, c.last, log);
         }
     }
     EXPECT_EQ(run.out, TextOf(log.lines));

@@ -6,6 +6,7 @@
 
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
+#include "core/os/system_errors.h"
 
 namespace velloran::test {
 
@@ -22,32 +23,43 @@ bool IsBareName(std::string_view name) {
 
 }  // namespace
 
+// The codes of the fake's own faults: any code will do that no real call
+// of the tests gives.
+constexpr SystemError kFailedRenameError = 9001;
+constexpr SystemError kFlagError = 9002;
+
 // A folder of the fake, held by its path.
 class FakeFileSystem::Folder : public FolderHandle {
 public:
     Folder(FakeFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
 
-    RenameStatus Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, std::string_view to) override {
         const int call = ++owner_.renameCalls_;
-        if (!IsBareName(from) || !IsBareName(to) || call == owner_.failingRename_) {
-            return RenameStatus::Refused;
+        if (!IsBareName(from) || !IsBareName(to)) {
+            return {RenameStatus::Refused, os::InvalidNameError()};
         }
-        if (owner_.refuseNoReplace_) return RenameStatus::NoReplaceUnsupported;
-        if (!IsFile(from) || Exists(to)) return RenameStatus::Refused;
+        if (call == owner_.failingRename_) return {RenameStatus::Refused, kFailedRenameError};
+        if (owner_.refuseNoReplace_) return {RenameStatus::NoReplaceUnsupported, kFlagError};
+        if (const SystemError error = CheckMove(from, to); error != kNoError) {
+            return {RenameStatus::Refused, error};
+        }
         owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
         owner_.nodes_.erase(PathOf(from));
         if (owner_.afterRename) owner_.afterRename(call);
-        return RenameStatus::Done;
+        return {RenameStatus::Done};
     }
 
-    bool Link(std::string_view from, std::string_view to) override {
-        if (!IsBareName(from) || !IsBareName(to) || !IsFile(from) || Exists(to)) return false;
+    SystemError Link(std::string_view from, std::string_view to) override {
+        if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
+        if (const SystemError error = CheckMove(from, to); error != kNoError) return error;
         owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
-        return true;
+        return kNoError;
     }
 
-    bool Remove(std::string_view name) override {
-        return IsBareName(name) && IsFile(name) && owner_.nodes_.erase(PathOf(name)) == 1;
+    SystemError Remove(std::string_view name) override {
+        if (!IsBareName(name)) return os::InvalidNameError();
+        if (!IsFile(name) || owner_.nodes_.erase(PathOf(name)) != 1) return os::NoSuchFileError();
+        return kNoError;
     }
 
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
@@ -63,6 +75,13 @@ public:
     }
 
 private:
+    // Why `from` cannot take the name `to`, or kNoError.
+    SystemError CheckMove(std::string_view from, std::string_view to) const {
+        if (!IsFile(from)) return os::NoSuchFileError();
+        if (Exists(to)) return os::NameTakenError();
+        return kNoError;
+    }
+
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
     bool Exists(std::string_view name) const { return owner_.Find(PathOf(name)) != nullptr; }
     bool IsFile(std::string_view name) const {

@@ -55,14 +55,14 @@ private:
     public:
         Folder(GatedFileSystem& owner, std::unique_ptr<FolderHandle> inner)
             : owner_(owner), inner_(std::move(inner)) {}
-        RenameStatus Rename(std::string_view from, std::string_view to) override {
+        RenameAnswer Rename(std::string_view from, std::string_view to) override {
             owner_.BeforeRename();
             return inner_->Rename(from, to);
         }
-        bool Link(std::string_view from, std::string_view to) override {
+        SystemError Link(std::string_view from, std::string_view to) override {
             return inner_->Link(from, to);
         }
-        bool Remove(std::string_view name) override { return inner_->Remove(name); }
+        SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
         bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
         bool ListFiles(const std::function<void(std::string_view)>& visit) override {
             return inner_->ListFiles(visit);

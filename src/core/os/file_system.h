@@ -11,10 +11,20 @@
 // CMake), or a stand-in that tests can make fail at will.
 namespace velloran {
 
+// Why a call of the system failed: its own error code (errno on Linux,
+// GetLastError() on Windows), kept so that a front end can say why.
+using SystemError = int;
+inline constexpr SystemError kNoError = 0;
+
 enum class RenameStatus {
     Done,                  // the file bears the new name now
     Refused,               // the name is taken, the file is gone, or the name is not allowed
     NoReplaceUnsupported,  // the file system cannot rename without replacing; nothing changed
+};
+
+struct RenameAnswer {
+    RenameStatus status = RenameStatus::Refused;
+    SystemError error = kNoError;  // why it was refused
 };
 
 // A folder held open for the renames of a run: names are resolved in it
@@ -27,11 +37,12 @@ public:
     // Gives the file `from` the name `to`, never replacing a file, folder
     // or link of that name, not even under a race. A name that is not bare
     // (empty, ".", "..", holding a separator or a zero byte) is refused.
-    virtual RenameStatus Rename(std::string_view from, std::string_view to) = 0;
-    // A second name for the file `from`; fails when `to` exists.
-    virtual bool Link(std::string_view from, std::string_view to) = 0;
-    // Removes the name (a file's, not a folder's).
-    virtual bool Remove(std::string_view name) = 0;
+    virtual RenameAnswer Rename(std::string_view from, std::string_view to) = 0;
+    // A second name for the file `from`; fails when `to` exists. kNoError
+    // when done.
+    virtual SystemError Link(std::string_view from, std::string_view to) = 0;
+    // Removes the name (a file's, not a folder's); kNoError when done.
+    virtual SystemError Remove(std::string_view name) = 0;
     // True when a regular file bears the name (links followed): a folder,
     // anything else or nothing gives false.
     virtual bool HoldsFile(std::string_view name) = 0;

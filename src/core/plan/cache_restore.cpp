@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/plan/name_index.h"
-#include "core/run/pipeline.h"
 #include "core/text/index_lines.h"
 #include "core/text/path.h"
 
@@ -100,70 +99,26 @@ void LookForCachedFiles(std::vector<PlannedRename>& entries, const std::string& 
 
 IndexLineSpan SpanOf(std::string_view text, std::string_view line) {
     const auto offset = static_cast<std::size_t>(line.data() - text.data());
-    const std::size_t end = offset + line.size();
-    std::size_t breakLength = 0;
-    if (end < text.size() && (text[end] == '\r' || text[end] == '\n')) {
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        breakLength = crLf ? 2 : 1;
-    }
-    return {offset, line.size(), breakLength};
+    return {offset, line.size(), LineBreakLengthAt(text, offset + line.size())};
 }
 
 }  // namespace
 
-bool DoneWith(const CachePlan& plan, const RunResult& result, std::size_t i) {
-    const PlannedRename& entry = plan.entries[i];
-    if (entry.verdict == PlanVerdict::NotFound) return true;
-    const std::size_t first = entry.refusal == Refusal::ChosenTwice ? entry.sameAs : i;
-    const RenameOutcome outcome = result.outcomes[first];
-    return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;
-}
-
-CachePlan PlanCacheRestore(const std::string& indexPath, IndexFile index, FileSystem& fileSystem) {
-    CachePlan plan;
-    plan.kind = PlanKind::CacheRestore;
-    plan.indexPath = indexPath;
-    plan.index = std::move(index);
-    const std::string_view text = plan.index.text;
+ModePlan PlanCacheRestore(const std::string& indexPath, IndexFile index, FileSystem& fileSystem) {
+    CacheIndex cacheIndex{indexPath, std::move(index), {}};
+    const std::string_view text = cacheIndex.file.text;
     const std::string cacheFolder = StripFolder(indexPath).folder;
     const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(cacheFolder);
+    RenamePlan plan{PlanKind::CacheRestore, {}};
     const std::vector<std::string_view> indexLines = SplitIndexLines(text);
     for (std::size_t i = 1; i < indexLines.size(); ++i) {
         const std::string_view line = indexLines[i];
         if (line.empty()) continue;
         plan.entries.push_back(EntryOf(cacheFolder, line));
-        plan.lineOf.push_back(SpanOf(text, line));
+        cacheIndex.lineOf.push_back(SpanOf(text, line));
     }
     LookForCachedFiles(plan.entries, cacheFolder, folder.get());
-    DecideConflicts(plan);
-    return plan;
-}
-
-std::string RemainingIndex(const CachePlan& plan, const RunResult& result) {
-    const std::string& text = plan.index.text;
-    std::string remaining;
-    remaining.reserve(text.size());
-    std::size_t kept = 0;  // the bytes before this one are dealt with
-    for (std::size_t i = 0; i < plan.entries.size(); ++i) {
-        if (!DoneWith(plan, result, i)) continue;
-        const IndexLineSpan& line = plan.lineOf[i];
-        remaining.append(text, kept, line.offset - kept);
-        kept = line.offset + line.length + line.breakLength;
-    }
-    return remaining.append(text, kept);
-}
-
-RunResult RestoreCacheNames(const std::string& indexPath, Log& log, FileSystem& fileSystem,
-                            RunObserver& observer) {
-    const CachePlan plan =
-        PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
-    RunResult result = RunPlan(plan, fileSystem, log, observer);
-    fileSystem.ReplaceIndexFile(indexPath, RemainingIndex(plan, result), plan.index.stamp);
-    return result;
-}
-
-void RestoreCacheNames(const std::string& indexPath, Log& log) {
-    RestoreCacheNames(indexPath, log, SystemFileSystem());
+    return {DecideConflicts(std::move(plan)), std::move(cacheIndex)};
 }
 
 }  // namespace velloran

@@ -6,10 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text/fnv1a.h"
+
 // Names within folders, for the plan to find which chosen file stands in
 // which other one's way. A selection can hold 100,000 files, so the index is
 // one flat table, without an allocation per name.
 namespace velloran {
+
+// No entry: a name nobody bears, an entry that waits for nobody.
+inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
 struct NameKey {
     std::uint32_t folder;   // numbered by FolderNumbers
@@ -54,20 +59,18 @@ private:
 template <typename KeyOf>
 class NameIndex {
 public:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
     NameIndex(std::size_t expected, KeyOf keyOf) : keyOf_(keyOf) {
         std::size_t size = 16;
         while (size < 2 * expected) size *= 2;
         slots_.assign(size, Slot{});
     }
 
-    // The entry stored under key, or kNone.
+    // The entry stored under key, or kNoEntry.
     std::size_t Find(const NameKey& key) const {
         const std::uint64_t hash = HashOf(key);
         for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
-            if (slot.entry == kEmpty) return kNone;
+            if (slot.entry == kEmpty) return kNoEntry;
             if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && keyOf_(slot.entry) == key) {
                 return slot.entry;
             }
@@ -98,12 +101,8 @@ private:
         std::uint32_t hash = 0;  // the upper half of the name's hash
     };
 
-    // FNV-1a: names are short, and this is cheap on them.
     static std::uint64_t HashOf(const NameKey& key) {
-        std::uint64_t hash = 0xCBF29CE484222325ull ^ key.folder;
-        for (const char c : key.name) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-        }
+        const std::uint64_t hash = Fnv1a(key.name, kFnv1aStart ^ key.folder);
         return hash ^ (hash >> 29);
     }
     std::size_t Mask() const { return slots_.size() - 1; }

@@ -1,7 +1,7 @@
 #include "core/plan/rename_by_number.h"
 
-#include "core/os/regional_settings.h"
-#include "core/run/pipeline.h"
+#include <utility>
+
 #include "core/text/number_locator.h"
 #include "core/text/path.h"
 
@@ -22,22 +22,14 @@ PlannedRename EntryOf(const std::string& path, const NumberSettings& settings,
 
 }  // namespace
 
-RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const NumberSettings& settings,
-                              std::string_view decimalSeparator) {
+DecidedPlan PlanRenameByNumber(const std::vector<std::string>& paths,
+                               const NumberSettings& settings, std::string_view decimalSeparator) {
     RenamePlan plan{PlanKind::RenameByNumber, {}};
     plan.entries.reserve(paths.size());
     for (const std::string& path : paths) {
         plan.entries.push_back(EntryOf(path, settings, decimalSeparator));
     }
-    DecideConflicts(plan);
-    return plan;
-}
-
-void RenameByNumber(const std::vector<std::string>& paths, const std::string& newPrefix,
-                    int32_t minLength, bool useLastNumber, Log& log) {
-    const RenamePlan plan =
-        PlanRenameByNumber(paths, {newPrefix, minLength, useLastNumber}, os::DecimalSeparator());
-    RunPlan(plan, SystemFileSystem(), log);
+    return DecideConflicts(std::move(plan));
 }
 
 }  // namespace velloran

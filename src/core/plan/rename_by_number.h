@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/plan/number_settings.h"
 #include "core/plan/rename_plan.h"
-#include "core/run/log.h"
 
 namespace velloran {
 
@@ -15,12 +13,7 @@ namespace velloran {
 // offered the new prefix (or its own when newPrefix is empty), the number of
 // its name padded with zeros to minLength, and the rest of its old name. The
 // entries follow the chosen order; a name without a digit is a NoNumber entry.
-RenamePlan PlanRenameByNumber(const std::vector<std::string>& paths, const NumberSettings& settings,
-                              std::string_view decimalSeparator);
-
-// The whole mode on the system's file system, with the user's decimal
-// separator, writing its log lines.
-void RenameByNumber(const std::vector<std::string>& paths, const std::string& newPrefix,
-                    int32_t minLength, bool useLastNumber, Log& log);
+DecidedPlan PlanRenameByNumber(const std::vector<std::string>& paths,
+                               const NumberSettings& settings, std::string_view decimalSeparator);
 
 }  // namespace velloran

@@ -1,6 +1,7 @@
 #include "core/plan/rename_plan.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/plan/name_index.h"
@@ -39,13 +40,14 @@ struct OfferedNameKey {
 
 class ConflictDecision {
 public:
-    explicit ConflictDecision(RenamePlan& plan)
-        : entries_(plan.entries),
-          places_(entries_.size()),
+    ConflictDecision(std::vector<PlannedRename>& entries, std::vector<NamePlace>& places)
+        : entries_(entries),
+          places_(places),
           bearer_(entries_.size(), PresentNameKey{&places_, &entries_}),
           claimant_(entries_.size(), OfferedNameKey{&places_, &entries_}) {}
 
     void Decide() {
+        places_.assign(entries_.size(), NamePlace{});
         FindPresentNames();
         ClaimNewNames();
         RefuseWhatStaysBlocked();
@@ -62,6 +64,7 @@ private:
             const std::size_t start = NameStart(path);
             places_[i] = {folders_.NumberOf(path.substr(0, start)),
                           static_cast<std::uint32_t>(start)};
+            if (places_[i].folder == firstOfFolder_.size()) firstOfFolder_.push_back(i);
             const std::size_t first = bearer_.Insert(PresentName(i), i);
             if (first != i) {
                 if (entry.verdict != PlanVerdict::NoNumber) {
@@ -132,21 +135,64 @@ private:
         }
     }
 
-    std::vector<PlannedRename>& entries_;
+public:
+    // The first entry in each folder, by folder number.
+    const std::vector<std::size_t>& FirstOfFolder() const { return firstOfFolder_; }
+
+private:
     NameKey PresentName(std::size_t entry) const {
         return places_[entry].KeyIn(entries_[entry].oldPath);
     }
 
-    std::vector<NamePlace> places_;  // where each entry's file lies now
+    std::vector<PlannedRename>& entries_;
+    std::vector<NamePlace>& places_;  // where each entry's file lies now
     FolderNumbers folders_;
+    std::vector<std::size_t> firstOfFolder_;
     NameIndex<PresentNameKey> bearer_;    // who bears which name now
     NameIndex<OfferedNameKey> claimant_;  // who gets which new name
 };
 
 }  // namespace
 
-void DecideConflicts(RenamePlan& plan) {
-    ConflictDecision(plan).Decide();
+std::string_view ModeName(PlanKind kind) {
+    switch (kind) {
+        case PlanKind::RenameByNumber:
+            return "rename";
+        case PlanKind::Renumber:
+            return "renumber";
+        case PlanKind::CacheRestore:
+            return "cache";
+    }
+    return {};
+}
+
+std::optional<PlanKind> ModeNamed(std::string_view name) {
+    for (const PlanKind kind :
+         {PlanKind::RenameByNumber, PlanKind::Renumber, PlanKind::CacheRestore}) {
+        if (ModeName(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+
+DecidedPlan DecideConflicts(RenamePlan plan) {
+    DecidedPlan decided;
+    decided.kind_ = plan.kind;
+    decided.entries_ = std::move(plan.entries);
+    ConflictDecision decision(decided.entries_, decided.places_);
+    decision.Decide();
+    for (const std::size_t entry : decision.FirstOfFolder()) {
+        decided.folders_.push_back({entry, decided.places_[entry].nameStart});
+    }
+    return decided;
+}
+
+std::string_view DecidedPlan::Folder(std::size_t folder) const {
+    const FolderText& text = folders_[folder];
+    return std::string_view(entries_[text.entry].oldPath).substr(0, text.length);
+}
+
+std::string_view DecidedPlan::PresentName(std::size_t entry) const {
+    return std::string_view(entries_[entry].oldPath).substr(places_[entry].nameStart);
 }
 
 }  // namespace velloran

@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/plan/name_index.h"
 
 // A plan is what a mode asks for, as data, before anything on disk: the
 // chosen files in the mode's order (which is also the order of the log),
@@ -29,8 +33,6 @@ enum class Refusal : std::uint8_t {
     NotABareName,    // cache: the restored name is empty or holds a separator or ":"
 };
 
-inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
-
 struct PlannedRename {
     std::string oldPath;  // full path as chosen (cache: the cached file's path)
     std::string newName;  // bare new name within the file's own folder
@@ -44,10 +46,18 @@ struct PlannedRename {
 
 enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };
 
+// The mode's name where it is written down (journals, the command line):
+// "rename", "renumber", "cache".
+std::string_view ModeName(PlanKind kind);
+std::optional<PlanKind> ModeNamed(std::string_view name);
+
+// A plan as a mode builds it, before its conflicts are decided.
 struct RenamePlan {
     PlanKind kind = PlanKind::RenameByNumber;
     std::vector<PlannedRename> entries;
 };
+
+class DecidedPlan;
 
 // Settles what the chosen files ask of each other, so that the outcome does
 // not depend on the order in which the renames are carried out:
@@ -61,8 +71,42 @@ struct RenamePlan {
 //    is gets nothing either (NameStaysTaken), and so on along the chain.
 // Entries that are not Rename on entry are left as they are; those of them
 // that bear a file (Refused) hold their name. Last, each entry that is still
-// to be renamed learns which one it waitsFor. The executor relies on this:
-// every plan goes through here before it is carried out.
-void DecideConflicts(RenamePlan& plan);
+// to be renamed learns which one it waitsFor.
+DecidedPlan DecideConflicts(RenamePlan plan);
+
+// A plan whose conflicts are decided: the only kind the executor carries
+// out. It also knows where each file lies, so that nobody splits its paths
+// again: the folders of the files, numbered in the order first seen, and
+// where each bare name starts.
+class DecidedPlan {
+public:
+    PlanKind Kind() const { return kind_; }
+    const std::vector<PlannedRename>& Entries() const { return entries_; }
+    const PlannedRename& operator[](std::size_t entry) const { return entries_[entry]; }
+    std::size_t Size() const { return entries_.size(); }
+
+    // The folders of the entries that bear a file, as their paths spell
+    // them (ending in the separator, or empty for the current folder).
+    std::size_t FolderCount() const { return folders_.size(); }
+    std::string_view Folder(std::size_t folder) const;
+    // The folder number of an entry that bears a file.
+    std::uint32_t FolderOf(std::size_t entry) const { return places_[entry].folder; }
+    // The bare name an entry's file bears now.
+    std::string_view PresentName(std::size_t entry) const;
+
+private:
+    friend DecidedPlan DecideConflicts(RenamePlan plan);
+    DecidedPlan() = default;
+
+    struct FolderText {
+        std::size_t entry;   // an entry whose path starts with the folder
+        std::size_t length;  // the folder's part of that path
+    };
+
+    PlanKind kind_ = PlanKind::RenameByNumber;
+    std::vector<PlannedRename> entries_;
+    std::vector<NamePlace> places_;    // by entry
+    std::vector<FolderText> folders_;  // by folder number
+};
 
 }  // namespace velloran

@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/os/regional_settings.h"
 #include "core/plan/exchange_order.h"
-#include "core/run/pipeline.h"
 #include "core/text/number_locator.h"
 #include "core/text/path.h"
 
@@ -50,8 +49,8 @@ std::vector<std::size_t> SortedOrder(const std::vector<FoundFile>& foundFiles) {
 
 // The record at sorted position p (from 1) is offered the number p, whether
 // or not the files before it can take their new names.
-RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
-                        std::string_view decimalSeparator) {
+DecidedPlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
+                         std::string_view decimalSeparator) {
     const std::vector<FoundFile> foundFiles = FindFiles(paths, settings.useLastNumber);
     RenamePlan plan{PlanKind::Renumber, {}};
     plan.entries.reserve(foundFiles.size());
@@ -64,15 +63,7 @@ RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSetti
                                                              found.suffix, decimalSeparator)});
         counter += 1;
     }
-    DecideConflicts(plan);
-    return plan;
-}
-
-void RenumberFiles(const std::vector<std::string>& paths, const std::string& newPrefix,
-                   int32_t minLength, bool useLastNumber, Log& log) {
-    const RenamePlan plan =
-        PlanRenumber(paths, {newPrefix, minLength, useLastNumber}, os::DecimalSeparator());
-    RunPlan(plan, SystemFileSystem(), log);
+    return DecideConflicts(std::move(plan));
 }
 
 }  // namespace velloran

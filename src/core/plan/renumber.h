@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/plan/number_settings.h"
 #include "core/plan/rename_plan.h"
-#include "core/run/log.h"
 
 namespace velloran {
 
@@ -15,12 +13,7 @@ namespace velloran {
 // of it and offered new names numbered 1, 2, 3... with the new prefix and
 // leading zeros. The entries follow that order; names without a digit take
 // no part.
-RenamePlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
-                        std::string_view decimalSeparator);
-
-// The whole mode on the system's file system, with the user's decimal
-// separator, writing its log lines.
-void RenumberFiles(const std::vector<std::string>& paths, const std::string& newPrefix,
-                   int32_t minLength, bool useLastNumber, Log& log);
+DecidedPlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
+                         std::string_view decimalSeparator);
 
 }  // namespace velloran

@@ -4,9 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/plan/name_index.h"
+#include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
-#include "core/text/path.h"
 
 namespace velloran {
 
@@ -32,14 +31,14 @@ constexpr std::size_t kProgressSteps = 1000;
 
 class Execution {
 public:
-    Execution(const RenamePlan& plan, FileSystem& fileSystem, RunObserver& observer)
-        : entries_(plan.entries),
+    Execution(const DecidedPlan& plan, FileSystem& fileSystem, RunObserver& observer)
+        : plan_(plan),
+          entries_(plan.Entries()),
           fileSystem_(fileSystem),
           observer_(observer),
           state_(entries_.size(), State::Pending),
-          places_(entries_.size()),
           progressStep_(std::max<std::size_t>(1, entries_.size() / kProgressSteps)) {
-        result_.outcomes.assign(entries_.size(), RenameOutcome::NotAttempted);
+        result_.outcomes.assign(entries_.size(), FileOutcome{});
     }
 
     RunResult Run() {
@@ -63,10 +62,8 @@ private:
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             switch (entries_[i].verdict) {
                 case PlanVerdict::Rename:
-                    Locate(i);
                     break;
                 case PlanVerdict::AlreadyNamed:
-                    Locate(i);
                     alreadyNamed.push_back(i);
                     break;
                 case PlanVerdict::NoNumber:
@@ -78,23 +75,15 @@ private:
                     break;
             }
         }
-        for (const std::string_view folder : folderNumbers_.Folders()) {
-            folders_.push_back(fileSystem_.OpenFolder(std::string(folder)));
+        for (std::size_t folder = 0; folder < plan_.FolderCount(); ++folder) {
+            folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
         // A name already as asked is so only for a file that is there.
         for (const std::size_t i : alreadyNamed) {
-            const auto& folder = folders_[places_[i].folder];
+            const auto& folder = folders_[plan_.FolderOf(i)];
             const bool there = folder && folder->HoldsFile(NameOf(i));
             Settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
         }
-    }
-
-    // The folder of entry i and where its present name starts.
-    void Locate(std::size_t i) {
-        const std::string_view path = entries_[i].oldPath;
-        const std::size_t start = NameStart(path);
-        places_[i] = {folderNumbers_.NumberOf(path.substr(0, start)),
-                      static_cast<std::uint32_t>(start)};
     }
 
     // Follows the entries that stand in each other's way from `first` on,
@@ -124,8 +113,8 @@ private:
         }
         while (end > 0 && !CancelRequested()) {
             const std::size_t i = chain[--end];
-            Settle(i, Rename(i, NameOf(i), entries_[i].newName) ? RenameOutcome::Renamed
-                                                                : RenameOutcome::Failed);
+            const SystemError error = Rename(i, NameOf(i), entries_[i].newName);
+            Settle(i, error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed, error);
         }
     }
 
@@ -137,58 +126,67 @@ private:
     void CarryOutCycle(const std::vector<std::size_t>& members) {
         const std::size_t parked = members.front();
         std::optional<std::string> parkedAt;
+        SystemError error = kNoError;
         for (int attempt = 1; attempt <= kParkingTries && !parkedAt; ++attempt) {
             std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
-            if (Rename(parked, NameOf(parked), name)) parkedAt = std::move(name);
+            error = Rename(parked, NameOf(parked), name);
+            if (error == kNoError) parkedAt = std::move(name);
         }
         if (!parkedAt) {
-            for (const std::size_t i : members) Settle(i, RenameOutcome::Failed);
+            for (const std::size_t i : members) Settle(i, RenameOutcome::Failed, error);
             return;
         }
 
         std::size_t done = members.size();
-        while (done > 1 && Rename(members[done - 1], NameOf(members[done - 1]),
-                                  entries_[members[done - 1]].newName)) {
+        while (done > 1) {
+            const std::size_t i = members[done - 1];
+            error = Rename(i, NameOf(i), entries_[i].newName);
+            if (error != kNoError) break;
             --done;
         }
-        if (done == 1 && Rename(parked, *parkedAt, entries_[parked].newName)) {
+        if (done == 1) error = Rename(parked, *parkedAt, entries_[parked].newName);
+        if (done == 1 && error == kNoError) {
             for (const std::size_t i : members) Settle(i, RenameOutcome::Renamed);
             return;
         }
-        for (std::size_t k = 1; k < done; ++k) Settle(members[k], RenameOutcome::Failed);
+        // Every member keeps its name, for the reason the cycle broke, unless
+        // another program keeps it from going back.
+        const SystemError broke = error;
+        for (std::size_t k = 1; k < done; ++k) Settle(members[k], RenameOutcome::Failed, broke);
         for (std::size_t k = done; k < members.size(); ++k) {
             const std::size_t i = members[k];
-            Settle(i, Rename(i, entries_[i].newName, NameOf(i)) ? RenameOutcome::Failed
-                                                                : RenameOutcome::Renamed);
+            const bool back = Rename(i, entries_[i].newName, NameOf(i)) == kNoError;
+            Settle(i, back ? RenameOutcome::Failed : RenameOutcome::Renamed,
+                   back ? broke : kNoError);
         }
-        if (Rename(parked, *parkedAt, NameOf(parked))) {
-            Settle(parked, RenameOutcome::Failed);
+        const SystemError parkedBack = Rename(parked, *parkedAt, NameOf(parked));
+        if (parkedBack == kNoError) {
+            Settle(parked, RenameOutcome::Failed, broke);
         } else {
             result_.stranded.emplace_back(parked, *parkedAt);
-            Settle(parked, RenameOutcome::Stranded);
+            Settle(parked, RenameOutcome::Stranded, parkedBack);
         }
     }
 
-    // One rename on disk in entry i's folder.
-    bool Rename(std::size_t i, std::string_view from, std::string_view to) {
-        const std::uint32_t folder = places_[i].folder;
-        if (!folders_[folder] || !RenameWithoutReplacing(*folders_[folder], from, to)) return false;
-        observer_.Moved(folderNumbers_.Folders()[folder], from, to);
-        return true;
+    // One rename on disk in entry i's folder; kNoError when done.
+    SystemError Rename(std::size_t i, std::string_view from, std::string_view to) {
+        const std::uint32_t folder = plan_.FolderOf(i);
+        if (!folders_[folder]) return os::NoSuchFileError();
+        const SystemError error = RenameWithoutReplacing(*folders_[folder], from, to);
+        if (error == kNoError) observer_.Moved(plan_.Folder(folder), from, to);
+        return error;
     }
 
     // Entry i's present bare name, a view into its path in the plan.
-    std::string_view NameOf(std::size_t i) const {
-        return std::string_view(entries_[i].oldPath).substr(places_[i].nameStart);
-    }
+    std::string_view NameOf(std::size_t i) const { return plan_.PresentName(i); }
 
     bool CancelRequested() {
         if (!cancelled_ && observer_.CancelRequested()) cancelled_ = true;
         return cancelled_;
     }
 
-    void Settle(std::size_t i, RenameOutcome outcome) {
-        result_.outcomes[i] = outcome;
+    void Settle(std::size_t i, RenameOutcome outcome, SystemError error = kNoError) {
+        result_.outcomes[i] = {outcome, error};
         state_[i] = State::Done;
         ++done_;
         while (settled_ < entries_.size() && state_[settled_] == State::Done) ++settled_;
@@ -201,13 +199,12 @@ private:
         nextProgress_ = done_ + progressStep_;
     }
 
+    const DecidedPlan& plan_;
     const std::vector<PlannedRename>& entries_;
     FileSystem& fileSystem_;
     RunObserver& observer_;
     std::vector<State> state_;
-    std::vector<NamePlace> places_;  // of the entries to rename or to find
-    FolderNumbers folderNumbers_;
-    std::vector<std::unique_ptr<FolderHandle>> folders_;  // by folder number
+    std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
     std::vector<std::size_t> chain_;                      // the chain at hand
     RunResult result_;
     bool cancelled_ = false;
@@ -220,7 +217,7 @@ private:
 
 }  // namespace
 
-RunResult CarryOutPlan(const RenamePlan& plan, FileSystem& fileSystem, RunObserver& observer) {
+RunResult CarryOutPlan(const DecidedPlan& plan, FileSystem& fileSystem, RunObserver& observer) {
     return Execution(plan, fileSystem, observer).Run();
 }
 

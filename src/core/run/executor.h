@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/os/file_system.h"
+#include "core/plan/cache_index.h"
 #include "core/plan/rename_plan.h"
 
 // Carries out any mode's plan on disk: the one place where files are renamed.
@@ -28,8 +29,16 @@ struct RunProgress {
     std::size_t total = 0;
 };
 
+// What became of one entry, and why it failed where the system said why.
+struct FileOutcome {
+    RenameOutcome kind = RenameOutcome::NotAttempted;
+    // Failed or Stranded on disk: the system's error code of the rename
+    // that failed (kNoError when the plan refused the file before any call).
+    SystemError error = kNoError;
+};
+
 struct RunResult {
-    std::vector<RenameOutcome> outcomes;  // one per plan entry
+    std::vector<FileOutcome> outcomes;  // one per plan entry
     // The Stranded entries with the bare name each bears now.
     std::vector<std::pair<std::size_t, std::string>> stranded;
     bool cancelled = false;
@@ -54,15 +63,21 @@ public:
     // a cycle included: the file `from` of the folder bears the name `to`.
     virtual void Moved(std::string_view /*folder*/, std::string_view /*from*/,
                        std::string_view /*to*/) {}
+    // The cache mode, after its renames: the index is about to become
+    // newText, losing these lines of the text it was read with.
+    virtual void IndexRewriting(const CacheIndex& /*index*/,
+                                const std::vector<IndexLineSpan>& /*removed*/,
+                                std::string_view /*newText*/) {}
 };
 
 // An observer that wants nothing.
 RunObserver& NoObserver();
 
-// Renames what the plan (made by DecideConflicts) asks for, with the
-// no-replace rename, relative to each folder opened once. Where one entry's
-// new name is another's present name, the other moves first; a cycle goes through a temporary name
-// in the same folder and is carried out or undone whole. Nothing is ever replaced.
-RunResult CarryOutPlan(const RenamePlan& plan, FileSystem& fileSystem, RunObserver& observer);
+// Renames what the decided plan asks for, with the no-replace rename,
+// relative to each folder opened once. Where one entry's new name is
+// another's present name, the other moves first; a cycle goes through a
+// temporary name in the same folder and is carried out or undone whole.
+// Nothing is ever replaced.
+RunResult CarryOutPlan(const DecidedPlan& plan, FileSystem& fileSystem, RunObserver& observer);
 
 }  // namespace velloran

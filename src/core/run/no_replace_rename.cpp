@@ -1,30 +1,23 @@
 #include "core/run/no_replace_rename.h"
 
-#include <memory>
-
-#include "core/text/path.h"
-
 namespace velloran {
 
-bool RenameWithoutReplacing(FolderHandle& folder, std::string_view from, std::string_view to) {
-    switch (folder.Rename(from, to)) {
+SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
+                                   std::string_view to) {
+    const RenameAnswer answer = folder.Rename(from, to);
+    switch (answer.status) {
         case RenameStatus::Done:
-            return true;
+            return kNoError;
         case RenameStatus::Refused:
-            return false;
+            return answer.error;
         case RenameStatus::NoReplaceUnsupported:
             break;
     }
-    if (!folder.Link(from, to)) return false;
-    if (folder.Remove(from)) return true;
+    if (const SystemError error = folder.Link(from, to); error != kNoError) return error;
+    const SystemError error = folder.Remove(from);
+    if (error == kNoError) return kNoError;
     folder.Remove(to);  // the file keeps its one old name
-    return false;
-}
-
-bool RenameOnDisk(FileSystem& fileSystem, const std::string& oldPath, const std::string& newName) {
-    const PathParts parts = StripFolder(oldPath);
-    const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(parts.folder);
-    return folder && RenameWithoutReplacing(*folder, parts.name, newName);
+    return error;
 }
 
 }  // namespace velloran

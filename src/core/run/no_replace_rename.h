@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/os/file_system.h"
@@ -10,11 +9,8 @@ namespace velloran {
 // Gives the file `from` the name `to` in the folder, never replacing
 // anything. Where the file system cannot rename without replacing, the file
 // gets its new name as a second link, which fails when the name exists, and
-// loses the old one only then.
-bool RenameWithoutReplacing(FolderHandle& folder, std::string_view from, std::string_view to);
-
-// The same for one file given by its full path: the new bare name lands in
-// the file's own folder.
-bool RenameOnDisk(FileSystem& fileSystem, const std::string& oldPath, const std::string& newName);
+// loses the old one only then. kNoError when done, else why not.
+SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
+                                   std::string_view to);
 
 }  // namespace velloran

@@ -11,7 +11,7 @@ namespace {
 // Writes the settled entries' lines and passes everything on.
 class LiveReport : public RunObserver {
 public:
-    LiveReport(const RenamePlan& plan, Log& log, RunObserver& next)
+    LiveReport(const DecidedPlan& plan, Log& log, RunObserver& next)
         : plan_(plan), log_(log), next_(next) {}
 
     void Progress(const RunProgress& progress, const RunResult& soFar) override {
@@ -23,9 +23,13 @@ public:
     void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
         next_.Moved(folder, from, to);
     }
+    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
+                        std::string_view newText) override {
+        next_.IndexRewriting(index, removed, newText);
+    }
 
 private:
-    const RenamePlan& plan_;
+    const DecidedPlan& plan_;
     Log& log_;
     RunObserver& next_;
     std::size_t reported_ = 0;
@@ -33,7 +37,8 @@ private:
 
 }  // namespace
 
-RunResult RunPlan(const RenamePlan& plan, FileSystem& fileSystem, Log& log, RunObserver& observer) {
+RunResult RunPlan(const DecidedPlan& plan, FileSystem& fileSystem, Log& log,
+                  RunObserver& observer) {
     LiveReport live(plan, log, observer);
     return CarryOutPlan(plan, fileSystem, live);
 }

@@ -11,7 +11,7 @@ namespace velloran {
 // carries the plan out, and the report writes each entry's log lines as
 // soon as it and all before it are settled, so that a front end can show
 // them while the run goes on. Returns the outcomes.
-RunResult RunPlan(const RenamePlan& plan, FileSystem& fileSystem, Log& log,
+RunResult RunPlan(const DecidedPlan& plan, FileSystem& fileSystem, Log& log,
                   RunObserver& observer = NoObserver());
 
 }  // namespace velloran

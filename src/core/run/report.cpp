@@ -1,20 +1,10 @@
 #include "core/run/report.h"
 
-#include <string>
+#include "core/run/cache_rewrite.h"
 
 namespace velloran {
 
 namespace {
-
-void ArrowLine(Log& log, const std::string& name) {
-    log.AddLogLine("===> " + name);
-}
-
-void NotRenamedLines(Log& log, const PlannedRename& entry) {
-    log.AddLogLine(entry.oldPath);
-    log.AddLogLine("couldnt be renamed to");
-    log.AddLogLine(entry.newName);
-}
 
 void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
                        const std::string& stranded, Log& log) {
@@ -26,30 +16,26 @@ void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
             return;
         case RenameOutcome::Renamed:
         case RenameOutcome::AlreadyNamed:
-            log.AddLogLine(entry.oldPath);
-            ArrowLine(log, entry.newName);
+            ReportRenamed(log, entry.oldPath, entry.newName);
             return;
         case RenameOutcome::Stranded:
-            log.AddLogLine(entry.oldPath);
-            ArrowLine(log, stranded);
+            ReportRenamed(log, entry.oldPath, stranded);
             return;
         case RenameOutcome::Failed:
-            NotRenamedLines(log, entry);
+            ReportNotRenamed(log, entry.oldPath, entry.newName);
             return;
     }
 }
 
-// A key listed twice names one file: once an earlier entry restored it, the
-// cache holds no file under the key any more.
-bool RestoredByAnEarlierEntry(const PlannedRename& entry, const RunResult& result) {
-    return entry.refusal == Refusal::ChosenTwice &&
-           result.outcomes[entry.sameAs] == RenameOutcome::Renamed;
-}
-
-void ReportCacheEntry(const PlannedRename& entry, RenameOutcome outcome,
-                      const std::string& stranded, const RunResult& result, Log& log) {
-    if (entry.verdict == PlanVerdict::NotFound || RestoredByAnEarlierEntry(entry, result)) {
-        log.AddLogLine(entry.oldPath + " Not found");
+void ReportCacheEntry(const DecidedPlan& plan, std::size_t i, const RunResult& result,
+                      const std::string& stranded, Log& log) {
+    const PlannedRename& entry = plan[i];
+    const RenameOutcome outcome = result.outcomes[i].kind;
+    // A key listed twice names one file: once an earlier entry restored it,
+    // the cache holds no file under the key any more.
+    if (entry.verdict == PlanVerdict::NotFound ||
+        (entry.refusal == Refusal::ChosenTwice && KeyNoLongerBorne(plan, result, i))) {
+        log.AddLogLine(entry.oldPath + std::string(kNotFound));
         return;
     }
     // A restored file, like one the run did not reach, goes unmentioned; one
@@ -62,22 +48,33 @@ void ReportCacheEntry(const PlannedRename& entry, RenameOutcome outcome,
 
 }  // namespace
 
-void ReportEntries(const RenamePlan& plan, const RunResult& result, std::size_t begin,
+void ReportRenamed(Log& log, const std::string& path, const std::string& newName) {
+    log.AddLogLine(path);
+    log.AddLogLine(std::string(kArrow) + newName);
+}
+
+void ReportNotRenamed(Log& log, const std::string& path, const std::string& newName) {
+    log.AddLogLine(path);
+    log.AddLogLine(std::string(kNotRenamed));
+    log.AddLogLine(newName);
+}
+
+void ReportEntries(const DecidedPlan& plan, const RunResult& result, std::size_t begin,
                    std::size_t end, Log& log) {
     for (std::size_t i = begin; i < end; ++i) {
-        const RenameOutcome outcome = result.outcomes[i];
+        const RenameOutcome outcome = result.outcomes[i].kind;
         const std::string stranded =
             outcome == RenameOutcome::Stranded ? result.StrandedName(i) : std::string();
-        if (plan.kind == PlanKind::CacheRestore) {
-            ReportCacheEntry(plan.entries[i], outcome, stranded, result, log);
+        if (plan.Kind() == PlanKind::CacheRestore) {
+            ReportCacheEntry(plan, i, result, stranded, log);
         } else {
-            ReportNumberEntry(plan.entries[i], outcome, stranded, log);
+            ReportNumberEntry(plan[i], outcome, stranded, log);
         }
     }
 }
 
-void ReportRun(const RenamePlan& plan, const RunResult& result, Log& log) {
-    ReportEntries(plan, result, 0, plan.entries.size(), log);
+void ReportRun(const DecidedPlan& plan, const RunResult& result, Log& log) {
+    ReportEntries(plan, result, 0, plan.Size(), log);
 }
 
 }  // namespace velloran

@@ -13,10 +13,14 @@ std::vector<std::string_view> SplitIndexLines(std::string_view text) {
             break;
         }
         lines.push_back(text.substr(start, stop - start));
-        const bool crLf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
-        start = stop + (crLf ? 2 : 1);
+        start = stop + LineBreakLengthAt(text, stop);
     }
     return lines;
+}
+
+std::size_t LineBreakLengthAt(std::string_view text, std::size_t at) {
+    if (at >= text.size() || !IsLineBreak(text[at])) return 0;
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
 IndexEntry CutIndexEntry(std::string_view line) {

@@ -14,6 +14,14 @@ namespace velloran {
 // Nothing is converted or trimmed.
 std::vector<std::string_view> SplitIndexLines(std::string_view text);
 
+inline bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The length of the line break that starts at `at`: 2 for CR LF, 1 for a
+// lone CR or LF, 0 for none (also at the end of the text).
+std::size_t LineBreakLengthAt(std::string_view text, std::size_t at);
+
 // The fields of an entry line, by position alone: characters 1 to 34 are the
 // key (the whole line when shorter), the 35th is skipped unread whatever it
 // is, and the rest is the name to restore (empty for 35 characters or fewer).

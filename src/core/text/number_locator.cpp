@@ -10,6 +10,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/text/hex.h"
+
 namespace velloran {
 
 bool HoldsDigit(std::string_view name) {
@@ -132,20 +134,13 @@ std::string BuildNewName(std::string_view prefix, double number, int32_t minLeng
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Hexadecimal digits up to the end of the text, at most FFFFFFFF; the top
 // half stands for the negative numbers with the same 32 bits.
 std::optional<int32_t> ParseHex(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = HexValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<uint64_t>(digit);
         if (value > 0xFFFFFFFFu) return std::nullopt;

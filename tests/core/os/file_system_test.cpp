@@ -10,6 +10,7 @@
 
 #include "core/os/regional_settings.h"
 #include "core/run/no_replace_rename.h"
+#include "core/text/path.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -25,8 +26,11 @@ std::unique_ptr<FolderHandle> Open(const std::string& folder) {
     return SystemFileSystem().OpenFolder(folder);
 }
 
+// One file given by its full path gets the bare new name in its own folder.
 bool RenameOnDisk(const std::string& oldPath, const std::string& newName) {
-    return velloran::RenameOnDisk(SystemFileSystem(), oldPath, newName);
+    const PathParts parts = StripFolder(oldPath);
+    const std::unique_ptr<FolderHandle> folder = SystemFileSystem().OpenFolder(parts.folder);
+    return folder && RenameWithoutReplacing(*folder, parts.name, newName) == kNoError;
 }
 
 TEST(OpenFolder, OpensFoldersOnly) {
@@ -81,7 +85,7 @@ TEST(FolderHandle, RenamesInTheOpenedFolderAfterItsParentMoved) {
     const auto handle = Open(folder / "before/sub/");
     ASSERT_TRUE(RenameOnDisk(folder / "before", "after"));
 
-    EXPECT_EQ(handle->Rename("a1.txt", "a0001.txt"), RenameStatus::Done);
+    EXPECT_EQ(handle->Rename("a1.txt", "a0001.txt").status, RenameStatus::Done);
     EXPECT_EQ(test::NamesIn(folder / "after/sub/"), Names{"a0001.txt"});
 }
 

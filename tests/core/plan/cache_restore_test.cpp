@@ -13,6 +13,7 @@
 #include "core/text/index_lines.h"
 #include "support/child_process.h"
 #include "support/fake_file_system.h"
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "support/vector_log.h"
@@ -49,7 +50,7 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
     CurrentFolder elsewhere(other.Path());
     VectorLog log;
 
-    RestoreCacheNames(folder / "cache.ini", log);
+    test::RestoreCacheNames(folder / "cache.ini", log);
 
     EXPECT_EQ(log.lines, std::vector<std::string>{folder / kKeyB + ".uxx Not found"});
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
@@ -80,7 +81,7 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     folder.AddFolder(Key("FOLDER") + ".uxx");
     VectorLog log;
 
-    RestoreCacheNames(folder / "cache.ini", log);
+    test::RestoreCacheNames(folder / "cache.ini", log);
 
     const auto cached = [&](const std::string& key) { return folder / key + ".uxx"; };
     EXPECT_EQ(
@@ -135,7 +136,7 @@ TEST(RestoreCacheNames, ProcessesEveryLineFromTheSecondAndKeepsEveryOtherByte) {
         folder.AddFile(Key("ONE") + ".uxx");
         VectorLog log;
 
-        RestoreCacheNames(folder / "cache.ini", log);
+        test::RestoreCacheNames(folder / "cache.ini", log);
 
         EXPECT_THAT(log.lines, ::testing::IsEmpty());
         EXPECT_EQ(folder.Names().count("one.dat"), c.restored ? 1u : 0u);
@@ -192,7 +193,7 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
     const std::set<std::string> before = NamesIn(folder);
     VectorLog log;
 
-    RestoreCacheNames(folder + "cache.ini", log);
+    test::RestoreCacheNames(folder + "cache.ini", log);
 
     EXPECT_EQ(outer.Names(), (std::set<std::string>{"cache", "victim.dat", "victim.uxx"}));
     EXPECT_EQ(outer.Content("victim.dat"), "victim.dat");
@@ -224,7 +225,7 @@ TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
     folder.AddFile(Key("99999") + ".uxx");
     VectorLog log;
 
-    RestoreCacheNames(folder / "cache.ini", log);
+    test::RestoreCacheNames(folder / "cache.ini", log);
 
     EXPECT_EQ(log.lines.size(), 99999u);
     EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
@@ -237,7 +238,7 @@ TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
     folder.AddFile(Key("ONE") + ".uxx");
     VectorLog log;
     try {
-        RestoreCacheNames(folder / "cache.ini", log);
+        test::RestoreCacheNames(folder / "cache.ini", log);
         ADD_FAILURE() << "a missing index was read";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -255,7 +256,7 @@ std::string RestoreInChild(const std::string& indexPath, bool (*prepare)()) {
         VectorLog log;
         std::string ending = "no error";
         try {
-            RestoreCacheNames(indexPath, log);
+            test::RestoreCacheNames(indexPath, log);
         } catch (const RunError& error) {
             ending = error.what();
         }
@@ -320,7 +321,7 @@ TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
     VectorLog log;
 
     try {
-        RestoreCacheNames(folder / "cache.ini", log);
+        test::RestoreCacheNames(folder / "cache.ini", log);
         ADD_FAILURE() << "a read-only index was rewritten";
     } catch (const EFCreateError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -344,7 +345,7 @@ TEST(RestoreCacheNamesOnAFakeDisk, AnInterruptedCycleLeavesEveryFileUnderItsKey)
     disk.FailRename(2);
     VectorLog log;
 
-    RestoreCacheNames(disk / "cache.ini", log, disk);
+    test::RestoreCacheNames(disk / "cache.ini", log, disk);
 
     EXPECT_EQ(log.lines, (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to",
                                                    kKeyB + ".uxx", disk / kKeyB + ".uxx",
@@ -365,7 +366,7 @@ TEST(RestoreCacheNamesOnAFakeDisk, AShortWriteKeepsTheRenamesAndTheIndex) {
     disk.FailWriteAfter(4);
     VectorLog log;
 
-    EXPECT_THROW(RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
+    EXPECT_THROW(test::RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
 
     EXPECT_EQ(log.lines, std::vector<std::string>{disk / kKeyB + ".uxx Not found"});
     EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
@@ -397,7 +398,7 @@ TEST(RestoreCacheNames, ACancelledRunKeepsTheEntriesItDidNotRestore) {
     CancelAfter cancel(1);
 
     const RunResult result =
-        RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), cancel);
+        test::RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), cancel);
 
     EXPECT_TRUE(result.cancelled);
     EXPECT_THAT(log.lines, ::testing::IsEmpty());
@@ -424,7 +425,7 @@ TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
     } observer([&] { folder.AddFile("cache.ini", index + appended); });
     VectorLog log;
 
-    EXPECT_THROW(RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
+    EXPECT_THROW(test::RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
                  EFCreateError);
 
     EXPECT_EQ(folder.Content("cache.ini"), index + appended);

@@ -8,6 +8,7 @@
 
 #include "core/run/pipeline.h"
 #include "support/fake_file_system.h"
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "support/vector_log.h"
@@ -25,7 +26,7 @@ protected:
     Lines Run(const std::vector<std::string>& names, const std::string& prefix = "",
               int32_t minLength = 4, bool last = false) {
         VectorLog log;
-        RenameByNumber(folder_.Paths(names), prefix, minLength, last, log);
+        test::RenameByNumber(folder_.Paths(names), prefix, minLength, last, log);
         return log.lines;
     }
 
@@ -66,7 +67,7 @@ TEST_F(RenameByNumberTest, AppliesPrefixMinimumLengthAndLastNumber) {
         TempFolder one;
         one.AddFile(c.name);
         VectorLog log;
-        RenameByNumber({one / c.name}, c.prefix, c.minLength, c.last, log);
+        test::RenameByNumber({one / c.name}, c.prefix, c.minLength, c.last, log);
         EXPECT_EQ(log.lines, (Lines{one / c.name, "===> " + c.expected})) << c.name;
         EXPECT_EQ(one.Names(), (std::set<std::string>{c.expected})) << c.name;
     }

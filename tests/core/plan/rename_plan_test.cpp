@@ -35,9 +35,8 @@ std::vector<Decided> Decide(const std::vector<std::pair<std::string, std::string
     const TempFolder folder;  // only for its path: nothing is touched
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
-    DecideConflicts(plan);
     std::vector<Decided> decided;
-    for (const PlannedRename& entry : plan.entries)
+    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries())
         decided.push_back({entry.verdict, entry.refusal});
     return decided;
 }
@@ -86,8 +85,9 @@ TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
     const TempFolder folder;
     RenamePlan plan{PlanKind::Renumber,
                     {{folder / "one/a1", "x1"}, {folder / "two/b1", "x1"}, {folder / "x1", "y1"}}};
-    DecideConflicts(plan);
-    for (const PlannedRename& entry : plan.entries) EXPECT_EQ(entry.verdict, kRename);
+    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries()) {
+        EXPECT_EQ(entry.verdict, kRename);
+    }
 }
 
 // With b5.txt, a1-0005.txt and n1-0005.txt chosen in that order, the new
@@ -97,23 +97,23 @@ TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
 TEST(DecideConflicts, TheEarlierFileGetsTheNameWhateverChainsTheExecutorFinds) {
     TempFolder folder;
     for (const char* name : {"b5.txt", "a1-0005.txt", "n1-0005.txt"}) folder.AddFile(name);
-    const RenamePlan plan = PlanRenameByNumber(
+    const DecidedPlan plan = PlanRenameByNumber(
         folder.Paths({"b5.txt", "a1-0005.txt", "n1-0005.txt"}), {"n1-", 4, false}, ".");
-    ASSERT_EQ(plan.entries.size(), 3u);
-    EXPECT_EQ(plan.entries[0].verdict, kRefused);
-    EXPECT_EQ(plan.entries[1].verdict, kRename);
-    EXPECT_EQ(plan.entries[1].newName, "n1-0001-0005.txt");
-    EXPECT_EQ(plan.entries[2].refusal, Refusal::NameClaimed);
+    ASSERT_EQ(plan.Size(), 3u);
+    EXPECT_EQ(plan[0].verdict, kRefused);
+    EXPECT_EQ(plan[1].verdict, kRename);
+    EXPECT_EQ(plan[1].newName, "n1-0001-0005.txt");
+    EXPECT_EQ(plan[2].refusal, Refusal::NameClaimed);
 }
 
 TEST(DecideConflicts, AFileChosenTwiceIsRenumberedOnce) {
     TempFolder folder;
-    const RenamePlan plan =
+    const DecidedPlan plan =
         PlanRenumber(folder.Paths({"b7.txt", "a5.txt", "b7.txt"}), {"x", 4, false}, ".");
-    ASSERT_EQ(plan.entries.size(), 3u);
-    EXPECT_EQ(plan.entries[2].refusal, Refusal::ChosenTwice);
-    EXPECT_EQ(plan.entries[2].oldPath, folder / "b7.txt");
-    EXPECT_EQ(plan.entries[plan.entries[2].sameAs].newName, "x0002.txt");
+    ASSERT_EQ(plan.Size(), 3u);
+    EXPECT_EQ(plan[2].refusal, Refusal::ChosenTwice);
+    EXPECT_EQ(plan[2].oldPath, folder / "b7.txt");
+    EXPECT_EQ(plan[plan[2].sameAs].newName, "x0002.txt");
 }
 
 }  // namespace

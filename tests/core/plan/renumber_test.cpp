@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/vector_log.h"
 
@@ -24,7 +25,7 @@ protected:
     Lines Run(const std::vector<std::string>& names, const std::string& prefix = "",
               int32_t minLength = 4, bool last = false) {
         VectorLog log;
-        RenumberFiles(folder_.Paths(names), prefix, minLength, last, log);
+        test::RenumberFiles(folder_.Paths(names), prefix, minLength, last, log);
         return log.lines;
     }
 
@@ -106,7 +107,7 @@ TEST_F(RenumberTest, ChainsOfNamesAllSucceed) {
             expected.insert(expected.end(), {chain / c.names[i], "===> " + c.newNames[i]});
         }
         VectorLog log;
-        RenumberFiles(paths, "", 1, false, log);
+        test::RenumberFiles(paths, "", 1, false, log);
         EXPECT_EQ(log.lines, expected);
         EXPECT_EQ(chain.Names(), Names(c.newNames.begin(), c.newNames.end()));
         for (std::size_t i = 0; i < c.names.size(); ++i) {
@@ -173,7 +174,7 @@ TEST_F(RenumberTest, SettingsShapeTheNewNames) {
             paths.push_back(one / name);
         }
         VectorLog log;
-        RenumberFiles(paths, c.prefix, c.minLength, c.last, log);
+        test::RenumberFiles(paths, c.prefix, c.minLength, c.last, log);
         ASSERT_EQ(log.lines.size(), 2 * c.newNames.size()) << c.names.front();
         for (std::size_t i = 0; i < c.newNames.size(); ++i) {
             EXPECT_EQ(log.lines[2 * i + 1], "===> " + c.newNames[i]) << c.names.front();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 #include "support/fake_file_system.h"
 #include "support/temp_folder.h"
@@ -27,17 +28,22 @@ constexpr auto kNotAttempted = RenameOutcome::NotAttempted;
 // A plan over files of one folder (a TempFolder or a FakeFileSystem), each
 // offered a new name, with its conflicts decided.
 template <typename Folder>
-RenamePlan PlanOf(const Folder& folder,
-                  const std::vector<std::pair<std::string, std::string>>& pairs) {
+DecidedPlan PlanOf(const Folder& folder,
+                   const std::vector<std::pair<std::string, std::string>>& pairs) {
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
-    DecideConflicts(plan);
-    return plan;
+    return DecideConflicts(std::move(plan));
 }
 
-Outcomes CarryOut(const RenamePlan& plan, FileSystem& fileSystem = SystemFileSystem(),
+Outcomes KindsOf(const RunResult& result) {
+    Outcomes kinds;
+    for (const FileOutcome& outcome : result.outcomes) kinds.push_back(outcome.kind);
+    return kinds;
+}
+
+Outcomes CarryOut(const DecidedPlan& plan, FileSystem& fileSystem = SystemFileSystem(),
                   RunObserver& observer = NoObserver()) {
-    return CarryOutPlan(plan, fileSystem, observer).outcomes;
+    return KindsOf(CarryOutPlan(plan, fileSystem, observer));
 }
 
 TEST(CarryOutPlan, ChainsMoveFromTheFarEndFirst) {
@@ -105,12 +111,27 @@ TEST(CarryOutPlan, AFileThatCannotGoBackIsReportedUnderTheNameItBears) {
     };
     const RunResult result =
         CarryOutPlan(PlanOf(disk, {{"a", "b"}, {"b", "c"}, {"c", "a"}}), disk, NoObserver());
-    EXPECT_EQ(result.outcomes, (Outcomes{kStranded, kFailed, kRenamed}));
+    EXPECT_EQ(KindsOf(result), (Outcomes{kStranded, kFailed, kRenamed}));
     EXPECT_EQ(result.StrandedName(0), ".velloran-cycle-1.tmp");
     EXPECT_EQ(disk.Content(".velloran-cycle-1.tmp"), "a");
     EXPECT_EQ(disk.Content("a"), "c");
     EXPECT_EQ(disk.Content("b"), "b");
     EXPECT_EQ(disk.Content("c"), "intruder");
+}
+
+// The system's own reason stays with each file that it kept from its name;
+// a file the plan refused never reached the system.
+TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
+    TempFolder folder;
+    for (const char* name : {"a1", "taken", "b2"}) folder.AddFile(name);
+    const RunResult result = CarryOutPlan(
+        PlanOf(folder, {{"a1", "taken"}, {"gone", "x"}, {"b2", "b0002"}, {"b2", "b2-again"}}),
+        SystemFileSystem(), NoObserver());
+    EXPECT_EQ(KindsOf(result), (Outcomes{kFailed, kFailed, kRenamed, kFailed}));
+    EXPECT_EQ(os::ReasonText(result.outcomes[0].error), "der Name ist belegt");
+    EXPECT_EQ(os::ReasonText(result.outcomes[1].error), "die Datei gibt es nicht");
+    EXPECT_EQ(result.outcomes[2].error, kNoError);
+    EXPECT_EQ(result.outcomes[3].error, kNoError) << "refused by the plan, not by the system";
 }
 
 // Where the file system cannot rename without replacing, a file gets its new
@@ -122,8 +143,8 @@ TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
     disk.AddFile("b2");
     disk.AddFile("taken", "keep me");
     const auto folder = disk.OpenFolder(disk.Root());
-    EXPECT_TRUE(RenameWithoutReplacing(*folder, "a1", "a0001"));
-    EXPECT_FALSE(RenameWithoutReplacing(*folder, "b2", "taken"));
+    EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
+    EXPECT_NE(RenameWithoutReplacing(*folder, "b2", "taken"), kNoError);
     EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
     EXPECT_EQ(disk.Content("a0001"), "a1");
     EXPECT_EQ(disk.Content("taken"), "keep me");
@@ -159,7 +180,7 @@ TEST(CarryOutPlan, ACancelStopsBetweenRenamesButNeverInsideACycle) {
         SystemFileSystem(), cancelAfterOne);
 
     EXPECT_TRUE(result.cancelled);
-    EXPECT_EQ(result.outcomes,
+    EXPECT_EQ(KindsOf(result),
               (Outcomes{kRenamed, kRenamed, kNotAttempted, kNotAttempted, kNotAttempted}));
     EXPECT_EQ(cancelAfterOne.moves, (std::vector<std::string>{"a>.velloran-cycle-1.tmp", "b>a",
                                                               ".velloran-cycle-1.tmp>b"}));
@@ -170,9 +191,8 @@ TEST(CarryOutPlan, ACancelStopsBetweenRenamesButNeverInsideACycle) {
     CancellingObserver cancelAfterTwo(2);
     TempFolder chain;
     for (const char* name : {"p1", "p2", "p3"}) chain.AddFile(name);
-    EXPECT_EQ(CarryOutPlan(PlanOf(chain, {{"p1", "p2"}, {"p2", "p3"}, {"p3", "p4"}}),
-                           SystemFileSystem(), cancelAfterTwo)
-                  .outcomes,
+    EXPECT_EQ(KindsOf(CarryOutPlan(PlanOf(chain, {{"p1", "p2"}, {"p2", "p3"}, {"p3", "p4"}}),
+                                   SystemFileSystem(), cancelAfterTwo)),
               (Outcomes{kNotAttempted, kRenamed, kRenamed}));
     EXPECT_EQ(chain.Names(), (Names{"p1", "p3", "p4"}));
     EXPECT_EQ(chain.Content("p1"), "p1");

@@ -24,11 +24,11 @@ Lines Report(PlanKind kind, const std::vector<Entry>& entries) {
     RunResult result;
     for (const Entry& entry : entries) {
         plan.entries.push_back(entry.planned);
-        result.outcomes.push_back(entry.outcome);
+        result.outcomes.push_back({entry.outcome});
     }
     result.stranded.emplace_back(4, ".velloran-cycle-1.tmp");
     VectorLog log;
-    ReportRun(plan, result, log);
+    ReportRun(DecideConflicts(std::move(plan)), result, log);
     return log.lines;
 }
 

@@ -48,30 +48,31 @@ public:
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
 
-    RenameStatus Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        if (!source.Valid() || !target.Valid()) return RenameStatus::Refused;
+        if (!source.Valid() || !target.Valid()) return {RenameStatus::Refused, EINVAL};
         if (renameat2(fd_, source.CStr(), fd_, target.CStr(), RENAME_NOREPLACE) == 0) {
-            return RenameStatus::Done;
+            return {RenameStatus::Done};
         }
         // Some file systems (older network and FUSE ones) do not know the flag.
         if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-            return RenameStatus::NoReplaceUnsupported;
+            return {RenameStatus::NoReplaceUnsupported, errno};
         }
-        return RenameStatus::Refused;
+        return {RenameStatus::Refused, errno};
     }
 
-    bool Link(std::string_view from, std::string_view to) override {
+    SystemError Link(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        return source.Valid() && target.Valid() &&
-               linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0;
+        if (!source.Valid() || !target.Valid()) return EINVAL;
+        return linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0 ? kNoError : errno;
     }
 
-    bool Remove(std::string_view name) override {
+    SystemError Remove(std::string_view name) override {
         const CName file(name);
-        return file.Valid() && unlinkat(fd_, file.CStr(), 0) == 0;
+        if (!file.Valid()) return EINVAL;
+        return unlinkat(fd_, file.CStr(), 0) == 0 ? kNoError : errno;
     }
 
     bool HoldsFile(std::string_view name) override {

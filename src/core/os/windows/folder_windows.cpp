@@ -29,22 +29,29 @@ class WindowsFolder : public FolderHandle {
 public:
     explicit WindowsFolder(std::string folder) : folder_(std::move(folder)) {}
 
-    RenameStatus Rename(std::string_view from, std::string_view to) override {
-        if (!IsBareName(from) || !IsBareName(to)) return RenameStatus::Refused;
+    RenameAnswer Rename(std::string_view from, std::string_view to) override {
+        if (!IsBareName(from) || !IsBareName(to)) {
+            return {RenameStatus::Refused, ERROR_INVALID_NAME};
+        }
         // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
         // folder bears the new name, letter case aside.
-        return MoveFileExA(PathOf(from).c_str(), PathOf(to).c_str(), 0) != 0
-                   ? RenameStatus::Done
-                   : RenameStatus::Refused;
+        if (MoveFileExA(PathOf(from).c_str(), PathOf(to).c_str(), 0) != 0) {
+            return {RenameStatus::Done};
+        }
+        return {RenameStatus::Refused, static_cast<SystemError>(GetLastError())};
     }
 
-    bool Link(std::string_view from, std::string_view to) override {
-        return IsBareName(from) && IsBareName(to) &&
-               CreateHardLinkA(PathOf(to).c_str(), PathOf(from).c_str(), nullptr) != 0;
+    SystemError Link(std::string_view from, std::string_view to) override {
+        if (!IsBareName(from) || !IsBareName(to)) return ERROR_INVALID_NAME;
+        return CreateHardLinkA(PathOf(to).c_str(), PathOf(from).c_str(), nullptr) != 0
+                   ? kNoError
+                   : static_cast<SystemError>(GetLastError());
     }
 
-    bool Remove(std::string_view name) override {
-        return IsBareName(name) && DeleteFileA(PathOf(name).c_str()) != 0;
+    SystemError Remove(std::string_view name) override {
+        if (!IsBareName(name)) return ERROR_INVALID_NAME;
+        return DeleteFileA(PathOf(name).c_str()) != 0 ? kNoError
+                                                      : static_cast<SystemError>(GetLastError());
     }
 
     bool HoldsFile(std::string_view name) override {

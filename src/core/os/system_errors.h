@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/os/file_system.h"
+
+// The system's error codes, as far as the rest of the program needs to
+// name them.
+namespace velloran::os {
+
+// The code of a file or folder that is not there (ENOENT; on Windows
+// ERROR_PATH_NOT_FOUND): what a rename in a folder that could not be
+// opened fails with.
+SystemError NoSuchFileError();
+// The code of a name that a file, folder or link bears already (EEXIST).
+SystemError NameTakenError();
+// The code of a name the file system does not allow (EINVAL; on Windows
+// ERROR_INVALID_NAME).
+SystemError InvalidNameError();
+
+// Why a call failed, in a few German words for the user ("der Name ist
+// belegt"); the system's own text for codes without words of ours.
+std::string ReasonText(SystemError error);
+
+}  // namespace velloran::os

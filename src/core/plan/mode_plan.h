@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/os/file_system.h"
+#include "core/plan/cache_index.h"
+#include "core/plan/number_settings.h"
+#include "core/plan/rename_plan.h"
+
+// What a front end asks of a mode, and the mode's plan: the one way from
+// a user's choice to the data that the executor carries out.
+namespace velloran {
+
+// A mode over the chosen files (the cache: its index alone) with the
+// settings of its controls.
+struct ModeRequest {
+    PlanKind kind = PlanKind::RenameByNumber;
+    std::vector<std::string> paths;
+    NumberSettings settings;  // the number modes
+};
+
+struct ModePlan {
+    DecidedPlan plan;
+    // The cache mode: the index the run rewrites at its end.
+    std::optional<CacheIndex> cacheIndex;
+};
+
+// The request's plan, its conflicts decided. The cache mode reads the index
+// here and raises EFOpenError when it cannot; nothing is changed on disk.
+ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
+                  std::string_view decimalSeparator);
+
+}  // namespace velloran

@@ -1,0 +1,24 @@
+#include "core/run/mode_run.h"
+
+#include <string>
+#include <vector>
+
+#include "core/run/cache_rewrite.h"
+#include "core/run/pipeline.h"
+
+namespace velloran {
+
+RunResult CarryOutMode(const ModePlan& plan, FileSystem& fileSystem, Log& log,
+                       RunObserver& observer) {
+    RunResult result = RunPlan(plan.plan, fileSystem, log, observer);
+    if (plan.cacheIndex) {
+        const CacheIndex& index = *plan.cacheIndex;
+        const std::vector<IndexLineSpan> removed = RemovedLines(plan, result);
+        const std::string remaining = RemainingIndex(index, removed);
+        observer.IndexRewriting(index, removed, remaining);
+        fileSystem.ReplaceIndexFile(index.path, remaining, index.file.stamp);
+    }
+    return result;
+}
+
+}  // namespace velloran
