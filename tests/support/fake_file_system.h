@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     void FailWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
     // How many times Rename was called.
     int RenameCalls() const { return renameCalls_; }
+    // Names match whatever their letter case, as on FAT: a name taken but
+    // for case is taken.
+    void IgnoreLetterCase() { ignoresCase_ = true; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -60,13 +64,20 @@ private:
     struct Node {
         bool folder = false;
         std::string content;
-        int version = 0;  // counts the changes of its content
+        int version = 0;       // counts the changes of its content
+        std::uint64_t id = 0;  // what it is, whatever it is named
     };
+    using Nodes = std::map<std::string, Node>;
 
     const Node* Find(const std::string& path) const;
+    // The node of the path, matched as the fake matches names.
+    Nodes::iterator Lookup(const std::string& path);
+    Node& Make(const std::string& path);
 
     std::string root_;
-    std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
+    Nodes nodes_;  // by full path, folders without their last separator
+    std::uint64_t lastId_ = 0;
+    bool ignoresCase_ = false;
     bool refuseNoReplace_ = false;
     int failingRename_ = 0;
     int renameCalls_ = 0;

@@ -61,7 +61,11 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
 
 // Entries whose cached file could not be given its name are reported and
 // stay in the index, since it is the only record of that name. A key listed
-// twice names one file: its first entry counts.
+// twice names one file, and its lines are read one after another: the first
+// whose name can be given gets the file (TAKEN's second line, after its
+// first asks for a taken name), and a line after it finds the file gone
+// (ONE's second line). Once the file is restored, every line of its key
+// leaves the index.
 TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     TempFolder folder;
     const std::string taken = Key("TAKEN") + "=taken.dat";
@@ -84,25 +88,24 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     test::RestoreCacheNames(folder / "cache.ini", log);
 
     const auto cached = [&](const std::string& key) { return folder / key + ".uxx"; };
-    EXPECT_EQ(
-        log.lines,
-        (std::vector<std::string>{
-            cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
-            "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
-            cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
-            "couldnt be renamed to", "one.dat", cached(Key("TAKEN")), "couldnt be renamed to",
-            "two.dat", cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
+                  "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
+                  cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat",
+                  cached(Key("SECOND")), "couldnt be renamed to", "one.dat",
+                  cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
     EXPECT_EQ(folder.Names(),
-              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "sub", "SHORT.uxx",
-                                     Key("TAKEN") + ".uxx", Key("NOTBARE") + ".uxx",
-                                     Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
+              (std::set<std::string>{"cache.ini", "one.dat", "two.dat", "taken.dat", "sub",
+                                     "SHORT.uxx", Key("NOTBARE") + ".uxx", Key("SECOND") + ".uxx",
+                                     Key("FOLDER") + ".uxx"}));
     EXPECT_EQ(folder.Content("one.dat"), Key("ONE") + ".uxx");
+    EXPECT_EQ(folder.Content("two.dat"), Key("TAKEN") + ".uxx");
     EXPECT_EQ(folder.Content("taken.dat"), "taken.dat");
     // The lines of restored and missing files go, each with its own break;
     // every other byte stays.
-    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
-                                               notBare + "\r\n" + second + "\n" + takenAgain +
-                                               "\n");
+    EXPECT_EQ(folder.Content("cache.ini"),
+              "[Cache]\n" + shortLine + "\r\n" + notBare + "\r\n" + second + "\n");
 }
 
 // Line 0 is skipped whatever it holds, a zero byte ends the text, and an
