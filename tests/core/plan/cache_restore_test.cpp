@@ -108,6 +108,67 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
               "[Cache]\n" + shortLine + "\r\n" + notBare + "\r\n" + second + "\n");
 }
 
+// The lines of an index are read one after another: while the plan refuses
+// the name of a key's earlier line, a later line of the key gets the file.
+TEST(RestoreCacheNames, AKeyListedAgainGetsItsTurnWhileTheEarlierNamesAreRefused) {
+    struct Case {
+        const char* what;
+        std::string before;  // lines before the key's two lines
+        std::string first;   // the name of the key's first line
+        std::string second;  // ... and of its second
+        bool restored;       // the file takes the second name
+    };
+    const Case cases[] = {
+        {"a name that is not bare", "", "sub/x.dat", "b.dat", true},
+        {"a name taken outside the cache", "", "taken.dat", "b.dat", true},
+        {"a name an earlier line has", Key("OTHER") + "=a.dat\r\n", "a.dat", "b.dat", true},
+        {"both names refused", "", "taken.dat", "sub/y.dat", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string first = Key("KEY") + "=" + c.first;
+        const std::string second = Key("KEY") + "=" + c.second;
+        folder.AddFile("cache.ini", kEmptyIndex + c.before + first + "\r\n" + second + "\r\n");
+        folder.AddFile(Key("KEY") + ".uxx");
+        folder.AddFile(Key("OTHER") + ".uxx");
+        folder.AddFile("taken.dat");
+        VectorLog log;
+
+        test::RestoreCacheNames(folder / "cache.ini", log);
+
+        const std::string cached = folder / Key("KEY") + ".uxx";
+        std::vector<std::string> lines = {cached, "couldnt be renamed to", c.first};
+        if (!c.restored) lines.insert(lines.end(), {cached, "couldnt be renamed to", c.second});
+        EXPECT_EQ(log.lines, lines);
+        EXPECT_EQ(folder.Names().count(c.second), c.restored ? 1u : 0u);
+        // Once the file is restored, both lines of its key go.
+        EXPECT_EQ(folder.Content("cache.ini"),
+                  kEmptyIndex + (c.restored ? "" : first + "\r\n" + second + "\r\n"));
+    }
+}
+
+// A rename that fails only when it is tried (another program took the name
+// meanwhile) gives the key's later line no second turn: the file keeps its
+// key, and both lines stay.
+TEST(RestoreCacheNamesOnAFakeDisk, ARenameThatFailsAtItsTurnGivesNoSecondTurn) {
+    FakeFileSystem disk;
+    const std::string first = kKeyA + "=a.dat";
+    const std::string second = kKeyA + "=b.dat";
+    disk.AddFile("cache.ini", kEmptyIndex + first + "\r\n" + second + "\r\n");
+    disk.AddFile(kKeyA + ".uxx");
+    disk.FailRename(1);
+    VectorLog log;
+
+    test::RestoreCacheNames(disk / "cache.ini", log, disk);
+
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to", "a.dat",
+                                        disk / kKeyA + ".uxx", "couldnt be renamed to", "b.dat"}));
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx"}));
+    EXPECT_EQ(disk.Content("cache.ini"), kEmptyIndex + first + "\r\n" + second + "\r\n");
+}
+
 // Line 0 is skipped whatever it holds, a zero byte ends the text, and an
 // empty line is no entry. The rewritten index loses the restored entry's
 // line and nothing else: an unusual index keeps every entry it was not done
