@@ -62,6 +62,19 @@ TEST(ParseCommandLine, RefusesWrongUse) {
         {{"rename", "-0", "a1"}, "Die Option -0 gilt nur für die Liste von --files-from"},
         {{"rename", "-n", "--journal", "j", "a1"},
          "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal"},
+        // A forgotten value must not swallow the next option.
+        {{"rename", "--prefix", "-n", "a1"},
+         "Nach --prefix steht die Option -n statt eines Wertes; ist sie als Wert gemeint, "
+         "schreiben Sie --prefix=-n"},
+        {{"rename", "--journal", "--dry-run", "a1"},
+         "Nach --journal steht die Option --dry-run statt eines Wertes; ist sie als Wert "
+         "gemeint, schreiben Sie --journal=--dry-run"},
+        {{"rename", "--files-from", "-0", "a1"},
+         "Nach --files-from steht die Option -0 statt eines Wertes; ist sie als Wert gemeint, "
+         "schreiben Sie --files-from=-0"},
+        {{"rename", "--min-length", "--", "a1"},
+         "Nach --min-length steht die Option -- statt eines Wertes; ist sie als Wert gemeint, "
+         "schreiben Sie --min-length=--"},
     };
     for (const auto& c : cases) {
         try {
@@ -71,6 +84,26 @@ TEST(ParseCommandLine, RefusesWrongUse) {
             EXPECT_EQ(error.what(), c.message + " (Hilfe: velloran-cli --help)");
         }
     }
+}
+
+// A value that only looks like an option is a value: the word is none of
+// ours, or it stands after "=".
+TEST(ParseCommandLine, TakesAnOptionsValueThatIsNoneOfOurOptions) {
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix", "-x", "a1"}).settings.newPrefix, "-x");
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix", "-", "a1"}).settings.newPrefix, "-");
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix=-n", "a1"}).settings.newPrefix, "-n");
+    EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a1"}).settings.minLength, -3);
+    const CommandLine line = ParseCommandLine({"rename", "--prefix=--last", "a1"});
+    EXPECT_EQ(line.settings.newPrefix, "--last");
+    EXPECT_FALSE(line.settings.useLastNumber);
+}
+
+TEST(ParseCommandLine, TakesTheLaterOfQuietAndVerbose) {
+    EXPECT_EQ(ParseCommandLine({"rename", "a1"}).verbosity, Verbosity::Normal);
+    EXPECT_EQ(ParseCommandLine({"rename", "-q", "a1"}).verbosity, Verbosity::Quiet);
+    EXPECT_EQ(ParseCommandLine({"undo", "j", "--quiet", "-v"}).verbosity, Verbosity::Verbose);
+    EXPECT_EQ(ParseCommandLine({"cache", "--verbose", "c.ini", "--quiet"}).verbosity,
+              Verbosity::Quiet);
 }
 
 TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {
