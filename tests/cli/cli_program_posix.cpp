@@ -140,15 +140,6 @@ pid_t StartInTerminal(std::vector<std::string> words, const std::string& folder,
     return child;
 }
 
-// Everything the terminal shows until the program and its children are gone.
-std::string ReadTerminal(int terminal) {
-    std::string shown;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(terminal, buffer, sizeof buffer)) > 0) shown.append(buffer, got);
-    return shown;
-}
-
 }  // namespace
 
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
@@ -195,7 +186,7 @@ ProgramRun RunInTerminal(const std::vector<std::string>& arguments, const std::s
     int terminal = -1;
     const pid_t child = StartInTerminal(words, folder, terminal);
     ProgramRun run;
-    run.out = AsLines(ReadTerminal(terminal));
+    run.out = AsLines(ReadAll(terminal));
     close(terminal);
     run.status = Wait(child);
     return run;
@@ -215,7 +206,7 @@ ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& argume
     ProgramRun run;
     run.status = WaitAtMostAMinute(child);
     if (inputOnTerminal) {
-        run.out = AsLines(ReadTerminal(terminal));
+        run.out = AsLines(ReadAll(terminal));
         close(terminal);
     } else {
         run.out = out.Content();

@@ -43,6 +43,12 @@ TEST(ParseCommandLine, KeepsTheDefaultsAndTakesALoneDashAsAFile) {
     EXPECT_EQ(ParseCommandLine({"--version"}).command, Command::Version);
 }
 
+// The message for one of our options where the option's value is due.
+std::string OptionForValue(const std::string& option, const std::string& word) {
+    return "Nach " + option + " steht die Option " + word +
+           " statt eines Wertes; ist sie als Wert gemeint, schreiben Sie " + option + "=" + word;
+}
+
 TEST(ParseCommandLine, RefusesWrongUse) {
     const struct {
         Strings arguments;
@@ -63,18 +69,10 @@ TEST(ParseCommandLine, RefusesWrongUse) {
         {{"rename", "-n", "--journal", "j", "a1"},
          "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal"},
         // A forgotten value must not swallow the next option.
-        {{"rename", "--prefix", "-n", "a1"},
-         "Nach --prefix steht die Option -n statt eines Wertes; ist sie als Wert gemeint, "
-         "schreiben Sie --prefix=-n"},
-        {{"rename", "--journal", "--dry-run", "a1"},
-         "Nach --journal steht die Option --dry-run statt eines Wertes; ist sie als Wert "
-         "gemeint, schreiben Sie --journal=--dry-run"},
-        {{"rename", "--files-from", "-0", "a1"},
-         "Nach --files-from steht die Option -0 statt eines Wertes; ist sie als Wert gemeint, "
-         "schreiben Sie --files-from=-0"},
-        {{"rename", "--min-length", "--", "a1"},
-         "Nach --min-length steht die Option -- statt eines Wertes; ist sie als Wert gemeint, "
-         "schreiben Sie --min-length=--"},
+        {{"rename", "--prefix", "-n", "a1"}, OptionForValue("--prefix", "-n")},
+        {{"rename", "--journal", "--dry-run", "a1"}, OptionForValue("--journal", "--dry-run")},
+        {{"rename", "--files-from", "-0", "a1"}, OptionForValue("--files-from", "-0")},
+        {{"rename", "--min-length", "--", "a1"}, OptionForValue("--min-length", "--")},
     };
     for (const auto& c : cases) {
         try {

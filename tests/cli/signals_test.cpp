@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace velloran {
 namespace {
 
 using test::FolderState;
-using test::LinesOf;
 using test::TempFolder;
 
 const std::string kAtOnce = "velloran-cli: Abgebrochen, nichts wurde umbenannt.\n";
@@ -59,12 +57,7 @@ TEST(CtrlC, EndsTheProgramAtOnceWhileItWaitsForAJournalFromAPipe) {
 // standard error say why it stopped.
 TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
     TempFolder folder, elsewhere;
-    std::string list;
-    for (int i = 1; i <= 3000; ++i) {
-        const std::string name = "img" + std::to_string(i) + ".jpg";
-        folder.AddFile(name);
-        list += name + "\n";
-    }
+    const std::string list = test::AddNumberedImages(folder, 3000);
     const std::string journal = elsewhere / "run.journal";
 
     const auto run = test::RunCliIntoClosedPipe(
@@ -75,14 +68,9 @@ TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
     EXPECT_EQ(run.out, "img1.jpg\n===> img000001.jpg\n");
     std::string text;
     ASSERT_TRUE(test::ReadWholeFile(journal, text));
-    const auto lines = LinesOf(text);
-    EXPECT_EQ(lines.back(), "end\t141");
-    const auto recorded = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(),
-                      [](const std::string& line) { return line.starts_with("rename\t"); }));
-    const auto names = folder.Names();
-    const auto renamed = static_cast<std::size_t>(std::count_if(
-        names.begin(), names.end(), [](const std::string& name) { return name.size() == 13; }));
+    EXPECT_TRUE(text.ends_with("\nend\t141\n")) << text;
+    const std::size_t recorded = test::LinesStartingWith(text, "rename\t");
+    const std::size_t renamed = test::PaddedToSix(folder);
     EXPECT_GT(recorded, 0u);
     EXPECT_LT(recorded, 3000u);
     EXPECT_EQ(renamed, recorded);

@@ -2,7 +2,6 @@
 // the real program, with the file chosen under each spelling of its folder.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,16 +14,9 @@
 namespace velloran {
 namespace {
 
-using test::LinesOf;
+using test::LinesStartingWith;
 using test::RunCli;
 using test::TempFolder;
-
-std::size_t LinesStartingWith(const std::string& text, const std::string& start) {
-    const auto lines = LinesOf(text);
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(),
-                      [&](const std::string& line) { return line.starts_with(start); }));
-}
 
 // The program runs in x/, which holds img5.jpg and img7.jpg; "link" beside
 // x/ leads to it. img5.jpg is chosen twice, first as it is, then under the

@@ -267,12 +267,7 @@ TEST(DecideConflicts, MatchesNamesAsAFolderThatIgnoresCaseDoes) {
         FakeFileSystem disk;
         disk.IgnoreLetterCase();
         for (const std::string& name : c.present) disk.AddFile(name);
-        RenamePlan plan{PlanKind::Renumber, {}};
-        for (const auto& [name, newName] : c.pairs) {
-            disk.AddFile(name);
-            plan.entries.push_back({disk / name, newName});
-        }
-        const DecidedPlan decided = DecideConflicts(std::move(plan), disk);
+        const DecidedPlan decided = PlanOn(disk, c.pairs);
         std::vector<Decided> verdicts;
         std::vector<std::size_t> waits;
         for (const PlannedRename& entry : decided.Entries()) {
