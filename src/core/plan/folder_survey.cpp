@@ -15,6 +15,15 @@ struct ListedName {
     EntryKind kind;
 };
 
+// What the folder is, where the system says so in earnest: a file number of
+// 0 (some network redirectors give it) tells nothing, and two folders must
+// never be taken for one, or a file would be renamed in the wrong one.
+std::optional<EntryIdentity> IdentityOf(FolderHandle* folder) {
+    std::optional<EntryIdentity> identity = folder ? folder->Identity() : std::nullopt;
+    if (identity && identity->file == 0) identity.reset();
+    return identity;
+}
+
 }  // namespace
 
 struct FolderSurvey::Folder {
@@ -82,7 +91,7 @@ std::uint32_t FolderSurvey::FolderNamed(std::string_view text) {
 
 std::uint32_t FolderSurvey::AddFolder(std::string text) {
     std::unique_ptr<FolderHandle> handle = fileSystem_->OpenFolder(text);
-    const std::optional<EntryIdentity> identity = handle ? handle->Identity() : std::nullopt;
+    const std::optional<EntryIdentity> identity = IdentityOf(handle.get());
     if (identity) {
         // Another spelling of a folder already surveyed.
         const auto known = byIdentity_.find(*identity);
