@@ -165,11 +165,15 @@ private:
         return *folder + parts.name;
     }
 
+    // The plan, line by line, in batches: 200,000 entries need not be one
+    // text in memory.
     int DryRun(const DecidedPlan& plan) {
         StreamLog out(verbosity_ == Verbosity::Quiet ? nullptr : streams_.out);
-        std::string text = DryRunText(plan);
-        if (!text.empty()) text.pop_back();  // StreamLog ends the text with its line feed
-        if (!text.empty()) out.AddLogLine(text);
+        constexpr std::size_t kBatch = 4096;
+        for (std::size_t i = 0; i < plan.Size() && !out.Failed(); ++i) {
+            out.AddLogLine(DryRunLine(plan, i));
+            if ((i + 1) % kBatch == 0) out.Flush();
+        }
         out.Flush();
         if (out.Failed()) {
             Message(OutputClosedText(out));

@@ -209,37 +209,28 @@ std::string RunSummary(const RunResult& result) {
     return line;
 }
 
-std::string DryRunText(const DecidedPlan& plan) {
-    std::string text;
-    for (const PlannedRename& entry : plan.Entries()) {
-        const std::string path = EscapeName(entry.oldPath);
-        const std::string name = EscapeName(entry.newName);
-        switch (entry.verdict) {
-            case PlanVerdict::Rename:
-                text += "umbenennen\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::AlreadyNamed:
-                text += "bleibt\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::Refused:
-                text += "abgelehnt\t" + path + '\t' + name + '\t' + RefusalText(entry.refusal);
-                break;
-            case PlanVerdict::NotFound:
-                text += "fehlt\t" + path;
-                if (!entry.newName.empty() || plan.Kind() == PlanKind::CacheRestore) {
-                    text += '\t' + name;
-                }
-                break;
-            case PlanVerdict::SameFile:
-                text += "doppelt\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::NoNumber:
-                text += "ohne-Zahl\t" + path;
-                break;
-        }
-        text += '\n';
+std::string DryRunLine(const DecidedPlan& plan, std::size_t i) {
+    const PlannedRename& entry = plan[i];
+    const std::string path = EscapeName(entry.oldPath);
+    const std::string name = EscapeName(entry.newName);
+    switch (entry.verdict) {
+        case PlanVerdict::Rename:
+            return "umbenennen\t" + path + '\t' + name;
+        case PlanVerdict::AlreadyNamed:
+            return "bleibt\t" + path + '\t' + name;
+        case PlanVerdict::Refused:
+            return "abgelehnt\t" + path + '\t' + name + '\t' + RefusalText(entry.refusal);
+        case PlanVerdict::NotFound:
+            if (entry.newName.empty() && plan.Kind() != PlanKind::CacheRestore) {
+                return "fehlt\t" + path;
+            }
+            return "fehlt\t" + path + '\t' + name;
+        case PlanVerdict::SameFile:
+            return "doppelt\t" + path + '\t' + name;
+        case PlanVerdict::NoNumber:
+            break;
     }
-    return text;
+    return "ohne-Zahl\t" + path;
 }
 
 }  // namespace velloran::cli

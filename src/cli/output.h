@@ -89,9 +89,9 @@ ExitStatus StatusOf(const RunResult& result);
 // is the status of the real run, unless the disk changes in between.
 ExitStatus StatusOf(const DecidedPlan& plan);
 
-// The plan as a dry run prints it: one line per entry, in the plan's (the
-// log's) order, fields separated by tabs, paths and names written with
-// EscapeName:
+// Entry i of the plan as a dry run prints it, without its line break: one
+// line per entry, in the plan's (the log's) order, fields separated by tabs,
+// paths and names written with EscapeName:
 //
 //   umbenennen  PATH  NEW-NAME           the file would get the name
 //   bleibt      PATH  NEW-NAME           it bears the name already
@@ -104,7 +104,7 @@ ExitStatus StatusOf(const DecidedPlan& plan);
 //
 // The plan reads each folder as the run does: a name taken by a file,
 // folder or link outside the selection is refused here already.
-std::string DryRunText(const DecidedPlan& plan);
+std::string DryRunLine(const DecidedPlan& plan, std::size_t i);
 
 // Why the plan refuses an entry, in words.
 std::string RefusalText(Refusal refusal);
