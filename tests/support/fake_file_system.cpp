@@ -70,6 +70,7 @@ public:
     }
 
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        if (owner_.refuseListing_) return false;
         for (const auto& [path, node] : owner_.nodes_) {
             if (path.size() > path_.size() && path.starts_with(path_) &&
                 path.find(Separator(), path_.size()) == std::string::npos) {

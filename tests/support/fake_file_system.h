@@ -53,6 +53,9 @@ public:
     // Names match whatever their letter case, as on FAT: a name taken but
     // for case is taken.
     void IgnoreLetterCase() { ignoresCase_ = true; }
+    // A folder cannot be listed, but names in it can be looked up (a folder
+    // that this user may enter but not read).
+    void RefuseListing() { refuseListing_ = true; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -78,6 +81,7 @@ private:
     Nodes nodes_;  // by full path, folders without their last separator
     std::uint64_t lastId_ = 0;
     bool ignoresCase_ = false;
+    bool refuseListing_ = false;
     bool refuseNoReplace_ = false;
     int failingRename_ = 0;
     int renameCalls_ = 0;

@@ -8,13 +8,6 @@ namespace velloran {
 
 namespace {
 
-// A name of a folder's listing.
-struct ListedName {
-    std::uint32_t offset;  // in the listing's text
-    std::uint32_t length;
-    EntryKind kind;
-};
-
 // What the folder is, where the system says so in earnest: a file number of
 // 0 (some network redirectors give it) tells nothing, and two folders must
 // never be taken for one, or a file would be renamed in the wrong one.
@@ -26,59 +19,21 @@ std::optional<EntryIdentity> IdentityOf(FolderHandle* folder) {
 
 }  // namespace
 
-struct FolderSurvey::Folder {
-    // The key of listed name i.
-    struct ListedKey {
-        const Folder* folder;
-        NameKey operator()(std::size_t i) const {
-            const ListedName& listed = folder->listed[i];
-            return {folder->number,
-                    std::string_view(folder->names).substr(listed.offset, listed.length),
-                    folder->ignoresCase};
-        }
-    };
+NameKey FolderSurvey::KeyOfName::operator()(std::size_t id) const {
+    const Name& name = survey->names_[id];
+    return {name.folder, std::string_view(survey->text_).substr(name.offset, name.length),
+            survey->folders_[name.folder].ignoresCase};
+}
 
-    std::string text;  // as first spelt
-    std::uint32_t number = 0;
-    std::unique_ptr<FolderHandle> handle;  // null: it could not be opened
-    bool ignoresCase = false;
-    bool read = false;  // listed in full
-    std::string names;  // every listed name, one after another
-    std::vector<ListedName> listed;
-    std::optional<NameIndex<ListedKey>> index;
+FolderSurvey::FolderSurvey(FileSystem& fileSystem)
+    : fileSystem_(&fileSystem), index_(0, KeyOfName{this}) {}
 
-    void Read() {
-        read = handle->ListEntries([this](std::string_view name, EntryKind kind) {
-            listed.push_back({static_cast<std::uint32_t>(names.size()),
-                              static_cast<std::uint32_t>(name.size()), kind});
-            names.append(name);
-        });
-        if (!read) {
-            names.clear();
-            listed.clear();
-            return;
-        }
-        index.emplace(listed.size(), ListedKey{this});
-        for (std::size_t i = 0; i < listed.size(); ++i) index->Insert(ListedKey{this}(i), i);
-    }
-
-    // The kind the listing shows for the name, if it shows one.
-    std::optional<EntryKind> KindListed(const NameKey& key) const {
-        const std::size_t i = index->Find(key);
-        if (i == kNoEntry) return std::nullopt;
-        return listed[i].kind;
-    }
-};
-
-FolderSurvey::FolderSurvey(FileSystem& fileSystem) : fileSystem_(&fileSystem) {}
 FolderSurvey::~FolderSurvey() = default;
-FolderSurvey::FolderSurvey(FolderSurvey&&) noexcept = default;
-FolderSurvey& FolderSurvey::operator=(FolderSurvey&&) noexcept = default;
 
 NamePlace FolderSurvey::PlaceOf(std::string_view path) {
     const std::size_t start = NameStart(path);
     const std::uint32_t folder = FolderNamed(path.substr(0, start));
-    return {folder, static_cast<std::uint32_t>(start), folders_[folder]->ignoresCase};
+    return {folder, static_cast<std::uint32_t>(start), folders_[folder].ignoresCase};
 }
 
 std::uint32_t FolderSurvey::FolderNamed(std::string_view text) {
@@ -98,45 +53,79 @@ std::uint32_t FolderSurvey::AddFolder(std::string text) {
         if (known != byIdentity_.end()) return byText_[std::move(text)] = known->second;
     }
     const auto number = static_cast<std::uint32_t>(folders_.size());
-    auto folder = std::make_unique<Folder>();
-    folder->text = text;
-    folder->number = number;
-    folder->handle = std::move(handle);
-    if (folder->handle) {
-        folder->ignoresCase = folder->handle->IgnoresCase();
-        folder->Read();
+    folders_.push_back({text, std::move(handle)});
+    Folder& folder = folders_.back();
+    if (folder.handle) {
+        folder.ignoresCase = folder.handle->IgnoresCase();
+        Read(number);
     }
-    folders_.push_back(std::move(folder));
     if (identity) byIdentity_.emplace(*identity, number);
     return byText_[std::move(text)] = number;
 }
 
-std::optional<EntryKind> FolderSurvey::Find(const NameKey& key) {
-    const Folder& folder = *folders_[key.folder];
-    if (!folder.handle) return std::nullopt;
-    if (folder.read) {
-        if (const std::optional<EntryKind> kind = folder.KindListed(key)) return kind;
+// The whole listing first, then its names into the index at once: an index
+// that grew name by name would hash every name again at each step.
+void FolderSurvey::Read(std::uint32_t number) {
+    Folder& folder = folders_[number];
+    const std::size_t first = names_.size();
+    folder.read = folder.handle->ListEntries([&](std::string_view name, EntryKind kind) {
+        names_.push_back({number, static_cast<std::uint32_t>(text_.size()),
+                          static_cast<std::uint16_t>(name.size()), kind});
+        text_.append(name);
+    });
+    if (!folder.read) {
+        text_.resize(first < names_.size() ? names_[first].offset : text_.size());
+        names_.resize(first);
+        return;
     }
-    return folder.handle->KindOf(key.name);
+    index_.Reserve(names_.size());
+    // A name listed twice in other letters, where letters count for the plan
+    // but not for the folder, stays out: the first one stands for both.
+    for (std::size_t id = first; id < names_.size(); ++id) index_.Insert(KeyOfName{this}(id), id);
 }
 
-bool FolderSurvey::Holds(const NameKey& key) {
-    const Folder& folder = *folders_[key.folder];
-    if (!folder.handle) return false;
-    if (folder.read) return folder.KindListed(key).has_value();
-    return folder.handle->KindOf(key.name).has_value();
+FolderSurvey::NameId FolderSurvey::Remember(std::uint32_t folder, std::string_view name,
+                                            EntryKind kind) {
+    const auto id = static_cast<NameId>(names_.size());
+    names_.push_back({folder, static_cast<std::uint32_t>(text_.size()),
+                      static_cast<std::uint16_t>(name.size()), kind});
+    text_.append(name);
+    return static_cast<NameId>(index_.Insert(KeyOfName{this}(id), id));
 }
 
-bool FolderSurvey::HoldsFile(const NameKey& key) {
-    const std::optional<EntryKind> kind = Find(key);
-    if (kind == EntryKind::Link) return folders_[key.folder]->handle->HoldsFile(key.name);
-    return kind == EntryKind::File;
+FolderSurvey::NameId FolderSurvey::Ask(const NameKey& key) {
+    if (key.name.size() > UINT16_MAX) return kNoName;  // no file bears so long a name
+    const std::optional<EntryKind> kind = folders_[key.folder].handle->KindOf(key.name);
+    return kind ? Remember(key.folder, key.name, *kind) : kNoName;
 }
 
-std::vector<std::string> FolderSurvey::TakeFolderTexts() && {
+FolderSurvey::NameId FolderSurvey::Find(const NameKey& key) {
+    if (!folders_[key.folder].handle) return kNoName;
+    const std::size_t known = index_.Find(key);
+    return known != kNoEntry ? static_cast<NameId>(known) : Ask(key);
+}
+
+FolderSurvey::NameId FolderSurvey::Held(const NameKey& key) {
+    const Folder& folder = folders_[key.folder];
+    if (!folder.handle) return kNoName;
+    const std::size_t known = index_.Find(key);
+    if (known != kNoEntry) return static_cast<NameId>(known);
+    return folder.read ? kNoName : Ask(key);
+}
+
+bool FolderSurvey::HoldsFile(NameId id) {
+    const Name& name = names_[id];
+    if (name.kind == EntryKind::Link) {
+        return folders_[name.folder].handle->HoldsFile(
+            std::string_view(text_).substr(name.offset, name.length));
+    }
+    return name.kind == EntryKind::File;
+}
+
+std::vector<std::string> FolderSurvey::TakeFolderTexts() {
     std::vector<std::string> texts;
     texts.reserve(folders_.size());
-    for (std::unique_ptr<Folder>& folder : folders_) texts.push_back(std::move(folder->text));
+    for (Folder& folder : folders_) texts.push_back(std::move(folder.text));
     return texts;
 }
 

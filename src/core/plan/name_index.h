@@ -43,7 +43,8 @@ struct NamePlace {
 // Maps names to entry numbers; the first entry stored under a name stays.
 // A slot holds only an entry number and part of its hash, so that the table
 // of a large selection stays small in the processor's caches; the name
-// itself is asked of keyOf(entry) when the hash parts agree.
+// itself is asked of keyOf(entry) when the hash parts agree. Sized for the
+// entries expected, it grows when more come.
 template <typename KeyOf>
 class NameIndex {
 public:
@@ -67,12 +68,22 @@ public:
 
     // Stores entry under key, unless an entry is stored there already.
     // Returns the entry stored under key afterwards.
+    // Makes room for this many entries in all, so that inserting them
+    // costs no growth on the way.
+    void Reserve(std::size_t entries) {
+        std::size_t size = slots_.size();
+        while (size < 2 * entries) size *= 2;
+        if (size != slots_.size()) Rehash(size);
+    }
+
     std::size_t Insert(const NameKey& key, std::size_t entry) {
+        if (2 * (stored_ + 1) > slots_.size()) Rehash(2 * slots_.size());
         const std::uint64_t hash = HashOf(key);
         for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.entry == kEmpty) {
                 slot = {static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(hash >> 32)};
+                ++stored_;
                 return entry;
             }
             if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && keyOf_(slot.entry) == key) {
@@ -82,6 +93,17 @@ public:
     }
 
 private:
+    void Rehash(std::size_t size) {
+        const std::vector<Slot> old = std::move(slots_);
+        slots_.assign(size, Slot{});
+        for (const Slot& moved : old) {
+            if (moved.entry == kEmpty) continue;
+            std::size_t i = HashOf(keyOf_(moved.entry)) & Mask();
+            while (slots_[i].entry != kEmpty) i = (i + 1) & Mask();
+            slots_[i] = moved;
+        }
+    }
+
     static constexpr std::uint32_t kEmpty = static_cast<std::uint32_t>(-1);
 
     struct Slot {
@@ -99,6 +121,7 @@ private:
 
     KeyOf keyOf_;
     std::vector<Slot> slots_;  // half empty at most, so every probe ends
+    std::size_t stored_ = 0;
 };
 
 }  // namespace velloran

@@ -16,17 +16,24 @@ bool BearsAFile(PlanVerdict verdict) {
     return verdict != PlanVerdict::NotFound;
 }
 
+// No entry, in the tables of 32-bit entry numbers that are kept per name.
+constexpr std::uint32_t kNoFirst = static_cast<std::uint32_t>(-1);
+
 void Refuse(PlannedRename& entry, Refusal refusal) {
     entry.verdict = PlanVerdict::Refused;
     entry.refusal = refusal;
 }
 
-// Whether the entry's file is there as its mode needs it: the number modes
-// rename whatever bears the name (a file, a folder, a link), the cache only
-// a cached file (a regular file, or a link to one).
-bool IsThere(PlanKind kind, FolderSurvey& survey, const NameKey& key) {
-    if (kind == PlanKind::CacheRestore) return survey.HoldsFile(key);
-    return survey.Find(key).has_value();
+// What bears the entry's name as its mode needs it, or kNoName: the number
+// modes rename whatever bears the name (a file, a folder, a link), the
+// cache only a cached file (a regular file, or a link to one).
+FolderSurvey::NameId FileThere(PlanKind kind, FolderSurvey& survey, const NameKey& key) {
+    const FolderSurvey::NameId name = survey.Find(key);
+    if (kind == PlanKind::CacheRestore && name != FolderSurvey::kNoName &&
+        !survey.HoldsFile(name)) {
+        return FolderSurvey::kNoName;
+    }
+    return name;
 }
 
 // Whether a new name can be given at all: one the system allows, and not
@@ -39,15 +46,6 @@ Refusal UnusableName(std::string_view name) {
     }
     return Refusal::None;
 }
-
-// The name an entry's file bears now.
-struct PresentNameKey {
-    const std::vector<NamePlace>* places;
-    const std::vector<PlannedRename>* entries;
-    NameKey operator()(std::size_t entry) const {
-        return (*places)[entry].KeyIn((*entries)[entry].oldPath);
-    }
-};
 
 // The name an entry is offered, in its file's folder.
 struct OfferedNameKey {
@@ -62,12 +60,14 @@ struct OfferedNameKey {
 class ConflictDecision {
 public:
     ConflictDecision(PlanKind kind, std::vector<PlannedRename>& entries,
-                     const std::vector<NamePlace>& places, FolderSurvey& survey)
+                     const std::vector<NamePlace>& places,
+                     const std::vector<FolderSurvey::NameId>& present, FolderSurvey& survey)
         : kind_(kind),
           entries_(entries),
           places_(places),
+          present_(present),
           survey_(survey),
-          bearer_(entries_.size(), PresentNameKey{&places_, &entries_}),
+          bearer_(survey.NameCount(), kNoFirst),
           claimant_(entries_.size(), OfferedNameKey{&places_, &entries_}),
           first_(entries_.size()),
           holder_(entries_.size()),
@@ -97,7 +97,7 @@ private:
                 }
                 continue;
             }
-            bearer_.Insert(PresentName(i), i);
+            bearer_[present_[i]] = static_cast<std::uint32_t>(i);
             if (entry.verdict == PlanVerdict::Rename && PresentName(i).name == entry.newName) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
             }
@@ -139,13 +139,12 @@ private:
     bool Claim(std::size_t i) {
         PlannedRename& entry = entries_[i];
         const NameKey target{places_[i].folder, entry.newName, places_[i].ignoresCase};
-        const std::size_t bearer = bearer_.Find(target);
-        if (bearer == kNoEntry) {
-            if (survey_.Holds(target)) {
-                Refuse(entry, Refusal::NameTaken);
-                return false;
-            }
-        } else if (bearer != first_[i]) {
+        const std::size_t bearer = BearerOf(survey_.Held(target));
+        if (bearer == kNotChosen) {
+            Refuse(entry, Refusal::NameTaken);
+            return false;
+        }
+        if (bearer != kNoEntry && bearer != first_[i]) {
             // Another chosen file bears the name; i's own name in other
             // letter case is just a rename.
             const std::size_t holder = holder_[bearer];
@@ -220,11 +219,22 @@ private:
         return places_[entry].KeyIn(entries_[entry].oldPath);
     }
 
+    // The first entry of the file that bears the name, kNotChosen when no
+    // chosen file does, kNoEntry when nothing bears it.
+    static constexpr std::size_t kNotChosen = kNoEntry - 1;
+    std::size_t BearerOf(FolderSurvey::NameId name) const {
+        if (name == FolderSurvey::kNoName) return kNoEntry;
+        // A name the survey learnt only now bears no chosen file.
+        if (name >= bearer_.size() || bearer_[name] == kNoFirst) return kNotChosen;
+        return bearer_[name];
+    }
+
     const PlanKind kind_;
     std::vector<PlannedRename>& entries_;
-    const std::vector<NamePlace>& places_;  // where each entry's file lies now
+    const std::vector<NamePlace>& places_;              // where each entry's file lies now
+    const std::vector<FolderSurvey::NameId>& present_;  // the name each entry's file bears
     FolderSurvey& survey_;
-    NameIndex<PresentNameKey> bearer_;    // the first entry of each file, by its name
+    std::vector<std::uint32_t> bearer_;   // by name: the first entry of the file that bears it
     NameIndex<OfferedNameKey> claimant_;  // who gets which new name
     std::vector<std::size_t> first_;      // the first entry of each entry's file
     std::vector<std::size_t> holder_;     // by first entry: the entry that has the file
@@ -253,29 +263,38 @@ std::optional<PlanKind> ModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-LocatedPlan::LocatedPlan(FolderSurvey survey) : survey_(std::move(survey)) {}
+LocatedPlan::LocatedPlan(FileSystem& fileSystem)
+    : survey_(std::make_unique<FolderSurvey>(fileSystem)) {}
 LocatedPlan::LocatedPlan(LocatedPlan&&) noexcept = default;
 LocatedPlan& LocatedPlan::operator=(LocatedPlan&&) noexcept = default;
 LocatedPlan::~LocatedPlan() = default;
 
 LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem) {
-    LocatedPlan located{FolderSurvey(fileSystem)};
+    LocatedPlan located(fileSystem);
     located.kind_ = plan.kind;
     std::vector<PlannedRename>& entries = located.entries_ = std::move(plan.entries);
     std::vector<NamePlace>& places = located.places_;
+    std::vector<FolderSurvey::NameId>& present = located.present_;
+    FolderSurvey& survey = *located.survey_;
     places.assign(entries.size(), NamePlace{});
-    NameIndex<PresentNameKey> firstOfFile(entries.size(), PresentNameKey{&places, &entries});
+    present.assign(entries.size(), FolderSurvey::kNoName);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PlannedRename& entry = entries[i];
         if (!BearsAFile(entry.verdict)) continue;
-        places[i] = located.survey_.PlaceOf(entry.oldPath);
-        const NameKey key = places[i].KeyIn(entry.oldPath);
-        if (!IsThere(plan.kind, located.survey_, key)) {
-            entry.verdict = PlanVerdict::NotFound;
+        places[i] = survey.PlaceOf(entry.oldPath);
+        present[i] = FileThere(plan.kind, survey, places[i].KeyIn(entry.oldPath));
+        if (present[i] == FolderSurvey::kNoName) entry.verdict = PlanVerdict::NotFound;
+    }
+    // One name, one file: a later entry of it goes with the first.
+    std::vector<std::uint32_t> firstOfName(survey.NameCount(), kNoFirst);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (present[i] == FolderSurvey::kNoName) continue;
+        std::uint32_t& first = firstOfName[present[i]];
+        if (first == kNoFirst) {
+            first = static_cast<std::uint32_t>(i);
             continue;
         }
-        const std::size_t first = firstOfFile.Insert(key, i);
-        if (first == i) continue;
+        PlannedRename& entry = entries[i];
         entry.sameAs = first;
         if (plan.kind != PlanKind::CacheRestore && entry.verdict == PlanVerdict::Rename) {
             entry.verdict = PlanVerdict::SameFile;
@@ -285,12 +304,13 @@ LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem) {
 }
 
 DecidedPlan DecideConflicts(LocatedPlan plan) {
-    ConflictDecision(plan.kind_, plan.entries_, plan.places_, plan.survey_).Decide();
+    ConflictDecision(plan.kind_, plan.entries_, plan.places_, plan.present_, *plan.survey_)
+        .Decide();
     DecidedPlan decided;
     decided.kind_ = plan.kind_;
     decided.entries_ = std::move(plan.entries_);
     decided.places_ = std::move(plan.places_);
-    decided.folders_ = std::move(plan.survey_).TakeFolderTexts();
+    decided.folders_ = plan.survey_->TakeFolderTexts();
     return decided;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,12 +122,14 @@ public:
 private:
     friend LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem);
     friend DecidedPlan DecideConflicts(LocatedPlan plan);
-    explicit LocatedPlan(FolderSurvey survey);
+    explicit LocatedPlan(FileSystem& fileSystem);
 
     PlanKind kind_ = PlanKind::RenameByNumber;
     std::vector<PlannedRename> entries_;
     std::vector<NamePlace> places_;  // by entry; for entries that bear a file
-    FolderSurvey survey_;
+    // By entry: the name its file bears, as the survey knows it.
+    std::vector<FolderSurvey::NameId> present_;
+    std::unique_ptr<FolderSurvey> survey_;
 };
 
 // A plan whose conflicts are decided: the only kind the executor carries

@@ -142,6 +142,19 @@ TEST(DecideConflicts, ANameTakenOutsideTheSelectionIsRefused) {
               (std::vector<Decided>{{kRename, Refusal::None}, {kRename, Refusal::None}}));
 }
 
+// A folder that cannot be listed is asked name by name: the plan decides
+// as it would from a listing.
+TEST(DecideConflicts, AsksAFolderItCannotListNameByName) {
+    FakeFileSystem disk;
+    disk.RefuseListing();
+    disk.AddFile("x0001", "not chosen");
+    EXPECT_EQ(Decide(disk, {{"a1", "x0001"}, {"b2", "b0002"}, {"gone3", "g3"}, {"b2", "b0002"}}),
+              (std::vector<Decided>{{kRefused, Refusal::NameTaken},
+                                    {kRename, Refusal::None},
+                                    {PlanVerdict::NotFound, Refusal::None},
+                                    {PlanVerdict::SameFile, Refusal::None}}));
+}
+
 TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
     FakeFileSystem disk;
     disk.AddFolder("one");
