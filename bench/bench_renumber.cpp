@@ -125,7 +125,7 @@ void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.05);
+    RegisterRatio("BmRenumberFiles", "BmRenumberBareRenames", 1.05);
     const struct {
         const char* name;
         std::vector<double> (*make)(std::size_t);
