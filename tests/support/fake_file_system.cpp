@@ -66,7 +66,8 @@ public:
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
     std::optional<EntryIdentity> Identity() override {
-        return EntryIdentity{0, owner_.Find(path_.substr(0, path_.size() - 1))->id};
+        if (owner_.noFileNumbers_) return EntryIdentity{1, 0};
+        return EntryIdentity{1, owner_.Find(path_.substr(0, path_.size() - 1))->id};
     }
 
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {

@@ -56,6 +56,8 @@ public:
     // A folder cannot be listed, but names in it can be looked up (a folder
     // that this user may enter but not read).
     void RefuseListing() { refuseListing_ = true; }
+    // Every folder gives the file number 0, as some network redirectors do.
+    void GiveNoFileNumbers() { noFileNumbers_ = true; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -82,6 +84,7 @@ private:
     std::uint64_t lastId_ = 0;
     bool ignoresCase_ = false;
     bool refuseListing_ = false;
+    bool noFileNumbers_ = false;
     bool refuseNoReplace_ = false;
     int failingRename_ = 0;
     int renameCalls_ = 0;

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,44 +191,11 @@ TEST(DecideConflicts, OneFolderUnderTwoSpellingsIsOneFolder) {
     EXPECT_EQ(plan.Folder(0), folder.Path());
 }
 
-// A file system that names every folder by file number 0, as some network
-// redirectors do: that tells nothing, and two folders must stay two.
-class NoFileNumbers : public FakeFileSystem {
-public:
-    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
-        std::unique_ptr<FolderHandle> inner = FakeFileSystem::OpenFolder(folder);
-        if (!inner) return nullptr;
-        return std::make_unique<Folder>(std::move(inner));
-    }
-
-private:
-    class Folder : public FolderHandle {
-    public:
-        explicit Folder(std::unique_ptr<FolderHandle> inner) : inner_(std::move(inner)) {}
-        RenameAnswer Rename(std::string_view from, std::string_view to) override {
-            return inner_->Rename(from, to);
-        }
-        SystemError Link(std::string_view from, std::string_view to) override {
-            return inner_->Link(from, to);
-        }
-        SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
-        bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
-        std::optional<EntryIdentity> Identity() override { return EntryIdentity{7, 0}; }
-        bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
-            return inner_->ListEntries(visit);
-        }
-        std::optional<EntryKind> KindOf(std::string_view name) override {
-            return inner_->KindOf(name);
-        }
-        bool IgnoresCase() override { return inner_->IgnoresCase(); }
-
-    private:
-        std::unique_ptr<FolderHandle> inner_;
-    };
-};
-
+// Some network redirectors give every folder the file number 0: that tells
+// nothing, and two folders must stay two.
 TEST(DecideConflicts, AFileNumberOfZeroTellsNothing) {
-    NoFileNumbers disk;
+    FakeFileSystem disk;
+    disk.GiveNoFileNumbers();
     disk.AddFolder("one");
     disk.AddFolder("two");
     disk.AddFile("one/a1");

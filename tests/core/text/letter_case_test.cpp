@@ -16,9 +16,12 @@ TEST(SameNameAnyCase, FoldsTheLettersOfTheCommonEuropeanAlphabets) {
         {"\xC3\x84RGER \xC3\x96L \xC3\x9C"
          "BER",
          "\xC3\xA4rger \xC3\xB6l \xC3\xBC"
-         "ber"},                                                     // ÄRGER ÖL ÜBER
-        {"\xC3\x80\xC3\x9E", "\xC3\xA0\xC3\xBE"},                    // ÀÞ, àþ
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\x93" "D\xC5\xB9"},  // Łódź, łÓDŹ
+         "ber"},                                   // ÄRGER ÖL ÜBER
+        {"\xC3\x80\xC3\x9E", "\xC3\xA0\xC3\xBE"},  // ÀÞ, àþ
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "\xC5\x82\xC3\x93"
+         "D\xC5\xB9"},  // Łódź, łÓDŹ
         {"\xC4\x8C"
          "e\xC5\xA1tina",
          "\xC4\x8D"
