@@ -7,6 +7,7 @@
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/system_errors.h"
+#include "core/text/letter_case.h"
 
 namespace velloran::test {
 
@@ -43,8 +44,7 @@ public:
         if (const SystemError error = CheckMove(from, to); error != kNoError) {
             return {RenameStatus::Refused, error};
         }
-        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
-        owner_.nodes_.erase(PathOf(from));
+        Move(from, to, false);
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
     }
@@ -52,27 +52,43 @@ public:
     SystemError Link(std::string_view from, std::string_view to) override {
         if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
         if (const SystemError error = CheckMove(from, to); error != kNoError) return error;
-        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
+        Move(from, to, true);
         return kNoError;
     }
 
     SystemError Remove(std::string_view name) override {
         if (!IsBareName(name)) return os::InvalidNameError();
-        if (!IsFile(name) || owner_.nodes_.erase(PathOf(name)) != 1) return os::NoSuchFileError();
+        if (!IsFile(name)) return os::NoSuchFileError();
+        owner_.nodes_.erase(owner_.Lookup(PathOf(name)));
         return kNoError;
     }
 
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
-    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
+    std::optional<EntryIdentity> Identity() override {
+        if (owner_.noFileNumbers_) return EntryIdentity{1, 0};
+        return EntryIdentity{1, owner_.Find(path_.substr(0, path_.size() - 1))->id};
+    }
+
+    bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        if (owner_.refuseListing_) return false;
         for (const auto& [path, node] : owner_.nodes_) {
-            if (!node.folder && path.starts_with(path_) &&
+            if (path.size() > path_.size() && path.starts_with(path_) &&
                 path.find(Separator(), path_.size()) == std::string::npos) {
-                visit(std::string_view(path).substr(path_.size()));
+                visit(std::string_view(path).substr(path_.size()),
+                      node.folder ? EntryKind::Folder : EntryKind::File);
             }
         }
         return true;
     }
+
+    std::optional<EntryKind> KindOf(std::string_view name) override {
+        const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
+        if (node == nullptr) return std::nullopt;
+        return node->folder ? EntryKind::Folder : EntryKind::File;
+    }
+
+    bool IgnoresCase() override { return owner_.ignoresCase_; }
 
 private:
     // Why `from` cannot take the name `to`, or kNoError.
@@ -80,6 +96,14 @@ private:
         if (!IsFile(from)) return os::NoSuchFileError();
         if (Exists(to)) return os::NameTakenError();
         return kNoError;
+    }
+
+    // The file `from` under the name `to` too, or instead.
+    void Move(std::string_view from, std::string_view to, bool keepSource) {
+        const auto source = owner_.Lookup(PathOf(from));
+        const Node node = source->second;
+        if (!keepSource) owner_.nodes_.erase(source);
+        owner_.nodes_[PathOf(to)] = node;
     }
 
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
@@ -90,11 +114,11 @@ private:
     }
 
     FakeFileSystem& owner_;
-    std::string path_;  // ends in the separator
+    std::string path_;  // as the fake spells it, ending in the separator
 };
 
 FakeFileSystem::FakeFileSystem() : root_(std::string(1, Separator()) + "fake" + Separator()) {
-    nodes_[root_.substr(0, root_.size() - 1)] = {true, {}};
+    Make(root_.substr(0, root_.size() - 1)).folder = true;
 }
 
 std::string FakeFileSystem::operator/(const std::string& name) const {
@@ -105,12 +129,14 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
 }
 
 void FakeFileSystem::AddFile(const std::string& name, const std::string& content) {
-    Node& node = nodes_[*this / name];
-    node = {false, content, node.version + 1};
+    Node& node = Make(*this / name);
+    node.folder = false;
+    node.content = content;
+    ++node.version;
 }
 
 void FakeFileSystem::AddFolder(const std::string& name) {
-    nodes_[*this / name] = {true, {}};
+    Make(*this / name).folder = true;
 }
 
 std::set<std::string> FakeFileSystem::Names(const std::string& folder) const {
@@ -135,17 +161,43 @@ std::string FakeFileSystem::Content(const std::string& name) const {
     return node->content;
 }
 
+namespace {
+
+// The node of the path in nodes (const or not), matched byte for byte or
+// regardless of letter case.
+template <typename Nodes>
+auto FindIn(Nodes& nodes, const std::string& path, bool ignoresCase) {
+    if (!ignoresCase) return nodes.find(path);
+    return std::find_if(nodes.begin(), nodes.end(),
+                        [&](const auto& node) { return SameNameAnyCase(node.first, path); });
+}
+
+}  // namespace
+
 const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const {
-    const auto found = nodes_.find(path);
+    const auto found = FindIn(nodes_, path, ignoresCase_);
     return found == nodes_.end() ? nullptr : &found->second;
+}
+
+FakeFileSystem::Nodes::iterator FakeFileSystem::Lookup(const std::string& path) {
+    return FindIn(nodes_, path, ignoresCase_);
+}
+
+FakeFileSystem::Node& FakeFileSystem::Make(const std::string& path) {
+    const auto found = Lookup(path);
+    if (found != nodes_.end()) return found->second;
+    Node& node = nodes_[path];
+    node.id = ++lastId_;
+    return node;
 }
 
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
     const std::string path = folder.empty() ? root_ : folder;
-    const Node* node = Find(path.substr(0, path.size() - 1));
-    if (path.back() != Separator() || node == nullptr || !node->folder) return nullptr;
-    return std::make_unique<Folder>(*this, path);
+    if (path.back() != Separator()) return nullptr;
+    const auto node = Lookup(path.substr(0, path.size() - 1));
+    if (node == nodes_.end() || !node->second.folder) return nullptr;
+    return std::make_unique<Folder>(*this, node->first + Separator());
 }
 
 namespace {
@@ -169,7 +221,7 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
         throw EFCreateError(path);
     }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
-    Node& index = nodes_[path];
+    Node& index = Lookup(path)->second;
     index.content = std::string(content);
     ++index.version;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,19 @@ struct RenameAnswer {
     SystemError error = kNoError;  // why it was refused
 };
 
+// What a folder or file is, whatever path leads to it: its volume and its
+// number there (device and inode; on Windows the volume's serial number and
+// the file index).
+struct EntryIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+
+    auto operator<=>(const EntryIdentity&) const = default;
+};
+
+// What bears a name in a folder, links not followed.
+enum class EntryKind : std::uint8_t { File, Folder, Link, Other };
+
 // A folder held open for the renames of a run: names are resolved in it
 // without walking its path again, so a run is not misled when a parent
 // folder is renamed meanwhile. Every name is a bare name of this folder.
@@ -50,7 +65,22 @@ public:
     // followed, as HoldsFile does), read in one pass: far cheaper than
     // asking HoldsFile for each of many names. False when the folder cannot
     // be read.
-    virtual bool ListFiles(const std::function<void(std::string_view)>& visit) = 0;
+    bool ListFiles(const std::function<void(std::string_view)>& visit);
+
+    // What the folder is, whatever path led to it; nullopt when the system
+    // does not say.
+    virtual std::optional<EntryIdentity> Identity() = 0;
+    // Calls visit with the name and kind of every entry of the folder ("."
+    // and ".." aside), read in one pass. False when the folder cannot be read.
+    virtual bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) = 0;
+    // What bears the bare name, matched as the file system matches names;
+    // nullopt when nothing does, or the name is not bare.
+    virtual std::optional<EntryKind> KindOf(std::string_view name) = 0;
+    // Whether the folder's file system matches names regardless of letter
+    // case (always on Windows; on Linux FAT, exFAT, a case-folded folder).
+    // When it cannot be told, false: the plan then only misses a conflict
+    // that the no-replace rename refuses at its turn.
+    virtual bool IgnoresCase() = 0;
 };
 
 // What an index file was when it was read. A rewrite does not replace a

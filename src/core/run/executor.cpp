@@ -69,6 +69,9 @@ private:
                 case PlanVerdict::NoNumber:
                     Settle(i, RenameOutcome::Skipped);
                     break;
+                case PlanVerdict::SameFile:
+                    Settle(i, RenameOutcome::SameFile);
+                    break;
                 case PlanVerdict::Refused:
                 case PlanVerdict::NotFound:
                     Settle(i, RenameOutcome::Failed);
@@ -78,10 +81,11 @@ private:
         for (std::size_t folder = 0; folder < plan_.FolderCount(); ++folder) {
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
-        // A name already as asked is so only for a file that is there.
+        // A name already as asked is so only for a file (or folder, or
+        // link) that is still there.
         for (const std::size_t i : alreadyNamed) {
             const auto& folder = folders_[plan_.FolderOf(i)];
-            const bool there = folder && folder->HoldsFile(NameOf(i));
+            const bool there = folder && folder->KindOf(NameOf(i)).has_value();
             Settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
         }
     }

@@ -8,6 +8,7 @@
 
 #include "core/os/file_system.h"
 #include "core/os/system_folder.h"
+#include "core/os/windows/folder_queries_windows.h"
 
 // Windows: paths are 8-bit strings in the system code page, handed to the
 // "A" calls as they stand.
@@ -61,16 +62,15 @@ public:
                (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
 
-    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
-        WIN32_FIND_DATAA found;
-        const HANDLE search = FindFirstFileA(PathOf("*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-        do {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) visit(found.cFileName);
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-        return true;
+    std::optional<EntryIdentity> Identity() override { return os::windows::IdentityOf(folder_); }
+    bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        return os::windows::ListEntries(folder_, visit);
     }
+    std::optional<EntryKind> KindOf(std::string_view name) override {
+        return os::windows::KindOf(folder_, name);
+    }
+    // Windows matches names regardless of letter case.
+    bool IgnoresCase() override { return true; }
 
 private:
     std::string PathOf(std::string_view name) const { return folder_ + std::string(name); }
