@@ -59,10 +59,19 @@ private:
             owner_.BeforeRename();
             return inner_->Rename(from, to);
         }
-        SystemError Link(std::string_view from, std::string_view to) override {
+        RenameAnswer Link(std::string_view from, std::string_view to) override {
             return inner_->Link(from, to);
         }
+        RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
+            return inner_->Claim(to, claim);
+        }
+        SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+            return inner_->RenameOverClaim(from, to);
+        }
         SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
+        bool Identify(std::string_view name, FileIdentity& identity) override {
+            return inner_->Identify(name, identity);
+        }
         bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
         bool ListFiles(const std::function<void(std::string_view)>& visit) override {
             return inner_->ListFiles(visit);

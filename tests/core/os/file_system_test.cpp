@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "core/os/regional_settings.h"
+#include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 #include "core/text/path.h"
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
+#include "support/vector_log.h"
 
 namespace velloran {
 namespace {
@@ -192,15 +195,34 @@ TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
     EXPECT_EQ(folder.Names(), (Names{"a1.txt", "b0001.txt"}));
 }
 
-TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
-    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
-    if (test::UnderWine()) {
-        GTEST_SKIP() << "not meaningful under Wine: it reports success but keeps the old case";
-    }
+// A change of letter case alone: on Windows (and under Wine) the system's
+// move reports success and may keep the old letters, so the run takes the
+// file through a temporary name; elsewhere it is a plain rename.
+TEST(RenameByNumber, ChangesTheLetterCaseOfTheFilesOwnName) {
     TempFolder folder;
-    folder.AddFile("img0001.jpg");
-    EXPECT_TRUE(RenameOnDisk(folder / "img0001.jpg", "IMG0001.JPG"));
-    EXPECT_EQ(folder.Names(), Names{"IMG0001.JPG"});
+    folder.AddFile("IMG1.jpg");
+    test::VectorLog log;
+    test::RenameByNumber({folder / "IMG1.jpg"}, "img", 1, false, log);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{folder / "IMG1.jpg", "===> img1.jpg"}));
+    EXPECT_EQ(folder.Names(), Names{"img1.jpg"});
+    EXPECT_EQ(folder.Content("img1.jpg"), "IMG1.jpg");
+}
+
+// FAT, exFAT and NTFS allow 255 characters, which UTF-8 may write in more
+// than 255 bytes: how long a name may be is the file system's to say. Linux
+// disks allow 255 bytes.
+TEST(RenameOnDisk, ANameLongerThan255BytesIsTheFileSystemsToRefuse) {
+    VELLORAN_LINUX_ONLY("a file system that counts bytes");
+    TempFolder folder;
+    folder.AddFile("a1");
+    std::string longName;
+    for (int i = 0; i < 128; ++i) longName += "\xC3\xA4";  // "ä"
+    longName += "0001";
+    ASSERT_EQ(longName.size(), 260u);
+    const auto handle = Open(folder.Path());
+    EXPECT_EQ(os::ReasonText(RenameWithoutReplacing(*handle, "a1", longName)),
+              "der Name ist zu lang");
+    EXPECT_EQ(folder.Names(), Names{"a1"});
 }
 
 TEST(DecimalSeparator, FollowsTheNumericLocale) {
