@@ -71,8 +71,10 @@ public:
 
     RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
         ++owner_.claimCalls_;
-        if (!IsBareName(to) || Forbidden(to)) {
-            return {RenameStatus::Refused, os::InvalidNameError()};
+        if (!IsBareName(to)) return {RenameStatus::Refused, os::InvalidNameError()};
+        if (Forbidden(to)) {
+            const SystemError answer = owner_.forbiddenClaimAnswer_;
+            return {RenameStatus::Refused, answer != kNoError ? answer : os::InvalidNameError()};
         }
         if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
         owner_.Put(PathOf(to), {false, {}});
@@ -98,7 +100,7 @@ public:
         const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
         if (node == nullptr) return false;
         const std::uint64_t number =
-            owner_.numberNamesApart_ ? std::hash<std::string>()(PathOf(name)) : node->number;
+            owner_.numberNamesApart_ ? std::hash<std::string>()(PathOf(name)) : node->id;
         identity = {1, number, !node->folder && node->content.empty()};
         return true;
     }
@@ -213,7 +215,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string FakeFileSystem::KeyOf(const std::string& path) const {
-    if (!ignoreCase_ || nodes_.count(path) != 0) return path;
+    if (!ignoresCase_ || nodes_.count(path) != 0) return path;
     for (const auto& entry : nodes_) {
         if (SameIgnoringCase(entry.first, path)) return entry.first;
     }
@@ -228,7 +230,7 @@ const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const 
 // A new file or folder replaces what bore the name, in the letters given.
 FakeFileSystem::Node& FakeFileSystem::Put(const std::string& path, Node node) {
     nodes_.erase(KeyOf(path));
-    node.number = ++lastNumber_;
+    node.id = ++lastId_;
     return nodes_[path] = std::move(node);
 }
 

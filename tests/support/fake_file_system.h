@@ -50,7 +50,7 @@ public:
     // FAT: the no-replace rename, a link and a claim find the file's own
     // name in other letters taken, and a plain rename to it "succeeds" but
     // keeps the old letters. A new name keeps the letters it was given.
-    void IgnoreCase() { ignoreCase_ = true; }
+    void IgnoreLetterCase() { ignoresCase_ = true; }
     // Each name shows a number of its own, as on FUSE file systems without
     // inode numbers: two names of one file look like two files.
     void NumberNamesApart() { numberNamesApart_ = true; }
@@ -59,7 +59,11 @@ public:
     void RefuseListing() { refuseListing_ = true; }
     // Names holding any of these characters are refused with EINVAL, as FAT
     // refuses ":" and "?"; from the no-replace rename, EINVAL is ambiguous.
-    void ForbidCharacters(std::string characters) { forbidden_ = std::move(characters); }
+    // A claim of such a name is answered with claimAnswer (exfat-fuse: ENOENT).
+    void ForbidCharacters(std::string characters, SystemError claimAnswer = kNoError) {
+        forbidden_ = std::move(characters);
+        forbiddenClaimAnswer_ = claimAnswer;
+    }
 
     // Faults. The n-th call of Rename (counted from 1) is refused.
     void FailRename(int n) { failingRename_ = n; }
@@ -88,8 +92,8 @@ private:
     struct Node {
         bool folder = false;
         std::string content;
-        int version = 0;           // counts the changes of its content
-        std::uint64_t number = 0;  // its own number, shared by its links
+        int version = 0;       // counts the changes of its content
+        std::uint64_t id = 0;  // what it is, whatever it is named; shared by its links
     };
 
     // The key under which the path is kept: the path itself, or where the
@@ -100,13 +104,14 @@ private:
 
     std::string root_;
     std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
-    std::uint64_t lastNumber_ = 0;
+    std::uint64_t lastId_ = 0;
     bool refuseNoReplace_ = false;
     bool refuseLinks_ = false;
-    bool ignoreCase_ = false;
+    bool ignoresCase_ = false;
     bool numberNamesApart_ = false;
     bool refuseListing_ = false;
     std::string forbidden_;
+    SystemError forbiddenClaimAnswer_ = kNoError;
     int failingRename_ = 0;
     int renameCalls_ = 0;
     int linkCalls_ = 0;

@@ -33,13 +33,13 @@ struct RenameAnswer {
 
 // Which file a name leads to, as far as the file system tells.
 struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t file = 0;  // its number on the device
-    bool emptyFile = false;  // a regular file without content
+    std::uint64_t volume = 0;  // the device, or on Windows the volume's serial number
+    std::uint64_t file = 0;    // its number there (inode, file index)
+    bool emptyFile = false;    // a regular file without content
 
     bool operator==(const FileIdentity&) const = default;
     bool SameFileAs(const FileIdentity& other) const {
-        return device == other.device && file == other.file;
+        return volume == other.volume && file == other.file;
     }
 };
 

@@ -34,6 +34,17 @@ SystemError RenameOverOwnClaim(FolderHandle& folder, std::string_view from, std:
     return error;
 }
 
+// Why a claim of the name was refused. exfat-fuse says ENOENT to a name it
+// does not allow; while the file is still there (and so its folder), that
+// can only be the new name's fault.
+SystemError WhyNotClaimed(FolderHandle& folder, std::string_view from, SystemError error) {
+    FileIdentity file;
+    if (error == os::NoSuchFileError() && folder.Identify(from, file)) {
+        return os::InvalidNameError();
+    }
+    return error;
+}
+
 }  // namespace
 
 SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
@@ -67,7 +78,7 @@ SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
     }
     FileIdentity claim;
     const RenameAnswer claimed = folder.Claim(to, claim);
-    if (claimed.status == RenameStatus::Refused) return claimed.error;
+    if (claimed.status == RenameStatus::Refused) return WhyNotClaimed(folder, from, claimed.error);
     if (claimed.status == RenameStatus::Unsupported) {
         return flagError != kNoError ? flagError : claimed.error;
     }

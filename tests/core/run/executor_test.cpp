@@ -146,14 +146,14 @@ public:
 // FAT as the kernel has it (one number per file), in a folder that cannot be
 // listed too, and as FUSE has it (one number per name): all ignore letter case.
 std::vector<std::pair<std::string, std::function<void(FakeFileSystem&)>>> CaseBlindDisks() {
-    return {{"FAT", [](FakeFileSystem& disk) { disk.IgnoreCase(); }},
+    return {{"FAT", [](FakeFileSystem& disk) { disk.IgnoreLetterCase(); }},
             {"FAT, not listed",
              [](FakeFileSystem& disk) {
-                 disk.IgnoreCase();
+                 disk.IgnoreLetterCase();
                  disk.RefuseListing();
              }},
             {"FAT through FUSE", [](FakeFileSystem& disk) {
-                 disk.IgnoreCase();
+                 disk.IgnoreLetterCase();
                  disk.NumberNamesApart();
                  disk.RefuseNoReplace();
                  disk.RefuseLinks();

@@ -82,13 +82,16 @@ TEST(RenameWithoutReplacing, AForbiddenNameIsRefusedAndNotTakenForAMissingFlag) 
     EXPECT_EQ(fat.ClaimCalls(), 1) << "once the flag worked, EINVAL is the name's";
     EXPECT_EQ(fat.Names(), (Names{"a1", "b0001", "c1"}));
 
-    FakeFileSystem fuse;  // FAT through FUSE: neither
+    // exFAT through FUSE: neither, and it says "no such file" to a name it
+    // forbids; the file is there, so the name is what was refused.
+    FakeFileSystem fuse;
     fuse.RefuseNoReplace();
     fuse.RefuseLinks();
-    fuse.ForbidCharacters(":?");
+    fuse.ForbidCharacters(":?", os::NoSuchFileError());
     fuse.AddFile("a1");
     const auto fuseFolder = fuse.OpenFolder(fuse.Root());
     EXPECT_EQ(RenameWithoutReplacing(*fuseFolder, "a1", "a:1"), os::InvalidNameError());
+    EXPECT_EQ(RenameWithoutReplacing(*fuseFolder, "gone", "b:1"), os::NoSuchFileError());
     EXPECT_EQ(fuse.Names(), Names{"a1"});
 }
 

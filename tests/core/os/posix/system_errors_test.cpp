@@ -45,8 +45,8 @@ TEST(ReasonText, TellsTheReasonsOfARefusalApart) {
 }
 
 TEST(ReasonText, GivesTheSystemsNumberAndTextForOtherCodes) {
-    EXPECT_EQ(ReasonText(EMFILE), "Systemfehler " + std::to_string(EMFILE) + " (" +
-                                      std::strerror(EMFILE) + ")");
+    EXPECT_EQ(ReasonText(EMFILE),
+              "Systemfehler " + std::to_string(EMFILE) + " (" + std::strerror(EMFILE) + ")");
 }
 
 }  // namespace
