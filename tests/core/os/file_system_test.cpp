@@ -177,13 +177,28 @@ TEST(RenameOnDisk, RefusesAPathWhoseNameTheSystemReadsAsAFolder) {
 
 TEST(RenameOnDisk, KeepsTheBytesOfAName) {
     TempFolder folder;
-    // Linux: any bytes but "/"; Windows: the letters of the 8-bit code page.
-    const std::string odd = OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC4rger \xFC\xDF 1";
-    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xD6l \xE9t\xE9 0001";
+    // Linux: any bytes but "/"; Windows: any name, in WTF-8.
+    const std::string odd =
+        OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC3\x84rger \xC3\xBC\xC3\x9F 1";
+    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xC3\x96l \xD0\x96 0001";
     folder.AddFile(odd);
     EXPECT_TRUE(RenameOnDisk(folder / odd, renamed));
     EXPECT_EQ(folder.Names(), Names{renamed});
     EXPECT_EQ(folder.Content(renamed), odd);
+}
+
+// A Windows name may hold a surrogate that pairs with no other; WTF-8 keeps
+// it, so such a file is renamed like any other.
+TEST(RenameOnDisk, KeepsASurrogateThatPairsWithNoOther) {
+    VELLORAN_WINDOWS_ONLY("UTF-16 names");
+    if (test::UnderWine()) {
+        GTEST_SKIP() << "Wine cannot store such a name on a Linux disk (ERROR_FILE_NOT_FOUND)";
+    }
+    TempFolder folder;
+    const std::string lone = "a\xED\xA0\x80 1";  // U+D800
+    folder.AddFile(lone);
+    EXPECT_TRUE(RenameOnDisk(folder / lone, "a\xED\xB0\x80 0001"));
+    EXPECT_EQ(folder.Names(), Names{"a\xED\xB0\x80 0001"});
 }
 
 TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
