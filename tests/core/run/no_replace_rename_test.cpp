@@ -14,47 +14,42 @@ namespace {
 using test::FakeFileSystem;
 using Names = std::set<std::string>;
 
-// Where the file system cannot rename without replacing, a file gets its new
-// name as a link that fails on any name taken, and only then loses its old one.
-TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
-    FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.AddFile("a1");
-    disk.AddFile("b2");
-    disk.AddFile("taken", "keep me");
-    const auto folder = disk.OpenFolder(disk.Root());
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
-    EXPECT_NE(RenameWithoutReplacing(*folder, "b2", "taken"), kNoError);
-    EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
-    EXPECT_EQ(disk.Content("a0001"), "a1");
-    EXPECT_EQ(disk.Content("taken"), "keep me");
-}
-
-// FAT and exFAT through FUSE: no flag, no links. The new name is claimed with
-// an empty file that only a free name gets, and the file renamed over it; a
-// taken name is refused, and a rename that fails leaves no claim behind.
-TEST(RenameWithoutReplacing, WithoutFlagOrLinksRenamesOverAClaimOfAFreeName) {
-    FakeFileSystem disk;
+// FAT and exFAT through FUSE: neither the no-replace rename nor links.
+void WithoutFlagOrLinks(FakeFileSystem& disk) {
     disk.RefuseNoReplace();
     disk.RefuseLinks();
-    disk.AddFile("a1");
-    disk.AddFile("b2");
-    disk.AddFile("taken", "keep me");
-    const auto folder = disk.OpenFolder(disk.Root());
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "b2", "taken"), os::NameTakenError());
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "gone", "x"), os::NoSuchFileError());
-    EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
-    EXPECT_EQ(disk.Content("a0001"), "a1");
-    EXPECT_EQ(disk.Content("taken"), "keep me");
+}
+
+// Where the file system cannot rename without replacing, a file gets its new
+// name as a link that fails on any name taken, and only then loses its old
+// one. Without links either, the new name is claimed with an empty file that
+// only a free name gets, and the file renamed over it. Either way a taken
+// name is refused, and a rename that fails leaves no second name behind.
+TEST(RenameWithoutReplacing, FallsBackOnWaysThatNeverReplace) {
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "links" : "neither flag nor links");
+        FakeFileSystem disk;
+        disk.RefuseNoReplace();
+        if (!links) disk.RefuseLinks();
+        disk.AddFile("a1");
+        disk.AddFile("b2");
+        disk.AddFile("taken", "keep me");
+        const auto folder = disk.OpenFolder(disk.Root());
+        EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
+        EXPECT_EQ(RenameWithoutReplacing(*folder, "b2", "taken"), os::NameTakenError());
+        EXPECT_EQ(RenameWithoutReplacing(*folder, "gone", "x"), os::NoSuchFileError());
+        EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
+        EXPECT_EQ(disk.Content("a0001"), "a1");
+        EXPECT_EQ(disk.Content("taken"), "keep me");
+        EXPECT_EQ(disk.ClaimCalls(), links ? 0 : 3);
+    }
 }
 
 // A run on such a file system asks for the flag and for a link once, not for
 // each of its files.
 TEST(RenameWithoutReplacing, AsksForAMissingWayOncePerFolder) {
     FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.RefuseLinks();
+    WithoutFlagOrLinks(disk);
     for (const char* name : {"a1", "b1", "c1", "d1"}) disk.AddFile(name);
     const auto folder = disk.OpenFolder(disk.Root());
     for (const std::string name : {"a", "b", "c", "d"}) {
@@ -85,8 +80,7 @@ TEST(RenameWithoutReplacing, AForbiddenNameIsRefusedAndNotTakenForAMissingFlag) 
     // exFAT through FUSE: neither, and it says "no such file" to a name it
     // forbids; the file is there, so the name is what was refused.
     FakeFileSystem fuse;
-    fuse.RefuseNoReplace();
-    fuse.RefuseLinks();
+    WithoutFlagOrLinks(fuse);
     fuse.ForbidCharacters(":?", os::NoSuchFileError());
     fuse.AddFile("a1");
     const auto fuseFolder = fuse.OpenFolder(fuse.Root());
@@ -99,8 +93,7 @@ TEST(RenameWithoutReplacing, AForbiddenNameIsRefusedAndNotTakenForAMissingFlag) 
 // does not go over it, and the name counts as taken.
 TEST(RenameWithoutReplacing, DoesNotRenameOverAClaimThatWasReplaced) {
     FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.RefuseLinks();
+    WithoutFlagOrLinks(disk);
     disk.AddFile("a1");
     disk.afterClaim = [&](const std::string& name) { disk.AddFile(name, "intruder"); };
     const auto folder = disk.OpenFolder(disk.Root());
@@ -113,8 +106,7 @@ TEST(RenameWithoutReplacing, DoesNotRenameOverAClaimThatWasReplaced) {
 // unless another program has put a file in its place meanwhile.
 TEST(RenameWithoutReplacing, RemovesItsOwnClaimOnlyAfterAFailedRename) {
     FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.RefuseLinks();
+    WithoutFlagOrLinks(disk);
     const auto folder = disk.OpenFolder(disk.Root());
     EXPECT_EQ(RenameWithoutReplacing(*folder, "gone", "x"), os::NoSuchFileError());
     EXPECT_EQ(disk.Names(), Names{});

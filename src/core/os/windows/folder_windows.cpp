@@ -9,6 +9,7 @@
 
 #include "core/os/file_system.h"
 #include "core/os/system_folder.h"
+#include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 
 // Windows: names are WTF-8 inside the program and UTF-16 for the system's
@@ -28,23 +29,6 @@ bool IsBareName(std::string_view name) {
 SystemError LastError() {
     return static_cast<SystemError>(GetLastError());
 }
-
-// Closes the handle when it goes.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (Valid()) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // The system has no handle to resolve names against, so the folder is held
 // by its path.
@@ -101,7 +85,7 @@ public:
         if (!path) return false;
         // No access asked for: only the attributes are read, whoever holds
         // the file open.
-        const Handle file(CreateFileW(
+        const os::Handle file(CreateFileW(
             path->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         BY_HANDLE_FILE_INFORMATION info;

@@ -11,28 +11,12 @@
 #include "core/os/file_errors.h"
 #include "core/os/index_encoding.h"
 #include "core/os/index_file.h"
+#include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
 
 namespace {
-
-// Closes the handle when it goes.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // Appends everything that can be read from the file; false on a read error.
 bool ReadAll(HANDLE file, std::string& content) {
@@ -140,7 +124,7 @@ bool MayWrite(const std::wstring& path) {
     const Handle probe(CreateFileW(path.c_str(), GENERIC_WRITE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return probe.valid();
+    return probe.Valid();
 }
 
 std::optional<IndexStamp> StampOf(HANDLE file) {
@@ -161,7 +145,7 @@ bool Unchanged(const std::wstring& path, const std::optional<IndexStamp>& asRead
     const Handle file(CreateFileW(path.c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.valid() && StampOf(file.get()) == asRead;
+    return file.Valid() && StampOf(file.Get()) == asRead;
 }
 
 // The wide path, for the system's calls; nullopt when the path cannot name
@@ -186,11 +170,11 @@ IndexFile ReadIndexFile(const std::string& path) {
     Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     // A device or a pipe under the index's name is no index.
-    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) throw EFOpenError(path);
-    const std::optional<IndexStamp> stamp = StampOf(file.get());
+    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFOpenError(path);
+    const std::optional<IndexStamp> stamp = StampOf(file.Get());
     if (!stamp) throw EFOpenError(path);
     IndexFile index{{}, *stamp};
-    if (!ReadAll(file.get(), index.text)) throw EFOpenError(path);
+    if (!ReadAll(file.Get(), index.text)) throw EFOpenError(path);
     return index;
 }
 

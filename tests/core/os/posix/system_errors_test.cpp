@@ -4,10 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "support/reason_texts.h"
 
 namespace velloran::os {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 // Each reason a card, a stick or a share gives for a refused rename has words
 // of its own, so a user can tell a taken name from a forbidden one.
 TEST(ReasonText, TellsTheReasonsOfARefusalApart) {
-    const std::vector<std::pair<int, std::string>> reasons = {
+    test::ExpectReasonsApart({
         {EEXIST, "der Name ist belegt"},
         {EINVAL, "das Dateisystem erlaubt diesen Namen nicht"},
         {EROFS, "der Datenträger ist schreibgeschützt"},
@@ -31,13 +30,7 @@ TEST(ReasonText, TellsTheReasonsOfARefusalApart) {
         {EIO, "Ein-/Ausgabefehler des Datenträgers"},
         {ENOTCONN, "der Datenträger ist nicht mehr verbunden"},
         {ENOSYS, "das Dateisystem kann das nicht"},
-    };
-    std::set<std::string> distinct;
-    for (const auto& [error, words] : reasons) {
-        EXPECT_EQ(ReasonText(error), words) << error;
-        distinct.insert(ReasonText(error));
-    }
-    EXPECT_EQ(distinct.size(), reasons.size());
+    });
     EXPECT_EQ(ReasonText(ENOTEMPTY), ReasonText(EEXIST));
     EXPECT_TRUE(IsNameTaken(EEXIST));
     EXPECT_TRUE(IsNameTaken(ENOTEMPTY));

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "support/reason_texts.h"
 
 namespace velloran::os {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 // Each reason a card, a stick or a share gives for a refused rename has words
 // of its own, so a user can tell a taken name from a forbidden one.
 TEST(ReasonText, TellsTheReasonsOfARefusalApart) {
-    const std::vector<std::pair<DWORD, std::string>> reasons = {
+    test::ExpectReasonsApart({
         {ERROR_ALREADY_EXISTS, "der Name ist belegt"},
         {ERROR_INVALID_NAME, "das Dateisystem erlaubt diesen Namen nicht"},
         {ERROR_WRITE_PROTECT, "der Datenträger ist schreibgeschützt"},
@@ -29,14 +28,7 @@ TEST(ReasonText, TellsTheReasonsOfARefusalApart) {
         {ERROR_CRC, "Ein-/Ausgabefehler des Datenträgers"},
         {ERROR_NOT_READY, "der Datenträger ist nicht mehr verbunden"},
         {ERROR_NOT_SUPPORTED, "das Dateisystem kann das nicht"},
-    };
-    std::set<std::string> distinct;
-    for (const auto& [error, words] : reasons) {
-        const auto code = static_cast<SystemError>(error);
-        EXPECT_EQ(ReasonText(code), words) << error;
-        distinct.insert(ReasonText(code));
-    }
-    EXPECT_EQ(distinct.size(), reasons.size());
+    });
     EXPECT_EQ(ReasonText(ERROR_FILE_EXISTS), ReasonText(ERROR_ALREADY_EXISTS));
     EXPECT_TRUE(IsNameTaken(ERROR_FILE_EXISTS));
     EXPECT_TRUE(IsNameTaken(ERROR_ALREADY_EXISTS));
