@@ -35,8 +35,9 @@ std::vector<Decided> Decide(const std::vector<std::pair<std::string, std::string
     const TempFolder folder;  // only for its path: nothing is touched
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
+    const DecidedPlan decidedPlan = DecideConflicts(std::move(plan));
     std::vector<Decided> decided;
-    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries())
+    for (const PlannedRename& entry : decidedPlan.Entries())
         decided.push_back({entry.verdict, entry.refusal});
     return decided;
 }
@@ -85,7 +86,8 @@ TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
     const TempFolder folder;
     RenamePlan plan{PlanKind::Renumber,
                     {{folder / "one/a1", "x1"}, {folder / "two/b1", "x1"}, {folder / "x1", "y1"}}};
-    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries()) {
+    const DecidedPlan decided = DecideConflicts(std::move(plan));
+    for (const PlannedRename& entry : decided.Entries()) {
         EXPECT_EQ(entry.verdict, kRename);
     }
 }
