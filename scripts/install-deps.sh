@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils                   # desktop-file-validate for the menu entry
   appstream                            # appstreamcli for the software centre's metadata
   dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
+  dosfstools exfatprogs                # mkfs.vfat, mkfs.exfat: images of cards for the tests
+  fusefat exfat-fuse                   # FAT and exFAT through FUSE, mounted by the tests
 )
 case "${1:-}" in
   --windows)

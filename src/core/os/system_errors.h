@@ -17,9 +17,13 @@ SystemError NameTakenError();
 // The code of a name the file system does not allow (EINVAL; on Windows
 // ERROR_INVALID_NAME).
 SystemError InvalidNameError();
+// Whether the code says that the name is taken: EEXIST, also a folder of
+// that name that is not empty; on Windows both codes of an existing file.
+bool IsNameTaken(SystemError error);
 
 // Why a call failed, in a few German words for the user ("der Name ist
-// belegt"); the system's own text for codes without words of ours.
+// belegt"); the system's own text, with its number, for codes without
+// words of ours.
 std::string ReasonText(SystemError error);
 
 }  // namespace velloran::os

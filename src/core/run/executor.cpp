@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
@@ -118,8 +119,51 @@ private:
         while (end > 0 && !CancelRequested()) {
             const std::size_t i = chain[--end];
             const SystemError error = Rename(i, NameOf(i), entries_[i].newName);
+            if (os::IsNameTaken(error) && MayBeItsOwnName(i)) {
+                CarryOutCycle({i});
+                continue;
+            }
             Settle(i, error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed, error);
         }
+    }
+
+    // Whether the name that the system found taken may be the file's own in
+    // other letters: a file system that ignores letter case (FAT, exFAT,
+    // NTFS, Windows) keeps a file from taking it, and no single rename gives
+    // it. Then the file goes through a temporary name, as a cycle of one:
+    // once it has left, the name is free if it was its own, and taken still
+    // if it was another file's, which the no-replace rename then refuses.
+    bool MayBeItsOwnName(std::size_t i) {
+        FolderHandle& folder = *folders_[plan_.FolderOf(i)];
+        FileIdentity file;
+        FileIdentity holder;
+        if (folder.Identify(NameOf(i), file) && folder.Identify(entries_[i].newName, holder) &&
+            file.SameFileAs(holder)) {
+            return true;
+        }
+        // A FUSE file system may number each name on its own, so one file
+        // shows two numbers. A name that no entry bears byte for byte and
+        // that is taken all the same is another spelling of some entry's.
+        const Listing& listing = ListingOf(plan_.FolderOf(i));
+        return listing.read && !listing.names.contains(std::string(entries_[i].newName));
+    }
+
+    // The names of a folder's files, read once when first needed and kept
+    // up with the run's own renames.
+    struct Listing {
+        bool read = false;  // false: the folder could not be listed
+        std::unordered_set<std::string> names;
+    };
+
+    const Listing& ListingOf(std::uint32_t folder) {
+        if (listings_.size() < folders_.size()) listings_.resize(folders_.size());
+        std::unique_ptr<Listing>& listing = listings_[folder];
+        if (!listing) {
+            listing = std::make_unique<Listing>();
+            listing->read = folders_[folder]->ListFiles(
+                [&](std::string_view name) { listing->names.emplace(name); });
+        }
+        return *listing;
     }
 
     // Each member's new name is the next member's present name, the last
@@ -134,7 +178,11 @@ private:
         for (int attempt = 1; attempt <= kParkingTries && !parkedAt; ++attempt) {
             std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
             error = Rename(parked, NameOf(parked), name);
-            if (error == kNoError) parkedAt = std::move(name);
+            if (error == kNoError) {
+                parkedAt = std::move(name);
+            } else if (!os::IsNameTaken(error)) {
+                break;  // another name would fail the same way
+            }
         }
         if (!parkedAt) {
             for (const std::size_t i : members) Settle(i, RenameOutcome::Failed, error);
@@ -177,8 +225,13 @@ private:
         const std::uint32_t folder = plan_.FolderOf(i);
         if (!folders_[folder]) return os::NoSuchFileError();
         const SystemError error = RenameWithoutReplacing(*folders_[folder], from, to);
-        if (error == kNoError) observer_.Moved(plan_.Folder(folder), from, to);
-        return error;
+        if (error != kNoError) return error;
+        observer_.Moved(plan_.Folder(folder), from, to);
+        if (folder < listings_.size() && listings_[folder]) {
+            listings_[folder]->names.erase(std::string(from));
+            listings_[folder]->names.emplace(to);
+        }
+        return kNoError;
     }
 
     // Entry i's present bare name, a view into its path in the plan.
@@ -209,6 +262,7 @@ private:
     RunObserver& observer_;
     std::vector<State> state_;
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
+    std::vector<std::unique_ptr<Listing>> listings_;      // by folder, once needed
     std::vector<std::size_t> chain_;                      // the chain at hand
     RunResult result_;
     bool cancelled_ = false;

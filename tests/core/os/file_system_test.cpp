@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "core/os/regional_settings.h"
+#include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 #include "core/text/path.h"
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
+#include "support/vector_log.h"
 
 namespace velloran {
 namespace {
@@ -240,13 +243,28 @@ TEST(RenameOnDisk, RefusesAPathWhoseNameTheSystemReadsAsAFolder) {
 
 TEST(RenameOnDisk, KeepsTheBytesOfAName) {
     TempFolder folder;
-    // Linux: any bytes but "/"; Windows: the letters of the 8-bit code page.
-    const std::string odd = OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC4rger \xFC\xDF 1";
-    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xD6l \xE9t\xE9 0001";
+    // Linux: any bytes but "/"; Windows: any name, in WTF-8.
+    const std::string odd =
+        OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC3\x84rger \xC3\xBC\xC3\x9F 1";
+    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xC3\x96l \xD0\x96 0001";
     folder.AddFile(odd);
     EXPECT_TRUE(RenameOnDisk(folder / odd, renamed));
     EXPECT_EQ(folder.Names(), Names{renamed});
     EXPECT_EQ(folder.Content(renamed), odd);
+}
+
+// A Windows name may hold a surrogate that pairs with no other; WTF-8 keeps
+// it, so such a file is renamed like any other.
+TEST(RenameOnDisk, KeepsASurrogateThatPairsWithNoOther) {
+    VELLORAN_WINDOWS_ONLY("UTF-16 names");
+    if (test::UnderWine()) {
+        GTEST_SKIP() << "Wine cannot store such a name on a Linux disk (ERROR_FILE_NOT_FOUND)";
+    }
+    TempFolder folder;
+    const std::string lone = "a\xED\xA0\x80 1";  // U+D800
+    folder.AddFile(lone);
+    EXPECT_TRUE(RenameOnDisk(folder / lone, "a\xED\xB0\x80 0001"));
+    EXPECT_EQ(folder.Names(), Names{"a\xED\xB0\x80 0001"});
 }
 
 TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
@@ -258,15 +276,34 @@ TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
     EXPECT_EQ(folder.Names(), (Names{"a1.txt", "b0001.txt"}));
 }
 
-TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
-    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
-    if (test::UnderWine()) {
-        GTEST_SKIP() << "not meaningful under Wine: it reports success but keeps the old case";
-    }
+// A change of letter case alone: on Windows (and under Wine) the system's
+// move reports success and may keep the old letters, so the run takes the
+// file through a temporary name; elsewhere it is a plain rename.
+TEST(RenameByNumber, ChangesTheLetterCaseOfTheFilesOwnName) {
     TempFolder folder;
-    folder.AddFile("img0001.jpg");
-    EXPECT_TRUE(RenameOnDisk(folder / "img0001.jpg", "IMG0001.JPG"));
-    EXPECT_EQ(folder.Names(), Names{"IMG0001.JPG"});
+    folder.AddFile("IMG1.jpg");
+    test::VectorLog log;
+    test::RenameByNumber({folder / "IMG1.jpg"}, "img", 1, false, log);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{folder / "IMG1.jpg", "===> img1.jpg"}));
+    EXPECT_EQ(folder.Names(), Names{"img1.jpg"});
+    EXPECT_EQ(folder.Content("img1.jpg"), "IMG1.jpg");
+}
+
+// FAT, exFAT and NTFS allow 255 characters, which UTF-8 may write in more
+// than 255 bytes: how long a name may be is the file system's to say. Linux
+// disks allow 255 bytes.
+TEST(RenameOnDisk, ANameLongerThan255BytesIsTheFileSystemsToRefuse) {
+    VELLORAN_LINUX_ONLY("a file system that counts bytes");
+    TempFolder folder;
+    folder.AddFile("a1");
+    std::string longName;
+    for (int i = 0; i < 128; ++i) longName += "\xC3\xA4";  // "ä"
+    longName += "0001";
+    ASSERT_EQ(longName.size(), 260u);
+    const auto handle = Open(folder.Path());
+    EXPECT_EQ(os::ReasonText(RenameWithoutReplacing(*handle, "a1", longName)),
+              "der Name ist zu lang");
+    EXPECT_EQ(folder.Names(), Names{"a1"});
 }
 
 TEST(DecimalSeparator, FollowsTheNumericLocale) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/os/system_errors.h"
-#include "core/run/no_replace_rename.h"
 #include "support/fake_file_system.h"
 #include "support/temp_folder.h"
 
@@ -157,20 +157,84 @@ TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
     EXPECT_EQ(result.outcomes[3].error, kNoError) << "refused by the plan, not by the system";
 }
 
-// Where the file system cannot rename without replacing, a file gets its new
-// name as a link that fails on any name taken, and only then loses its old one.
-TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
+// Records the renames done on disk.
+class MoveRecorder : public RunObserver {
+public:
+    void Moved(std::string_view, std::string_view from, std::string_view to) override {
+        moves.push_back(std::string(from) + ">" + std::string(to));
+    }
+    std::vector<std::string> moves;
+};
+
+// FAT as the kernel has it (one number per file), in a folder that cannot be
+// listed too, and as FUSE has it (one number per name): all ignore letter case.
+std::vector<std::pair<std::string, std::function<void(FakeFileSystem&)>>> CaseBlindDisks() {
+    return {{"FAT", [](FakeFileSystem& disk) { disk.IgnoreLetterCase(); }},
+            {"FAT, not listed",
+             [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.RefuseListing();
+             }},
+            {"FAT through FUSE", [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.NumberNamesApart();
+                 disk.RefuseNoReplace();
+                 disk.RefuseLinks();
+             }}};
+}
+
+// Where letter case does not count, a file's own name in other letters is
+// taken to every single rename; the file goes through a temporary name.
+TEST(CarryOutPlan, ChangesOnlyTheLetterCaseThroughATemporaryName) {
+    for (const auto& [kind, make] : CaseBlindDisks()) {
+        SCOPED_TRACE(kind);
+        FakeFileSystem disk;
+        make(disk);
+        disk.AddFile("IMG1.jpg");
+        MoveRecorder recorder;
+        const RunResult result =
+            CarryOutPlan(PlanOf(disk, {{"IMG1.jpg", "img1.jpg"}}), disk, recorder);
+        EXPECT_EQ(KindsOf(result), Outcomes{kRenamed});
+        EXPECT_EQ(disk.Names(), Names{"img1.jpg"});
+        EXPECT_EQ(disk.Content("img1.jpg"), "IMG1.jpg");
+        EXPECT_EQ(recorder.moves, (std::vector<std::string>{"IMG1.jpg>.velloran-cycle-1.tmp",
+                                                            ".velloran-cycle-1.tmp>img1.jpg"}));
+    }
+}
+
+// A name taken but for case by another file stays taken: the detour comes
+// back, and both files keep their names and contents. The plan refuses such
+// a name when it sees it; here another program takes it after the plan.
+TEST(CarryOutPlan, ANameTakenButForCaseByAnotherFileIsRefused) {
+    for (const auto& [kind, make] : CaseBlindDisks()) {
+        SCOPED_TRACE(kind);
+        FakeFileSystem disk;
+        make(disk);
+        disk.AddFile("a.jpg");
+        const DecidedPlan plan = PlanOf(disk, {{"a.jpg", "IMG1.jpg"}});
+        disk.AddFile("img1.jpg");  // by another program, after the plan
+        const RunResult result = CarryOutPlan(plan, disk, NoObserver());
+        EXPECT_EQ(KindsOf(result), Outcomes{kFailed});
+        EXPECT_TRUE(os::IsNameTaken(result.outcomes[0].error));
+        EXPECT_EQ(disk.Names(), (Names{"a.jpg", "img1.jpg"}));
+        EXPECT_EQ(disk.Content("a.jpg"), "a.jpg");
+        EXPECT_EQ(disk.Content("img1.jpg"), "img1.jpg");
+    }
+}
+
+// A temporary name that fails for another reason than being taken would
+// fail the same way under any other: the cycle gives up at once.
+TEST(CarryOutPlan, ACycleStopsLookingForATemporaryNameAtTheFirstOtherFailure) {
     FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.AddFile("a1");
-    disk.AddFile("b2");
-    disk.AddFile("taken", "keep me");
-    const auto folder = disk.OpenFolder(disk.Root());
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
-    EXPECT_NE(RenameWithoutReplacing(*folder, "b2", "taken"), kNoError);
-    EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
-    EXPECT_EQ(disk.Content("a0001"), "a1");
-    EXPECT_EQ(disk.Content("taken"), "keep me");
+    disk.ForbidCharacters(".");
+    disk.AddFile("a");
+    disk.AddFile("b");
+    const RunResult result =
+        CarryOutPlan(PlanOf(disk, {{"a", "b"}, {"b", "a"}}), disk, NoObserver());
+    EXPECT_EQ(KindsOf(result), (Outcomes{kFailed, kFailed}));
+    EXPECT_EQ(result.outcomes[0].error, os::InvalidNameError());
+    EXPECT_EQ(disk.RenameCalls(), 1);
+    EXPECT_EQ(disk.Names(), (Names{"a", "b"}));
 }
 
 // Cancels once `after` renames were done on disk, and records what it saw.

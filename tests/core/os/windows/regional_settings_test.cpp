@@ -4,18 +4,19 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 namespace velloran::os {
 namespace {
 
-std::string UserDecimalSeparator() {
-    char separator[8] = {};
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
+std::wstring UserDecimalSeparator() {
+    wchar_t separator[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
     return separator;
 }
 
-bool SetUserDecimalSeparator(const std::string& separator) {
-    return SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator.c_str()) != 0;
+bool SetUserDecimalSeparator(const std::wstring& separator) {
+    return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator.c_str()) != 0;
 }
 
 // Puts the user's separator back however the test ends.
@@ -27,15 +28,17 @@ public:
     SavedDecimalSeparator& operator=(const SavedDecimalSeparator&) = delete;
 
 private:
-    std::string saved_;
+    std::wstring saved_;
 };
 
-// The separator comes from the user's regional settings, read at each call.
+// The separator comes from the user's regional settings, read at each call,
+// in WTF-8 as every text of the program: the Arabic decimal separator too.
 TEST(DecimalSeparator, FollowsTheRegionalSettings) {
     const SavedDecimalSeparator saved;
-    for (const std::string separator : {",", "."}) {
-        ASSERT_TRUE(SetUserDecimalSeparator(separator));
-        EXPECT_EQ(DecimalSeparator(), separator);
+    for (const auto& [wide, bytes] :
+         {std::pair<std::wstring, std::string>{L",", ","}, {L".", "."}, {L"\u066B", "\xD9\xAB"}}) {
+        ASSERT_TRUE(SetUserDecimalSeparator(wide));
+        EXPECT_EQ(DecimalSeparator(), bytes);
     }
 }
 
