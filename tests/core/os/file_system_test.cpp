@@ -18,6 +18,7 @@ namespace velloran {
 namespace {
 
 using os::DecimalSeparator;
+using os::ThousandsSeparator;
 using test::OnLinux;
 using test::TempFolder;
 using Names = std::set<std::string>;
@@ -214,6 +215,21 @@ TEST(DecimalSeparator, FollowsTheNumericLocale) {
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
     if (!german) GTEST_SKIP() << "no German locale installed";
+}
+
+// The C locale groups no digits; the window's German texts then group with
+// ".". A locale that groups gives its own separator.
+TEST(ThousandsSeparator, FollowsTheNumericLocaleWithTheGermanPointWhereItHasNone) {
+    VELLORAN_LINUX_ONLY("the C library's numeric locale");
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(ThousandsSeparator(), ".");
+    const bool english = std::setlocale(LC_NUMERIC, "en_US.UTF-8") != nullptr;
+    if (english) {
+        EXPECT_EQ(ThousandsSeparator(), ",");
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!english) GTEST_SKIP() << "no English (USA) locale installed";
 }
 
 }  // namespace

@@ -8,34 +8,43 @@
 namespace velloran::os {
 namespace {
 
-std::string UserDecimalSeparator() {
-    char separator[8] = {};
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
-    return separator;
+std::string UserSetting(LCTYPE setting) {
+    char value[8] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, setting, value, sizeof value);
+    return value;
 }
 
-bool SetUserDecimalSeparator(const std::string& separator) {
-    return SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator.c_str()) != 0;
+bool SetUserSetting(LCTYPE setting, const std::string& value) {
+    return SetLocaleInfoA(LOCALE_USER_DEFAULT, setting, value.c_str()) != 0;
 }
 
-// Puts the user's separator back however the test ends.
-class SavedDecimalSeparator {
+// Puts the user's setting back however the test ends.
+class SavedSetting {
 public:
-    SavedDecimalSeparator() : saved_(UserDecimalSeparator()) {}
-    ~SavedDecimalSeparator() { EXPECT_TRUE(SetUserDecimalSeparator(saved_)); }
-    SavedDecimalSeparator(const SavedDecimalSeparator&) = delete;
-    SavedDecimalSeparator& operator=(const SavedDecimalSeparator&) = delete;
+    explicit SavedSetting(LCTYPE setting) : setting_(setting), saved_(UserSetting(setting)) {}
+    ~SavedSetting() { EXPECT_TRUE(SetUserSetting(setting_, saved_)); }
+    SavedSetting(const SavedSetting&) = delete;
+    SavedSetting& operator=(const SavedSetting&) = delete;
 
 private:
+    LCTYPE setting_;
     std::string saved_;
 };
 
-// The separator comes from the user's regional settings, read at each call.
+// The separators come from the user's regional settings, read at each call.
 TEST(DecimalSeparator, FollowsTheRegionalSettings) {
-    const SavedDecimalSeparator saved;
+    const SavedSetting saved(LOCALE_SDECIMAL);
     for (const std::string separator : {",", "."}) {
-        ASSERT_TRUE(SetUserDecimalSeparator(separator));
+        ASSERT_TRUE(SetUserSetting(LOCALE_SDECIMAL, separator));
         EXPECT_EQ(DecimalSeparator(), separator);
+    }
+}
+
+TEST(ThousandsSeparator, FollowsTheRegionalSettings) {
+    const SavedSetting saved(LOCALE_STHOUSAND);
+    for (const std::string separator : {".", ",", "'"}) {
+        ASSERT_TRUE(SetUserSetting(LOCALE_STHOUSAND, separator));
+        EXPECT_EQ(ThousandsSeparator(), separator);
     }
 }
 
