@@ -112,7 +112,4 @@ ExitStatus StatusOf(const DecidedPlan& plan);
 // real run: the plan does not look.
 std::string DryRunText(const DecidedPlan& plan);
 
-// Why the plan refuses an entry, in words.
-std::string RefusalText(Refusal refusal);
-
 }  // namespace velloran::cli
