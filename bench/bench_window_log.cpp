@@ -11,9 +11,8 @@
 
 #include "bench_support.h"
 #include "window/application_setup.h"
-#include "window/open_file_dialog.h"
-#include "window/rename.h"
-#include "window/run_controller.h"
+#include "window/main_form.h"
+#include "window/window_services.h"
 
 namespace velloran::bench {
 namespace {
@@ -36,15 +35,16 @@ QApplication& Application() {
 void BmRenameByNumberThroughWindow(benchmark::State& state) {
     Application();
     RunWithFreshFiles<Images>(state, [](Images& images) {
-        TForm1 form;
+        WindowServices services;
+        TForm1 form(services);
         form.show();
         form.txtnullen->setText("6");
-        OpenFileDialog::SetNextAnswer(images.paths);
+        services.dialogs.SetNextAnswer(images.paths);
         // The window's thread serves the run until its last lines are in the pane.
         QEventLoop loop;
-        QObject::connect(&form.Runner(), &RunController::Finished, &loop, &QEventLoop::quit);
+        QObject::connect(&form, &TForm1::RunFinished, &loop, &QEventLoop::quit);
         form.btnnorm->click();
-        if (form.Runner().Running()) loop.exec();
+        if (form.Logic().Running()) loop.exec();
         QApplication::processEvents();  // the pane shows its last lines
     });
 }

@@ -4,29 +4,16 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <utility>
 
 #include "window/byte_text.h"
 
 namespace velloran {
 
-void MemoLog::AddLogLine(const std::string& text) {
-    const std::lock_guard lock(mutex_);
-    pending_ += text;
-    pending_ += '\n';
-}
-
-std::string MemoLog::TakePending() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(pending_, {});
-}
-
-void MemoLog::Flush() {
-    const std::string batch = TakePending();
+void AppendLogLines(QPlainTextEdit& memo, const std::string& batch) {
     if (batch.empty()) return;
     QString lines = FromBytes(batch);
 
-    QTextDocument& document = *memo_.document();
+    QTextDocument& document = *memo.document();
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     // Every logged line ends in a line break, so the pane's last line is
@@ -40,8 +27,8 @@ void MemoLog::Flush() {
     cursor.insertText(lines);
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
-    memo_.setTextCursor(cursor);
-    memo_.ensureCursorVisible();
+    memo.setTextCursor(cursor);
+    memo.ensureCursorVisible();
 }
 
 }  // namespace velloran

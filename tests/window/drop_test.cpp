@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/test_platform.h"
 #include "window/byte_text.h"
 #include "window/window_fixture.h"
 
@@ -50,7 +51,8 @@ protected:
 };
 
 // With no mode shown a drop does nothing; each mode takes the files as if
-// chosen in its dialog, in the order of the drop, and passes folders over.
+// chosen in its dialog, in the order of the drop; an empty folder stands for
+// no file.
 TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
     const struct {
         int item;  // -1: no mode shown
@@ -65,19 +67,21 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
          {"img1.jpg", "img2.jpg"},
          {"img2.jpg", "sub", "img1.jpg"},
          {"img0001.jpg", "img0002.jpg", "sub"},
-         {"img2.jpg", "===> img0002.jpg", "img1.jpg", "===> img0001.jpg"},
+         {"img2.jpg", "===> img0002.jpg", "img1.jpg", "===> img0001.jpg",
+          "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt."},
          true},
         {1,
          {"b7.jpg", "a3.jpg"},
          {"b7.jpg", "a3.jpg"},
          {"a0001.jpg", "b0002.jpg", "sub"},
-         {"a3.jpg", "===> a0001.jpg", "b7.jpg", "===> b0002.jpg"},
+         {"a3.jpg", "===> a0001.jpg", "b7.jpg", "===> b0002.jpg",
+          "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt."},
          false},
         {2,
          {"notiz.txt", kKey + ".uxx"},
          {"notiz.txt", "sub", "CACHE.INI"},
          {"notiz.txt", "textures.dat", "sub", "CACHE.INI"},
-         {},
+         {"Fertig: 1 Datei umbenannt, 0 nicht umbenannt."},
          false},
     };
     for (const auto& c : cases) {
@@ -94,14 +98,15 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         EXPECT_EQ(folder.Names(), c.after);
         std::string lines;
         for (const std::string& line : c.logged) {
-            lines += (line.starts_with("===> ") ? line : folder / line) + "\n";
+            const bool ownLine = line.starts_with("===> ") || line.starts_with("Fertig: ");
+            lines += (ownLine ? line : folder / line) + "\n";
         }
         EXPECT_EQ(Pane(), QString::fromStdString(lines));
-        EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+        EXPECT_TRUE(Boxes().empty());
         if (c.item < 0) continue;
         // The mode's dialog keeps the drop as its choice.
-        const OpenFileDialog& dialog = c.item == 2 ? *form_.odut : *form_.odnorm;
-        EXPECT_EQ(dialog.FileName(), folder / (c.item == 2 ? "CACHE.INI" : c.dropped.front()));
+        EXPECT_EQ(form_.Logic().Choice(c.item).FileName(),
+                  folder / (c.item == 2 ? "CACHE.INI" : c.dropped.front()));
         EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
     }
 }
@@ -111,16 +116,33 @@ TEST_F(DropTest, ARefusedMinimumLengthShowsTheBoxAndNothingMoves) {
     folder.AddFile("img1.jpg");
     Choose(0);
     form_.txtnullen->setText(QStringLiteral("vier"));
-    MessageBox::SetNextAnswer(QMessageBox::Ok);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
 
     Drop(form_.grpnorm, {folder / "img1.jpg"});
 
-    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-    EXPECT_EQ(MessageBox::ShownBoxes().front().text,
-              QStringLiteral("'vier' ist kein gültiger Integerwert."));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text, QStringLiteral("'vier' ist kein gültiger Integerwert."));
     EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
     EXPECT_EQ(Pane(), QString());
-    EXPECT_EQ(form_.odnorm->FileName(), std::string()) << "nothing was taken as a choice";
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), std::string())
+        << "nothing was taken as a choice";
+}
+
+// A folder reaches the window's logic as a folder, which stands for the
+// files in it.
+TEST_F(DropTest, ADroppedFolderStandsForTheFilesInIt) {
+    TempFolder folder;
+    folder.AddFolder("Scans");
+    for (const char* name : {"Scans/scan10.tif", "Scans/scan2.tif"}) folder.AddFile(name);
+    Choose(0);
+
+    Drop(form_.Memo1->viewport(), {folder / "Scans"});
+
+    EXPECT_EQ(test::NamesIn(folder / "Scans"),
+              (std::set<std::string>{"scan0002.tif", "scan0010.tif"}));
+    EXPECT_EQ(Pane(), QString::fromStdString(folder / "Scans/scan2.tif" + "\n===> scan0002.tif\n" +
+                                             folder / "Scans/scan10.tif" + "\n===> scan0010.tif\n" +
+                                             "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
 }
 
 // A name that is not valid UTF-8 reaches the window as the file manager
@@ -136,13 +158,12 @@ TEST_F(DropTest, ADroppedNameThatStandsForTwoFilesIsRefused) {
     folder.AddFile(invalid);
     folder.AddFile(replacement);
     Choose(0);
-    MessageBox::SetNextAnswer(QMessageBox::Ok);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
 
     Drop(form_.grpnorm, {folder / invalid});
 
-    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-    EXPECT_TRUE(MessageBox::ShownBoxes().front().text.startsWith(
-        QStringLiteral("Die Auswahl ist nicht eindeutig")));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes().front().text.startsWith(QStringLiteral("Die Auswahl ist nicht eindeutig")));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{invalid, replacement}));
     EXPECT_EQ(Pane(), QString());
 }

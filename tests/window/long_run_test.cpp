@@ -13,11 +13,12 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/gated_file_system.h"
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
-#include "window/gated_file_system.h"
 #include "window/progress_dialog.h"
 #include "window/window_fixture.h"
 
@@ -41,14 +42,13 @@ class LongRunTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        form_.SetFileSystem(gate_);
-        RunController::SetProgressDelay(0ms);
+        services_.run.fileSystem = &gate_;
+        services_.run.progressDelay = 0ms;
     }
     void TearDown() override {
         // A failed test may leave its run at the gate.
         gate_.Release();
-        form_.Runner().CancelAndWait();
-        RunController::SetProgressDelay(500ms);
+        form_.Logic().Closing();
         WindowFixture::TearDown();
     }
 
@@ -60,7 +60,7 @@ protected:
         for (const std::string& name : names) folder_.AddFile(name);
         Choose(0);
         form_.txtnullen->setText(QStringLiteral("6"));
-        OpenFileDialog::SetNextAnswer(folder_.Paths(names));
+        services_.dialogs.SetNextAnswer(folder_.Paths(names));
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
@@ -75,7 +75,7 @@ protected:
             folder_.AddFile(key + ".uxx");
         }
         Choose(2);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
         QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
@@ -94,7 +94,7 @@ protected:
             << (Progress() ? Progress()->Label()->text().toStdString() : "no dialog");
     }
     void WaitForTheEnd() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Runner().Running(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Logic().Running(); }, kPatience));
     }
     QString Pane() const { return form_.Memo1->toPlainText(); }
     // The pane's lines for img<from>.jpg ... img<to>.jpg renamed.
@@ -126,32 +126,34 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
     gate_.Release();
     WaitForTheEnd();
     EXPECT_FALSE(ProgressShown());
-    EXPECT_EQ(Pane(), RenamedLines(1, 6));
+    EXPECT_EQ(Pane(), RenamedLines(1, 6) +
+                          QStringLiteral("Fertig: 6 Dateien umbenannt, 0 nicht umbenannt.\n"));
     EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img000005.jpg", "img000006.jpg"}));
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 // Before the progress dialog shows, the window takes no input all the same:
 // no second run, no other mode, no typing into the pane.
 TEST_F(LongRunTest, BeforeItsProgressShowsARunTakesNoInput) {
-    RunController::SetProgressDelay(24h);
+    services_.run.progressDelay = 24h;
     StartRenamingImages(6);
 
     Choose(1);
-    OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
+    services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
     QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
     QTest::keyClicks(form_.Memo1, QStringLiteral("getippt"));
     QTest::qWait(0);
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(OpenFileDialog::PendingAnswers(), 1) << "a second run started";
+    EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "a second run started";
     EXPECT_FALSE(Pane().contains(QStringLiteral("getippt")));
 
     gate_.Release();
     WaitForTheEnd();
     EXPECT_EQ(Progress(), nullptr) << "the run ended before its progress was due";
-    EXPECT_EQ(Pane(), RenamedLines(1, 6));
+    EXPECT_EQ(Pane(), RenamedLines(1, 6) +
+                          QStringLiteral("Fertig: 6 Dateien umbenannt, 0 nicht umbenannt.\n"));
 }
 
 TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
@@ -170,8 +172,9 @@ TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img5.jpg", "img6.jpg"}));
     EXPECT_EQ(Pane(), RenamedLines(1, 4) +
-                          QStringLiteral("Abgebrochen: 2 von 6 Dateien blieben unbearbeitet.\n"));
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+                          QStringLiteral("Abgebrochen: 4 Dateien umbenannt, 0 nicht umbenannt; 2 "
+                                         "von 6 Dateien blieben unbearbeitet.\n"));
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
@@ -187,7 +190,8 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
                                                       kKeyE + ".uxx", "cache.ini"}));
     EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
     EXPECT_EQ(Pane(), QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n" +
-                                             "Abgebrochen: 1 von 6 Dateien blieben "
+                                             "Abgebrochen: 4 Dateien umbenannt, 0 nicht "
+                                             "umbenannt, 1 nicht gefunden; 1 von 6 Dateien blieb "
                                              "unbearbeitet.\n"));
 }
 
@@ -197,14 +201,18 @@ TEST_F(LongRunTest, ClosingDuringARunCancelsItWaitsForTheCoreAndAsksNothing) {
     // The window manager's close reaches the window: no modal dialog blocks it.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The run goes on to its next safe point only once the cancel is asked.
-    QObject::connect(&form_.Runner(), &RunController::CancelAsked, [&] { gate_.Release(); });
+    std::thread opener([&] {
+        while (!form_.Logic().Runner().CancelRequested()) std::this_thread::sleep_for(1ms);
+        gate_.Release();
+    });
 
     EXPECT_TRUE(form_.close());
+    opener.join();
 
-    EXPECT_FALSE(form_.Runner().Running());
+    EXPECT_FALSE(form_.Logic().Running());
     EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(ProgressShown());
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
                                                       kKeyE + ".uxx", "cache.ini"}));
     EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
@@ -224,7 +232,9 @@ TEST_F(LongRunTest, AnErrorBoxComesAfterTheLinesOfTheRun) {
     gate_.Release();
     WaitForTheEnd();
 
-    const QString lines = QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n");
+    const QString lines = QString::fromStdString(
+        folder_ / kKeyGone + ".uxx Not found\n" +
+        "Mit Fehler beendet: 5 Dateien umbenannt, 0 nicht umbenannt, 1 nicht gefunden.\n");
     EXPECT_EQ(paneWhenBoxShowed, lines);
     EXPECT_EQ(boxText, QStringLiteral("Stream-Schreibfehler."));
     EXPECT_EQ(Pane(), lines);

@@ -16,11 +16,10 @@
 #include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <set>
 
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
-#include "window/error_box.h"
-#include "window/rename.h"
 #include "window/window_fixture.h"
 
 namespace velloran {
@@ -240,20 +239,20 @@ TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
         SCOPED_TRACE(c.item);
         Choose(c.item);
         c.length->setText(c.typed);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{"/nirgends/img1.jpg"});
-        MessageBox::SetNextAnswer(QMessageBox::Ok);
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{"/nirgends/img1.jpg"});
+        services_.boxes.SetNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(c.start, Qt::LeftButton);
 
-        ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-        EXPECT_EQ(MessageBox::ShownBoxes().front().caption, QStringLiteral("Velloran"));
-        EXPECT_EQ(MessageBox::ShownBoxes().front().text, c.shown);
-        EXPECT_EQ(MessageBox::ShownBoxes().front().icon, QMessageBox::Critical);
-        EXPECT_EQ(OpenFileDialog::PendingAnswers(), 1) << "no dialog was opened";
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes().front().caption, QStringLiteral("Velloran"));
+        EXPECT_EQ(Boxes().front().text, c.shown);
+        EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
+        EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog was opened";
         EXPECT_EQ(form_.Memo1->toPlainText(), QStringLiteral("vorher"));
         EXPECT_EQ(VisibleBoxes().size(), 1u);
         EXPECT_EQ(c.length->text(), c.typed);
-        OpenFileDialog::ClearAnswers();
-        MessageBox::ClearShown();
+        services_.dialogs.ClearAnswers();
+        services_.boxes.ClearShown();
     }
 }
 
@@ -265,18 +264,18 @@ TEST_F(WindowTest, CancelledDialogChangesNothing) {
     for (QPushButton* start : {form_.btnnorm, form_.btnnummerize, form_.btnutchache}) {
         SCOPED_TRACE(start->objectName().toStdString());
         Choose(start == form_.btnnorm ? 0 : start == form_.btnnummerize ? 1 : 2);
-        OpenFileDialog::SetNextAnswer(std::nullopt);
+        services_.dialogs.SetNextAnswer(std::nullopt);
         QTest::mouseClick(start, Qt::LeftButton);
-        EXPECT_EQ(OpenFileDialog::PendingAnswers(), 0);
+        EXPECT_EQ(services_.dialogs.PendingAnswers(), 0);
     }
     EXPECT_EQ(folder.Names(), before);
     EXPECT_EQ(folder.Content("cache.ini"),
               "[Cache]\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=a.dat\nende\n");
     EXPECT_EQ(form_.Memo1->toPlainText(), QString());
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(std::filesystem::current_path(), startFolder_);
-    EXPECT_EQ(form_.odnorm->FileName(), "");
-    EXPECT_EQ(form_.odut->FileName(), "cache.ini");
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 }
 
 TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
@@ -293,13 +292,14 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     });
     ClickAndWait(form_.btnnorm);
 
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "notiz.txt"}));
     EXPECT_EQ(folder.Content("bild0001.jpg"), "img1.jpg");
     EXPECT_EQ(folder.Content("bild0002.jpg"), "img2.jpg");
     EXPECT_EQ(form_.Memo1->toPlainText(),
               QString::fromStdString(folder / "img2.jpg" + "\n===> bild0002.jpg\n" +
-                                     folder / "img1.jpg" + "\n===> bild0001.jpg\n"));
+                                     folder / "img1.jpg" + "\n===> bild0001.jpg\n" +
+                                     "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
     EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
 }
 
@@ -329,13 +329,14 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
         mode.prefix->setText(QStringLiteral("neu"));
         mode.length->setText(QStringLiteral("3"));
         mode.last->setChecked(true);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
         ClickAndWait(mode.start);
 
-        EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+        EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(folder.Names(), std::set<std::string>{mode.newName});
         EXPECT_TRUE(form_.Memo1->toPlainText().endsWith(
-            QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName + "\n")));
+            QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName +
+                                   "\nFertig: 1 Datei umbenannt, 0 nicht umbenannt.\n")));
     }
 }
 
@@ -346,17 +347,59 @@ TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
         dialog.setDirectory(QString::fromStdString(folder.Path()));
         TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
     });
-    MessageBox::SetNextAnswer(QMessageBox::Ok);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
     ClickAndWait(form_.btnutchache);
 
-    EXPECT_EQ(form_.odut->FileName(), folder / "cache.ini");
-    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-    EXPECT_EQ(
-        MessageBox::ShownBoxes().front().text,
-        QString::fromStdString("Datei " + folder / "cache.ini" + " kann nicht geöffnet werden."));
-    EXPECT_EQ(MessageBox::ShownBoxes().front().icon, QMessageBox::Critical);
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), folder / "cache.ini");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text, QString::fromStdString("Datei " + folder / "cache.ini" +
+                                                           " kann nicht geöffnet werden."));
+    EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
     EXPECT_TRUE(folder.Names().empty());
     EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+}
+
+// "\xFF" is no UTF-8: the dialog shows it as the replacement character and
+// lists the two files below as one row, whose path names the second one.
+// Choosing that row must not go on as if the user had seen that file.
+TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
+    TempFolder folder;
+    const std::string invalid =
+        "\xFF"
+        "7.bin";
+    const std::string replacement =
+        "\xEF\xBF\xBD"
+        "7.bin";
+    folder.AddFile(invalid);
+    folder.AddFile(replacement);
+    Choose(0);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
+    WhenFileDialogShows([&](QFileDialog& dialog) {
+        dialog.setDirectory(QString::fromStdString(folder.Path()));
+        // The test tool types only plain ASCII keys: the name goes in whole.
+        QApplication::setActiveWindow(&dialog);
+        QLineEdit& edit = FileNameEdit(dialog);
+        edit.setFocus();
+        edit.setText(QString::fromUtf8(replacement.c_str()));
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    ClickAndWait(form_.btnnorm);
+
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text.toStdString(),
+              "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + replacement +
+                  "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
+                  "gültiges UTF-8 ist. Es wurde nichts umbenannt.");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{invalid, replacement}));
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "") << "the choice was not taken";
+
+    // Without the twin, the name is what it reads.
+    TempFolder alone;
+    alone.AddFile(replacement);
+    services_.dialogs.SetNextAnswer(std::vector<std::string>{alone / replacement});
+    ClickAndWait(form_.btnnorm);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / replacement);
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
@@ -366,14 +409,14 @@ TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
     EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(form_.odut->FileName(), "cache.ini");
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 
     QFileDialog& several = form_.odnorm->Dialog();
     EXPECT_EQ(several.fileMode(), QFileDialog::ExistingFiles);
     EXPECT_TRUE(several.nameFilters().isEmpty() ||
                 several.nameFilters() == QStringList{QFileDialog::tr("All Files (*)")});
     EXPECT_TRUE(several.testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(form_.odnorm->FileName(), "");
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/os/file_system.h"
-#include "core/plan/number_settings.h"
-#include "window/memo_log.h"
 #include "window/open_file_dialog.h"
 #include "window/radio_group.h"
-#include "window/run_controller.h"
+#include "window/window_services.h"
+#include "window_logic/window_logic.h"
+#include "window_logic/window_view.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -28,15 +29,19 @@ class QScrollArea;
 
 namespace velloran {
 
-// The program's one window: the log pane, the choice of mode, one group box
-// of settings per mode with its start button, and the two file dialogs.
-// Files dropped onto it run the shown mode as if chosen in its dialog. The
-// runs themselves go through its RunController.
-class TForm1 : public QWidget {
+class ProgressDialog;
+
+// The program's one window, a view over WindowLogic: the log pane, the
+// choice of mode, one group box of settings per mode with its start button,
+// and the two file dialogs. Its handlers hand each event to the logic, and
+// it shows what the logic asks it to show. Files dropped onto it go to the
+// logic as they are.
+class TForm1 : public QWidget, private WindowView {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The services must outlive the window.
+    explicit TForm1(WindowServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     QPlainTextEdit* Memo1;
@@ -68,10 +73,12 @@ public:
     void btnutchacheClick(QObject* Sender);
     void btnnummerizeClick(QObject* Sender);
 
-    // The runs of the window, for tests and the benchmark to follow.
-    RunController& Runner() { return *runner_; }
-    // Test seam: the file system that the runs use; the system's by default.
-    void SetFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+    // What the window decides, for tests and the benchmark to follow.
+    WindowLogic& Logic() { return logic_; }
+
+signals:
+    // A run has ended, and its last lines and any error box are through.
+    void RunFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +90,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // WindowView.
+    void ShowModeBox(int item) override;
+    NumberBoxes ReadNumberBoxes(int item) override;
+    std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;
+    std::optional<std::string> ChooseIndex(const std::string& preset) override;
+    void CheckChosenNames(const std::vector<std::string>& paths) override;
+    void ShowError(const std::string& text) override;
+    void RunStarted() override;
+    void AddLogLines(const std::string& lines) override;
+    void ShowProgress(const ProgressShown& progress) override;
+    void HideProgress() override;
+    void RunEnded() override;
+    void WakeFromAnyThread() override;
+
     void MakeControls(QWidget* content);
     void MakeNormBox(QWidget* content);
     void MakeCacheBox(QWidget* content);
@@ -92,25 +113,16 @@ private:
     void ConnectEvents();
     void TakeDropsOnControls();
     void FitOuterSize();
+    bool IsInputDuringARun(QObject* watched, QEvent* event) const;
 
-    // The radio items, one per mode.
-    static constexpr int kRenameItem = 0;
-    static constexpr int kRenumberItem = 1;
-    static constexpr int kCacheItem = 2;
-
-    NumberSettings ReadNumberSettings(int item) const;
-    void FilesDropped(const std::vector<std::string>& files);
-    void RunChosen(int item, const std::vector<std::string>& paths, const NumberSettings& settings);
-    RunController::Job MakeJob(int item, const std::vector<std::string>& paths,
-                               const NumberSettings& settings) const;
-
+    WindowServices& services_;
     QScrollArea* scrollArea_;
     QSize outerSize_;
-    std::unique_ptr<MemoLog> log_;
-    FileSystem* fileSystem_;
-    // After log_, so that the run, which writes to the log, ends first.
-    std::unique_ptr<RunController> runner_;
+    ProgressDialog* progress_ = nullptr;  // made on the first long run
+    QTimer tick_;                         // pulls lines and progress from a run
     bool outerSizeFitted_ = false;
+    // Last: the run, which asks the view, ends before any control goes.
+    WindowLogic logic_;
 };
 
 }  // namespace velloran
