@@ -196,8 +196,8 @@ void TForm1::MakeNewNumberBox(QWidget* content) {
 }
 
 void TForm1::MakeDialogs() {
-    odnorm = std::make_unique<OpenFileDialog>(this, OpenFileDialog::Settings::SeveralFiles());
-    odut = std::make_unique<OpenFileDialog>(
+    odnorm = new OpenFileDialog(this, OpenFileDialog::Settings::SeveralFiles());
+    odut = new OpenFileDialog(
         this, OpenFileDialog::Settings::OneFile(QString::fromLatin1(kIndexFileName),
                                                 QStringLiteral("%1 (%1)").arg(kIndexFileName)));
 }

@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +54,8 @@ public:
     RadioGroup* RadioGroup1;
     QGroupBox* grput;
     QPushButton* btnutchache;
-    std::unique_ptr<OpenFileDialog> odut;
-    std::unique_ptr<OpenFileDialog> odnorm;
+    OpenFileDialog* odut;
+    OpenFileDialog* odnorm;
     QGroupBox* grpnewnumber;
     QPushButton* btnnummerize;
     QLabel* Label5;

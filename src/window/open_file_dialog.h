@@ -1,26 +1,42 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class QFileDialog;
-class QWidget;
+class QComboBox;
+class QItemSelection;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QTreeView;
 
 namespace velloran {
 
-// An open-file dialog, made once with the window and reused by every run.
-// What it keeps between runs (the last choice, the path it proposes) is the
-// window logic's; the dialog leaves nothing behind when it closes.
-class OpenFileDialog {
+class FolderModel;
+
+// The window's open-file dialog, made once with the window and reused by
+// every run: the folder's list (navigation by double click, Backspace,
+// "Suchen in", back, forward and up), a name box that takes typed names,
+// paths and wildcards, the file-type filter, and German texts. It lists the
+// folder afresh each time it shows it, on a flat model that a selection of
+// 100,000 files does not slow down, and keeps nothing of the folder once it
+// has closed: what lasts between runs (the last choice, the path proposed)
+// is the window logic's.
+class OpenFileDialog : public QDialog {
+    Q_OBJECT
+
 public:
     struct Settings {
-        bool severalFiles = false;  // choose several existing files
+        bool severalFiles = false;  // several existing files; else one name, which need not exist
         bool resizable = true;
-        QString title;   // empty: the standard title
-        QString filter;  // empty: every file is listed
+        QString title;   // empty: "Öffnen"
+        QString filter;  // "description (pattern ...)", several joined by ";;"; empty: every file
 
         // Several existing files at once, resizable, no title and no filter.
         static Settings SeveralFiles() { return {true, true, {}, {}}; }
@@ -30,21 +46,66 @@ public:
         }
     };
 
-    OpenFileDialog(QWidget* parent, const Settings& settings);
-    OpenFileDialog(const OpenFileDialog&) = delete;
-    OpenFileDialog& operator=(const OpenFileDialog&) = delete;
+    OpenFileDialog(QWidget* parent, Settings settings);
+    ~OpenFileDialog() override;
 
-    // Opens the dialog modally with `preset` (a path or a name) proposed:
-    // the full path of every chosen file, in the dialog's order, or nothing
-    // when the user cancelled.
+    // Opens the dialog modally with `preset` (a path or a bare name)
+    // proposed: the full path of every chosen file, in the dialog's order,
+    // or nothing when the user cancelled.
     std::optional<std::vector<std::string>> Ask(const std::string& preset);
 
-    // The Qt dialog itself, for its settings.
-    QFileDialog& Dialog() { return *dialog_; }
+    // Shows a folder (with or without its last separator), as if the user
+    // went there.
+    void ShowFolder(std::string folder);
+    const std::string& Folder() const;
+    const Settings& DialogSettings() const { return settings_; }
+    // The entries of the file-type box, as the filter gives them.
+    QStringList NameFilters() const { return filters_; }
+    FolderModel& Model() { return *model_; }
+    QTreeView& View() { return *view_; }
+    QLineEdit& NameEdit() { return *nameEdit_; }
+
+protected:
+    void done(int result) override;
 
 private:
-    QFileDialog* dialog_;  // owned by the parent widget
-    bool resizable_;
+    void MakeControls();
+    void ConnectEvents();
+    void Show(const std::string& folder);
+    void Open();
+    bool OpenTyped(const QString& text);
+    void OpenSelected();
+    void Enter(int row);
+    void GoBack();
+    void GoForward();
+    void GoUp();
+    void FilterChosen(int index);
+    void SelectionChanged();
+    void FillLookIn();
+    std::vector<int> SelectedRows() const;
+    std::string Resolved(const std::string& name) const;
+    void Refuse(const QString& name);
+
+    Settings settings_;
+    QStringList filters_;
+    std::vector<std::string> patterns_;
+    FolderModel* model_;
+    QComboBox* lookIn_;
+    QToolButton* backButton_;
+    QToolButton* forwardButton_;
+    QToolButton* upButton_;
+    QListWidget* places_;
+    QTreeView* view_;
+    QLineEdit* nameEdit_;
+    QComboBox* fileType_;
+    QPushButton* openButton_;
+    QPushButton* cancelButton_;
+    std::vector<std::string> back_;
+    std::vector<std::string> forward_;
+    std::string lastFolder_;
+    // Whether the name box shows the selection, or what the user typed.
+    bool nameBoxIsSelection_ = false;
+    std::vector<std::string> chosen_;
 };
 
 }  // namespace velloran

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +19,7 @@
 
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
+#include "window/inotify_watches.h"
 #include "window/window_fixture.h"
 
 namespace velloran {
@@ -286,8 +286,8 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     Choose(0);
     form_.txtnewpre->setText(QStringLiteral("bild"));
 
-    WhenFileDialogShows([&](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(folder.Path()));
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("\"img2.jpg\" \"img1.jpg\""));
     });
     ClickAndWait(form_.btnnorm);
@@ -301,6 +301,25 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
                                      folder / "img1.jpg" + "\n===> bild0001.jpg\n" +
                                      "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
     EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
+}
+
+// The dialog keeps the last chosen path, not a model of the folder: once it
+// has closed, nothing watches the folder, so the renames of the run that
+// follows cost the window nothing.
+TEST_F(WindowTest, ARunChosenInTheRealDialogLeavesNoFolderWatched) {
+    TempFolder folder;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 50; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
+    for (const std::string& name : names) folder.AddFile(name);
+    Choose(0);
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
+        TypeAndConfirm(dialog, QStringLiteral("\"img1.jpg\" \"img2.jpg\""));
+    });
+    ClickAndWait(form_.btnnorm);
+
+    EXPECT_EQ(folder.Names().count("img0001.jpg"), 1u);
+    EXPECT_EQ(test::WatchedInodes().count(test::InodeOf(folder.Path())), 0u);
 }
 
 // Each number mode reads its own boxes; the last-number boxes are crosswise
@@ -343,8 +362,8 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
 TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
     TempFolder folder;
     Choose(2);
-    WhenFileDialogShows([&](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(folder.Path()));
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
     });
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
@@ -374,8 +393,8 @@ TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
     folder.AddFile(replacement);
     Choose(0);
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
-    WhenFileDialogShows([&](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(folder.Path()));
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
         // The test tool types only plain ASCII keys: the name goes in whole.
         QApplication::setActiveWindow(&dialog);
         QLineEdit& edit = FileNameEdit(dialog);
@@ -403,19 +422,17 @@ TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
-    QFileDialog& dialog = form_.odut->Dialog();
+    const OpenFileDialog& dialog = *form_.odut;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
-    EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
-    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
+    EXPECT_FALSE(dialog.DialogSettings().severalFiles) << "one name, which need not exist";
+    EXPECT_FALSE(dialog.DialogSettings().resizable);
     EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 
-    QFileDialog& several = form_.odnorm->Dialog();
-    EXPECT_EQ(several.fileMode(), QFileDialog::ExistingFiles);
-    EXPECT_TRUE(several.nameFilters().isEmpty() ||
-                several.nameFilters() == QStringList{QFileDialog::tr("All Files (*)")});
-    EXPECT_TRUE(several.testOption(QFileDialog::DontUseNativeDialog));
+    const OpenFileDialog& several = *form_.odnorm;
+    EXPECT_TRUE(several.DialogSettings().severalFiles);
+    EXPECT_TRUE(several.DialogSettings().resizable);
+    EXPECT_EQ(several.NameFilters(), QStringList{QStringLiteral("Alle Dateien (*)")});
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
 }
 
