@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,7 +25,6 @@
 #include "window/chosen_names.h"
 #include "window/controls.h"
 #include "window/dropped_files.h"
-#include "window/memo_log.h"
 #include "window/progress_dialog.h"
 #include "window_logic/screen_place.h"
 #include "window_logic/window_texts.h"
@@ -138,12 +136,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::MakeControls(QWidget* content) {
-    Memo1 = new QPlainTextEdit(content);
+    Memo1 = new LogPane(content);
     PutInPlace(Memo1, "Memo1", {256, 8, 361, 385});
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
 
     MakeNormBox(content);
     RadioGroup1 =
@@ -292,7 +286,7 @@ void TForm1::RunStarted() {
 }
 
 void TForm1::AddLogLines(const std::string& lines) {
-    AppendLogLines(*Memo1, lines);
+    Memo1->AppendLogLines(lines);
 }
 
 void TForm1::ShowProgress(const ProgressShown& progress) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "window/log_pane.h"
 #include "window/open_file_dialog.h"
 #include "window/radio_group.h"
 #include "window/window_services.h"
@@ -22,7 +23,6 @@ class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -43,7 +43,7 @@ public:
     explicit TForm1(WindowServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    QPlainTextEdit* Memo1;
+    LogPane* Memo1;
     QPushButton* btnnorm;
     QLineEdit* txtnewpre;
     QLineEdit* txtnullen;

@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QUrl>
 #include <filesystem>
 #include <set>
@@ -47,7 +46,7 @@ protected:
         AndWaitForTheRun([&] { QApplication::sendPostedEvents(&form_, QEvent::MetaCall); });
     }
 
-    QString Pane() const { return form_.Memo1->toPlainText(); }
+    QString Pane() const { return form_.Memo1->Text(); }
 };
 
 // With no mode shown a drop does nothing; each mode takes the files as if
@@ -91,7 +90,7 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         for (const std::string& file : c.files) folder.AddFile(file);
         if (c.item == 2) folder.AddFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
         if (c.item >= 0) Choose(c.item);
-        form_.Memo1->clear();
+        form_.Memo1->Clear();
 
         Drop(c.overPane ? form_.Memo1->viewport() : form_.RadioGroup1, folder.Paths(c.dropped));
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <chrono>
@@ -96,7 +95,7 @@ protected:
     void WaitForTheEnd() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Logic().Running(); }, kPatience));
     }
-    QString Pane() const { return form_.Memo1->toPlainText(); }
+    QString Pane() const { return form_.Memo1->Text(); }
     // The pane's lines for img<from>.jpg ... img<to>.jpg renamed.
     QString RenamedLines(int from, int to) const {
         std::string lines;

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -60,7 +59,7 @@ TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
     EXPECT_TRUE(VisibleBoxes().empty());
     EXPECT_TRUE(form_.RadioGroup1->isVisible());
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), -1);
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
     for (QLineEdit* length : {form_.txtnullen, form_.txtnullen2}) {
         EXPECT_EQ(length->text(), QStringLiteral("4"));
     }
@@ -234,7 +233,7 @@ TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
         {0, form_.txtnullen, form_.btnnorm, "", "'' ist kein gültiger Integerwert."},
         {1, form_.txtnullen2, form_.btnnummerize, "4a", "'4a' ist kein gültiger Integerwert."},
     };
-    form_.Memo1->setPlainText(QStringLiteral("vorher"));
+    form_.Memo1->SetText(QStringLiteral("vorher"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         Choose(c.item);
@@ -248,7 +247,7 @@ TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
         EXPECT_EQ(Boxes().front().text, c.shown);
         EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
         EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog was opened";
-        EXPECT_EQ(form_.Memo1->toPlainText(), QStringLiteral("vorher"));
+        EXPECT_EQ(form_.Memo1->Text(), QStringLiteral("vorher"));
         EXPECT_EQ(VisibleBoxes().size(), 1u);
         EXPECT_EQ(c.length->text(), c.typed);
         services_.dialogs.ClearAnswers();
@@ -271,7 +270,7 @@ TEST_F(WindowTest, CancelledDialogChangesNothing) {
     EXPECT_EQ(folder.Names(), before);
     EXPECT_EQ(folder.Content("cache.ini"),
               "[Cache]\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=a.dat\nende\n");
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(std::filesystem::current_path(), startFolder_);
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
@@ -296,7 +295,7 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "notiz.txt"}));
     EXPECT_EQ(folder.Content("bild0001.jpg"), "img1.jpg");
     EXPECT_EQ(folder.Content("bild0002.jpg"), "img2.jpg");
-    EXPECT_EQ(form_.Memo1->toPlainText(),
+    EXPECT_EQ(form_.Memo1->Text(),
               QString::fromStdString(folder / "img2.jpg" + "\n===> bild0002.jpg\n" +
                                      folder / "img1.jpg" + "\n===> bild0001.jpg\n" +
                                      "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
@@ -353,7 +352,7 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
 
         EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(folder.Names(), std::set<std::string>{mode.newName});
-        EXPECT_TRUE(form_.Memo1->toPlainText().endsWith(
+        EXPECT_TRUE(form_.Memo1->Text().endsWith(
             QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName +
                                    "\nFertig: 1 Datei umbenannt, 0 nicht umbenannt.\n")));
     }
@@ -375,7 +374,7 @@ TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
                                                            " kann nicht geöffnet werden."));
     EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
     EXPECT_TRUE(folder.Names().empty());
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
 }
 
 // "\xFF" is no UTF-8: the dialog shows it as the replacement character and
