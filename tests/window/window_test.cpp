@@ -147,6 +147,15 @@ TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
     }
 }
 
+// Qt draws its dialogs and boxes in fontconfig's sans-serif; where that
+// falls to a font of fixed pitch (Liberation Mono, when Liberation is the
+// only font), they read like a terminal.
+TEST_F(WindowTest, DialogsAndBoxesDrawInAProportionalFont) {
+    const QFontInfo font(QApplication::font());
+    EXPECT_FALSE(font.fixedPitch()) << font.family().toStdString();
+    EXPECT_FALSE(QFontInfo(form_.odnorm->font()).fixedPitch());
+}
+
 TEST_F(WindowTest, EachItemShowsItsOwnBoxAndTypedTextsStay) {
     const struct {
         int item;
