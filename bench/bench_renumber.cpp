@@ -124,7 +124,7 @@ void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.05);
+    RegisterRatio("BmRenumberFiles", "BmRenumberBareRenames", 1.05);
     const struct {
         const char* name;
         std::vector<double> (*make)(std::size_t);
@@ -135,7 +135,7 @@ const bool kRegistered = [] {
         {"SpreadGroups", SpreadGroups},
     };
     for (const auto& pattern : patterns) {
-        benchmark::RegisterBenchmark((std::string("BM_ExchangeOrder/") + pattern.name).c_str(),
+        benchmark::RegisterBenchmark((std::string("BmExchangeOrder/") + pattern.name).c_str(),
                                      SortOnce, pattern.make)
             ->Arg(10000)
             ->Arg(kManyFiles)

@@ -50,7 +50,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenameByNumberThroughWindow", "BM_RenameByNumber", 1.2);
+    RegisterRatio("BmRenameByNumberThroughWindow", "BmRenameByNumber", 1.2);
     return true;
 }();
 
