@@ -148,22 +148,16 @@ TEST_F(DropTest, ADroppedFolderStandsForTheFilesInIt) {
 // shows it; where that may stand for another file, nothing moves.
 TEST_F(DropTest, ADroppedNameThatStandsForTwoFilesIsRefused) {
     TempFolder folder;
-    const std::string invalid =
-        "\xFF"
-        "7.bin";
-    const std::string replacement =
-        "\xEF\xBF\xBD"
-        "7.bin";
-    folder.AddFile(invalid);
-    folder.AddFile(replacement);
+    AddNamesThatReadAlike(folder);
     Choose(0);
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
 
-    Drop(form_.grpnorm, {folder / invalid});
+    Drop(form_.grpnorm, {folder / test::kUndecodableName});
 
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_TRUE(Boxes().front().text.startsWith(QStringLiteral("Die Auswahl ist nicht eindeutig")));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{invalid, replacement}));
+    EXPECT_EQ(folder.Names(),
+              (std::set<std::string>{test::kUndecodableName, test::kReplacementName}));
     EXPECT_EQ(Pane(), QString());
 }
 

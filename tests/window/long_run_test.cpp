@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/gated_file_system.h"
+#include "support/long_runs.h"
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
 #include "window/progress_dialog.h"
@@ -26,16 +27,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::GatedFileSystem;
+using test::IndexOf;
+using test::kKeyE;
+using test::kKeyGone;
 using test::kPatience;
 using test::TempFolder;
 using test::WhenMessageBoxShows;
-
-const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
-const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
-const std::string kKeyC = "CDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
-const std::string kKeyD = "DEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK";
-const std::string kKeyE = "EFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL";
-const std::string kKeyGone = "ZYXWVUTSRQPONMLKJIHGFEDCBAZYXWVUTS";
 
 class LongRunTest : public test::WindowFixture {
 protected:
@@ -54,12 +51,10 @@ protected:
     // img1.jpg ... img<count>.jpg, renamed in place with a minimum length
     // of 6; the run waits at the gate.
     void StartRenamingImages(int count) {
-        std::vector<std::string> names;
-        for (int i = 1; i <= count; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
-        for (const std::string& name : names) folder_.AddFile(name);
+        const std::vector<std::string> paths = test::AddImages(folder_, count);
         Choose(0);
         form_.txtnullen->setText(QStringLiteral("6"));
-        services_.dialogs.SetNextAnswer(folder_.Paths(names));
+        services_.dialogs.SetNextAnswer(paths);
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
@@ -67,22 +62,11 @@ protected:
     // An index of five entries whose files are there, and one whose file is
     // gone (the second); the run waits at the gate.
     void StartRestoringTheCache() {
-        folder_.AddFile("cache.ini",
-                        IndexOf({kKeyA + "=a.dat", kKeyGone + "=weg.dat", kKeyB + "=b.dat",
-                                 kKeyC + "=c.dat", kKeyD + "=d.dat", kKeyE + "=e.dat"}));
-        for (const std::string& key : {kKeyA, kKeyB, kKeyC, kKeyD, kKeyE}) {
-            folder_.AddFile(key + ".uxx");
-        }
+        test::AddCacheWithOneFileGone(folder_);
         Choose(2);
         services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
         QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
-    }
-
-    static std::string IndexOf(const std::vector<std::string>& entries) {
-        std::string index = "[Cache]\r\n";
-        for (const std::string& entry : entries) index += entry + "\r\n";
-        return index;
     }
 
     ProgressDialog* Progress() { return form_.findChild<ProgressDialog*>(); }
@@ -98,13 +82,7 @@ protected:
     QString Pane() const { return form_.Memo1->Text(); }
     // The pane's lines for img<from>.jpg ... img<to>.jpg renamed.
     QString RenamedLines(int from, int to) const {
-        std::string lines;
-        for (int i = from; i <= to; ++i) {
-            const std::string number = std::to_string(i);
-            lines += folder_ / ("img" + number + ".jpg") + "\n===> img" +
-                     std::string(6 - number.size(), '0') + number + ".jpg\n";
-        }
-        return QString::fromStdString(lines);
+        return QString::fromStdString(test::RenamedImageLines(folder_, from, to));
     }
 
     TempFolder folder_;

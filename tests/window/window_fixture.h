@@ -9,7 +9,9 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
+#include "support/temp_folder.h"
 #include "window/main_form.h"
 #include "window/window_services.h"
 
@@ -23,6 +25,15 @@ namespace velloran::test {
 // Generous: the machine may be slow and busy.
 inline constexpr int kPatience = 60000;
 
+// Two names that Qt shows alike: "\xFF" is no UTF-8 and shows as the
+// replacement character, which the second name holds.
+inline const std::string kUndecodableName =
+    "\xFF"
+    "7.bin";
+inline const std::string kReplacementName =
+    "\xEF\xBF\xBD"
+    "7.bin";
+
 // A shown window with services of its own: every message box is kept for
 // the test, and the current folder is put back afterwards.
 class WindowFixture : public ::testing::Test {
@@ -33,6 +44,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     }
     void TearDown() override { std::filesystem::current_path(startFolder_); }
+
+    // Two files whose names Qt shows alike.
+    static void AddNamesThatReadAlike(const TempFolder& folder) {
+        folder.AddFile(kUndecodableName);
+        folder.AddFile(kReplacementName);
+    }
 
     void Choose(int item) { QTest::mouseClick(form_.RadioGroup1->Item(item), Qt::LeftButton); }
     const std::deque<MessageBoxes::Shown>& Boxes() const { return services_.boxes.ShownBoxes(); }

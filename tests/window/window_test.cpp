@@ -391,14 +391,7 @@ TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
 // Choosing that row must not go on as if the user had seen that file.
 TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
     TempFolder folder;
-    const std::string invalid =
-        "\xFF"
-        "7.bin";
-    const std::string replacement =
-        "\xEF\xBF\xBD"
-        "7.bin";
-    folder.AddFile(invalid);
-    folder.AddFile(replacement);
+    AddNamesThatReadAlike(folder);
     Choose(0);
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
     WhenFileDialogShows([&](OpenFileDialog& dialog) {
@@ -407,26 +400,27 @@ TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
         QApplication::setActiveWindow(&dialog);
         QLineEdit& edit = FileNameEdit(dialog);
         edit.setFocus();
-        edit.setText(QString::fromUtf8(replacement.c_str()));
+        edit.setText(QString::fromUtf8(test::kReplacementName.c_str()));
         QTest::keyClick(&edit, Qt::Key_Return);
     });
     ClickAndWait(form_.btnnorm);
 
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes().front().text.toStdString(),
-              "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + replacement +
+              "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + test::kReplacementName +
                   "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
                   "gültiges UTF-8 ist. Es wurde nichts umbenannt.");
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{invalid, replacement}));
+    EXPECT_EQ(folder.Names(),
+              (std::set<std::string>{test::kUndecodableName, test::kReplacementName}));
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "") << "the choice was not taken";
 
     // Without the twin, the name is what it reads.
     TempFolder alone;
-    alone.AddFile(replacement);
-    services_.dialogs.SetNextAnswer(std::vector<std::string>{alone / replacement});
+    alone.AddFile(test::kReplacementName);
+    services_.dialogs.SetNextAnswer(std::vector<std::string>{alone / test::kReplacementName});
     ClickAndWait(form_.btnnorm);
     EXPECT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / replacement);
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / test::kReplacementName);
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {

@@ -27,24 +27,10 @@ public:
         return boxes[item];
     }
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override {
-        presets.push_back(preset);
-        if (fileAnswers.empty()) {
-            ADD_FAILURE() << "a dialog opened that the test did not answer";
-            return std::nullopt;
-        }
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
-        return answer;
+        return Answer(fileAnswers, preset);
     }
     std::optional<std::string> ChooseIndex(const std::string& preset) override {
-        presets.push_back(preset);
-        if (indexAnswers.empty()) {
-            ADD_FAILURE() << "a dialog opened that the test did not answer";
-            return std::nullopt;
-        }
-        auto answer = indexAnswers.front();
-        indexAnswers.pop_front();
-        return answer;
+        return Answer(indexAnswers, preset);
     }
     void CheckChosenNames(const std::vector<std::string>& paths) override {
         if (checkNames) checkNames(paths);
@@ -104,6 +90,19 @@ public:
     std::vector<std::string> events;
 
 private:
+    template <typename Chosen>
+    std::optional<Chosen> Answer(std::deque<std::optional<Chosen>>& answers,
+                                 const std::string& preset) {
+        presets.push_back(preset);
+        if (answers.empty()) {
+            ADD_FAILURE() << "a dialog opened that the test did not answer";
+            return std::nullopt;
+        }
+        std::optional<Chosen> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
     std::mutex wakeMutex_;
     std::condition_variable wake_;
     bool woken_ = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/gated_file_system.h"
+#include "support/long_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "window_logic/fake_view.h"
@@ -25,20 +26,10 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeView;
 using test::GatedFileSystem;
+using test::IndexOf;
+using test::kKeyE;
+using test::kKeyGone;
 using test::TempFolder;
-
-const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
-const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
-const std::string kKeyC = "CDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
-const std::string kKeyD = "DEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK";
-const std::string kKeyE = "EFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL";
-const std::string kKeyGone = "ZYXWVUTSRQPONMLKJIHGFEDCBAZYXWVUTS";
-
-std::string IndexOf(const std::vector<std::string>& entries) {
-    std::string index = "[Cache]\r\n";
-    for (const std::string& entry : entries) index += entry + "\r\n";
-    return index;
-}
 
 class RunControllerTest : public ::testing::Test {
 protected:
@@ -55,11 +46,8 @@ protected:
     // img1.jpg ... img6.jpg renamed with a minimum length of 6; the run
     // waits at the gate, three renames done.
     void StartRenamingImages() {
-        std::vector<std::string> names;
-        for (int i = 1; i <= 6; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
-        for (const std::string& name : names) folder_.AddFile(name);
+        view_.fileAnswers = {test::AddImages(folder_, 6)};
         view_.boxes[kRenameItem].minLength = "6";
-        view_.fileAnswers = {folder_.Paths(names)};
         logic_.StartClicked(kRenameItem);
         WaitForTheGate();
     }
@@ -67,12 +55,7 @@ protected:
     // Five entries whose files are there and one whose file is gone (the
     // second); the run waits at the gate, three files restored.
     void StartRestoringTheCache() {
-        folder_.AddFile("cache.ini",
-                        IndexOf({kKeyA + "=a.dat", kKeyGone + "=weg.dat", kKeyB + "=b.dat",
-                                 kKeyC + "=c.dat", kKeyD + "=d.dat", kKeyE + "=e.dat"}));
-        for (const std::string& key : {kKeyA, kKeyB, kKeyC, kKeyD, kKeyE}) {
-            folder_.AddFile(key + ".uxx");
-        }
+        test::AddCacheWithOneFileGone(folder_);
         view_.indexAnswers = {folder_ / "cache.ini"};
         logic_.StartClicked(kCacheItem);
         WaitForTheGate();
@@ -93,13 +76,7 @@ protected:
     }
 
     std::string RenamedLines(int from, int to) const {
-        std::string lines;
-        for (int i = from; i <= to; ++i) {
-            const std::string number = std::to_string(i);
-            lines += folder_ / ("img" + number + ".jpg") + "\n===> img" +
-                     std::string(6 - number.size(), '0') + number + ".jpg\n";
-        }
-        return lines;
+        return test::RenamedImageLines(folder_, from, to);
     }
 
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
