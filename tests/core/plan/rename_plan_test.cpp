@@ -35,9 +35,13 @@ std::vector<Decided> Decide(const std::vector<std::pair<std::string, std::string
     const TempFolder folder;  // only for its path: nothing is touched
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
+    // Kept in a variable: a range-for over a temporary's member would
+    // outlive the temporary.
+    const DecidedPlan decidedPlan = DecideConflicts(std::move(plan));
     std::vector<Decided> decided;
-    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries())
+    for (const PlannedRename& entry : decidedPlan.Entries()) {
         decided.push_back({entry.verdict, entry.refusal});
+    }
     return decided;
 }
 
@@ -85,9 +89,8 @@ TEST(DecideConflicts, OnlyNamesInTheSameFolderCollide) {
     const TempFolder folder;
     RenamePlan plan{PlanKind::Renumber,
                     {{folder / "one/a1", "x1"}, {folder / "two/b1", "x1"}, {folder / "x1", "y1"}}};
-    for (const PlannedRename& entry : DecideConflicts(std::move(plan)).Entries()) {
-        EXPECT_EQ(entry.verdict, kRename);
-    }
+    const DecidedPlan decided = DecideConflicts(std::move(plan));
+    for (const PlannedRename& entry : decided.Entries()) EXPECT_EQ(entry.verdict, kRename);
 }
 
 // With b5.txt, a1-0005.txt and n1-0005.txt chosen in that order, the new
