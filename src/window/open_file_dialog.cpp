@@ -194,12 +194,13 @@ void OpenFileDialog::ConnectEvents() {
         const std::string folder = ToBytes(QDir::toNativeSeparators(text));
         if (IsFolderPath(folder)) ShowFolder(folder);
     });
-    connect(places_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowFolder(ToBytes(item->data(Qt::UserRole).toString()));
-    });
-    connect(places_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        ShowFolder(ToBytes(item->data(Qt::UserRole).toString()));
-    });
+    // A click goes to the place, and so does Enter; a double click is both.
+    const auto goToPlace = [this](QListWidgetItem* item) {
+        const std::string folder = WithSeparator(ToBytes(item->data(Qt::UserRole).toString()));
+        if (folder != model_->Folder()) ShowFolder(folder);
+    };
+    connect(places_, &QListWidget::itemClicked, this, goToPlace);
+    connect(places_, &QListWidget::itemActivated, this, goToPlace);
     connect(view_, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const std::vector<int> rows = SelectedRows();
         if (model_->IsFolder(index.row()) && rows.size() <= 1) {
