@@ -74,23 +74,34 @@ int LogPane::WidthOf(QStringView text) const {
     return fontMetrics().horizontalAdvance(text.toString());
 }
 
+int LogPane::Advance(char16_t c) const {
+    int* known = nullptr;
+    if (c < asciiAdvances_.size()) {
+        known = &asciiAdvances_[c];
+    } else if (const auto found = advances_.find(c); found != advances_.end()) {
+        known = &found->second;
+    }
+    if (known != nullptr && *known > 0) return *known;
+    const int width = std::max(1, fontMetrics().horizontalAdvance(QChar(c)));
+    if (known != nullptr) {
+        *known = width;
+    } else {
+        advances_.emplace(c, width);
+    }
+    return width;
+}
+
 // A line's width from the widths of its characters, kept once measured:
 // cheap enough for every logged line, close enough for the scroll range.
 int LogPane::EstimatedWidth(std::string_view line) const {
-    const auto advance = [this](char16_t c) {
-        const auto known = advances_.find(c);
-        if (known != advances_.end()) return known->second;
-        const int width = fontMetrics().horizontalAdvance(QChar(c));
-        advances_.emplace(c, width);
-        return width;
-    };
     int width = 0;
-    const bool ascii = std::all_of(line.begin(), line.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        for (const char c : line) width += advance(static_cast<char16_t>(c));
-    } else {
-        for (const QChar c : FromBytes(line)) width += advance(c.unicode());
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            width = 0;
+            for (const QChar wide : FromBytes(line)) width += Advance(wide.unicode());
+            return width;
+        }
+        width += Advance(static_cast<char16_t>(c));
     }
     return width;
 }
@@ -410,6 +421,19 @@ void LogPane::Changed() {
     EnsureCursorVisible();
     RestartBlink();
     viewport()->update();
+}
+
+// Widths measured in another font no longer hold.
+void LogPane::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    asciiAdvances_.fill(0);
+    advances_.clear();
+    widest_ = 0;
+    for (std::size_t line = 0; line < text_.LineCount(); ++line) {
+        widest_ = std::max(widest_, EstimatedWidth(text_.Line(line)));
+    }
+    Changed();
 }
 
 void LogPane::resizeEvent(QResizeEvent* event) {

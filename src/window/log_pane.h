@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,7 @@ public:
     void MoveCursorToEnd();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,6 +76,7 @@ private:
     int LineHeight() const;
     int TextLeft() const;
     int WidthOf(QStringView text) const;
+    int Advance(char16_t c) const;
     int EstimatedWidth(std::string_view line) const;
     Place PlaceAt(QPoint point) const;
     QPoint PointOf(Place place) const;
@@ -95,7 +98,9 @@ private:
     int widest_ = 0;  // the widest line's width in pixels, as far as known
     bool cursorShown_ = true;
     QTimer blink_;
-    // The width of each character met, for the widths of lines as they come.
+    // The width of each character met, for the widths of lines as they
+    // come: plain ASCII in a table (0 until measured), the rest by code.
+    mutable std::array<int, 128> asciiAdvances_{};
     mutable std::unordered_map<char16_t, int> advances_;
 };
 
