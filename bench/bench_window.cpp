@@ -78,7 +78,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
         WindowServices services;
         TForm1 form(services);
         form.show();
-        form.RadioGroup1->Item(0)->click();
+        form.RadioGroup1->Item(kRenameItem)->click();
         form.txtnullen->setText("6");
         ChooseAllOnceShown(images.folder.Path());
         // The window's thread serves the run until its last lines are in the pane.

@@ -61,22 +61,22 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         std::vector<std::string> logged;  // a name stands for its path in the folder
         bool overPane;
     } cases[] = {
-        {-1, {"img1.jpg"}, {"img1.jpg"}, {"img1.jpg", "sub"}, {}, true},
-        {0,
+        {kNoItem, {"img1.jpg"}, {"img1.jpg"}, {"img1.jpg", "sub"}, {}, true},
+        {kRenameItem,
          {"img1.jpg", "img2.jpg"},
          {"img2.jpg", "sub", "img1.jpg"},
          {"img0001.jpg", "img0002.jpg", "sub"},
          {"img2.jpg", "===> img0002.jpg", "img1.jpg", "===> img0001.jpg",
           "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt."},
          true},
-        {1,
+        {kRenumberItem,
          {"b7.jpg", "a3.jpg"},
          {"b7.jpg", "a3.jpg"},
          {"a0001.jpg", "b0002.jpg", "sub"},
          {"a3.jpg", "===> a0001.jpg", "b7.jpg", "===> b0002.jpg",
           "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt."},
          false},
-        {2,
+        {kCacheItem,
          {"notiz.txt", kKey + ".uxx"},
          {"notiz.txt", "sub", "CACHE.INI"},
          {"notiz.txt", "textures.dat", "sub", "CACHE.INI"},
@@ -88,8 +88,9 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         TempFolder folder;
         folder.AddFolder("sub");
         for (const std::string& file : c.files) folder.AddFile(file);
-        if (c.item == 2) folder.AddFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
-        if (c.item >= 0) Choose(c.item);
+        if (c.item == kCacheItem)
+            folder.AddFile("CACHE.INI", "[Cache]\r\n" + kKey + "=textures.dat\r\n");
+        if (c.item != kNoItem) Choose(c.item);
         form_.Memo1->Clear();
 
         Drop(c.overPane ? form_.Memo1->viewport() : form_.RadioGroup1, folder.Paths(c.dropped));
@@ -102,10 +103,10 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         }
         EXPECT_EQ(Pane(), QString::fromStdString(lines));
         EXPECT_TRUE(Boxes().empty());
-        if (c.item < 0) continue;
+        if (c.item == kNoItem) continue;
         // The mode's dialog keeps the drop as its choice.
         EXPECT_EQ(form_.Logic().Choice(c.item).FileName(),
-                  folder / (c.item == 2 ? "CACHE.INI" : c.dropped.front()));
+                  folder / (c.item == kCacheItem ? "CACHE.INI" : c.dropped.front()));
         EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
     }
 }
@@ -113,7 +114,7 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
 TEST_F(DropTest, ARefusedMinimumLengthShowsTheBoxAndNothingMoves) {
     TempFolder folder;
     folder.AddFile("img1.jpg");
-    Choose(0);
+    Choose(kRenameItem);
     form_.txtnullen->setText(QStringLiteral("vier"));
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
 
@@ -133,7 +134,7 @@ TEST_F(DropTest, ADroppedFolderStandsForTheFilesInIt) {
     TempFolder folder;
     folder.AddFolder("Scans");
     for (const char* name : {"Scans/scan10.tif", "Scans/scan2.tif"}) folder.AddFile(name);
-    Choose(0);
+    Choose(kRenameItem);
 
     Drop(form_.Memo1->viewport(), {folder / "Scans"});
 
@@ -149,7 +150,7 @@ TEST_F(DropTest, ADroppedFolderStandsForTheFilesInIt) {
 TEST_F(DropTest, ADroppedNameThatStandsForTwoFilesIsRefused) {
     TempFolder folder;
     AddNamesThatReadAlike(folder);
-    Choose(0);
+    Choose(kRenameItem);
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
 
     Drop(form_.grpnorm, {folder / test::kUndecodableName});

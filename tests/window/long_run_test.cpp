@@ -52,7 +52,7 @@ protected:
     // of 6; the run waits at the gate.
     void StartRenamingImages(int count) {
         const std::vector<std::string> paths = test::AddImages(folder_, count);
-        Choose(0);
+        Choose(kRenameItem);
         form_.txtnullen->setText(QStringLiteral("6"));
         services_.dialogs.SetNextAnswer(paths);
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
@@ -63,7 +63,7 @@ protected:
     // gone (the second); the run waits at the gate.
     void StartRestoringTheCache() {
         test::AddCacheWithOneFileGone(folder_);
-        Choose(2);
+        Choose(kCacheItem);
         services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
         QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
@@ -97,7 +97,7 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
     EXPECT_EQ(Progress()->CancelButton()->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();
-    Choose(2);
+    Choose(kCacheItem);
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0) << "the window took input under the dialog";
 
     gate_.Release();
@@ -117,7 +117,7 @@ TEST_F(LongRunTest, BeforeItsProgressShowsARunTakesNoInput) {
     services_.run.progressDelay = 24h;
     StartRenamingImages(6);
 
-    Choose(1);
+    Choose(kRenumberItem);
     services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
     QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
     QTest::keyClicks(form_.Memo1, QStringLiteral("getippt"));

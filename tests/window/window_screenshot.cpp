@@ -75,7 +75,7 @@ bool SaveLongRun(const QDir& folder) {
     velloran::TForm1 form(services);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.RadioGroup1->Item(0)->click();
+    form.RadioGroup1->Item(velloran::kRenameItem)->click();
     form.txtnewpre->setText(QStringLiteral("Urlaub_"));
     services.dialogs.SetNextAnswer(paths);
     form.btnnorm->click();

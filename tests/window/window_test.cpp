@@ -126,12 +126,14 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
     }
     // The radio items, in one column, in this order.
     ASSERT_EQ(form_.RadioGroup1->Count(), 3);
-    EXPECT_EQ(form_.RadioGroup1->Item(0)->text(), QStringLiteral("Dateien umbenennen"));
-    EXPECT_EQ(form_.RadioGroup1->Item(1)->text(),
+    EXPECT_EQ(form_.RadioGroup1->Item(kRenameItem)->text(), QStringLiteral("Dateien umbenennen"));
+    EXPECT_EQ(form_.RadioGroup1->Item(kRenumberItem)->text(),
               QStringLiteral("Dateien umbenennen und neu nummerieren"));
-    EXPECT_EQ(form_.RadioGroup1->Item(2)->text(), QStringLiteral("UT-Cache umbenennen"));
-    EXPECT_LT(form_.RadioGroup1->Item(0)->y(), form_.RadioGroup1->Item(1)->y());
-    EXPECT_LT(form_.RadioGroup1->Item(1)->y(), form_.RadioGroup1->Item(2)->y());
+    EXPECT_EQ(form_.RadioGroup1->Item(kCacheItem)->text(), QStringLiteral("UT-Cache umbenennen"));
+    EXPECT_LT(form_.RadioGroup1->Item(kRenameItem)->y(),
+              form_.RadioGroup1->Item(kRenumberItem)->y());
+    EXPECT_LT(form_.RadioGroup1->Item(kRenumberItem)->y(),
+              form_.RadioGroup1->Item(kCacheItem)->y());
 }
 
 TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
@@ -141,7 +143,8 @@ TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
         << font.family().toStdString();
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              form_.btnnorm, form_.btnnummerize, form_.btnutchache, form_.cblast, form_.cblast2,
-             form_.RadioGroup1->Item(0), form_.RadioGroup1->Item(1), form_.RadioGroup1->Item(2)}) {
+             form_.RadioGroup1->Item(kRenameItem), form_.RadioGroup1->Item(kRenumberItem),
+             form_.RadioGroup1->Item(kCacheItem)}) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), TextRoom(*button))
             << button->text().toStdString();
     }
@@ -160,7 +163,10 @@ TEST_F(WindowTest, EachItemShowsItsOwnBoxAndTypedTextsStay) {
     const struct {
         int item;
         QGroupBox* box;
-    } modes[] = {{0, form_.grpnorm}, {1, form_.grpnewnumber}, {2, form_.grput}, {0, form_.grpnorm}};
+    } modes[] = {{kRenameItem, form_.grpnorm},
+                 {kRenumberItem, form_.grpnewnumber},
+                 {kCacheItem, form_.grput},
+                 {kRenameItem, form_.grpnorm}};
 
     form_.txtnewpre->setText(QStringLiteral("urlaub"));
     form_.txtnewpre2->setText(QStringLiteral("reise"));
@@ -179,8 +185,8 @@ TEST_F(WindowTest, EachItemShowsItsOwnBoxAndTypedTextsStay) {
 
 TEST_F(WindowTest, ChoosingTheChosenItemAgainRunsNothing) {
     QSignalSpy clicks(form_.RadioGroup1, &RadioGroup::Click);
-    Choose(1);
-    Choose(1);
+    Choose(kRenumberItem);
+    Choose(kRenumberItem);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(VisibleBoxes(), std::vector<QGroupBox*>{form_.grpnewnumber});
 }
@@ -194,13 +200,13 @@ TEST_F(WindowTest, TabGoesThroughTheShownBoxInItsOwnOrder) {
         int item;
         std::vector<QWidget*> afterMemo;
     } modes[] = {
-        {0,
-         {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2, radio.Item(0),
+        {kRenameItem,
+         {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2, radio.Item(kRenameItem),
           form_.Memo1}},
-        {1,
-         {radio.Item(1), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2, form_.cblast,
-          form_.Memo1}},
-        {2, {radio.Item(2), form_.btnutchache, form_.Memo1}},
+        {kRenumberItem,
+         {radio.Item(kRenumberItem), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2,
+          form_.cblast, form_.Memo1}},
+        {kCacheItem, {radio.Item(kCacheItem), form_.btnutchache, form_.Memo1}},
     };
     QApplication::setActiveWindow(&form_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
@@ -239,8 +245,9 @@ TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
         QString typed;
         QString shown;
     } cases[] = {
-        {0, form_.txtnullen, form_.btnnorm, "", "'' ist kein gültiger Integerwert."},
-        {1, form_.txtnullen2, form_.btnnummerize, "4a", "'4a' ist kein gültiger Integerwert."},
+        {kRenameItem, form_.txtnullen, form_.btnnorm, "", "'' ist kein gültiger Integerwert."},
+        {kRenumberItem, form_.txtnullen2, form_.btnnummerize, "4a",
+         "'4a' ist kein gültiger Integerwert."},
     };
     form_.Memo1->SetText(QStringLiteral("vorher"));
     for (const auto& c : cases) {
@@ -291,7 +298,7 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     folder.AddFile("img1.jpg");
     folder.AddFile("img2.jpg");
     folder.AddFile("notiz.txt");
-    Choose(0);
+    Choose(kRenameItem);
     form_.txtnewpre->setText(QStringLiteral("bild"));
 
     WhenFileDialogShows([&](OpenFileDialog& dialog) {
@@ -319,7 +326,7 @@ TEST_F(WindowTest, ARunChosenInTheRealDialogLeavesNoFolderWatched) {
     std::vector<std::string> names;
     for (int i = 1; i <= 50; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
     for (const std::string& name : names) folder.AddFile(name);
-    Choose(0);
+    Choose(kRenameItem);
     WhenFileDialogShows([&](OpenFileDialog& dialog) {
         dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("\"img1.jpg\" \"img2.jpg\""));
@@ -341,8 +348,9 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
         QPushButton* start;
         std::string newName;
     } modes[] = {
-        {0, form_.txtnewpre, form_.txtnullen, form_.cblast2, form_.btnnorm, "neu022.txt"},
-        {1, form_.txtnewpre2, form_.txtnullen2, form_.cblast, form_.btnnummerize, "neu001.txt"},
+        {kRenameItem, form_.txtnewpre, form_.txtnullen, form_.cblast2, form_.btnnorm, "neu022.txt"},
+        {kRenumberItem, form_.txtnewpre2, form_.txtnullen2, form_.cblast, form_.btnnummerize,
+         "neu001.txt"},
     };
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.item);
@@ -369,7 +377,7 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
 
 TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
     TempFolder folder;
-    Choose(2);
+    Choose(kCacheItem);
     WhenFileDialogShows([&](OpenFileDialog& dialog) {
         dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
@@ -392,7 +400,7 @@ TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
 TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
     TempFolder folder;
     AddNamesThatReadAlike(folder);
-    Choose(0);
+    Choose(kRenameItem);
     services_.boxes.SetNextAnswer(QMessageBox::Ok);
     WhenFileDialogShows([&](OpenFileDialog& dialog) {
         dialog.ShowFolder(folder.Path());
