@@ -16,14 +16,21 @@ namespace {
 using test::TempFolder;
 
 TEST(NameOrderLess, NumbersByValueLettersWithoutCaseThenBytes) {
-    std::vector<std::string> names = {"img10.jpg", "img2.jpg", "IMG1.jpg", "img01.jpg",
-                                      "img1.jpg",  "b.txt",    "A.txt",    "img1.jpeg",
-                                      "img",       "img0.jpg", "bild 2",   "bild 10"};
+    const std::vector<std::string> ordered = {
+        "A.txt",    "b.txt",     "bild 2",   "bild 10",  "img",     "img0.jpg", "img1.jpeg",
+        "IMG1.jpg", "img01.jpg", "img1.jpg", "img0001a", "img1a",   "img1b",    "img2.jpg",
+        "img9x",    "img10.jpg", "img10041", "img10042", "scan1-2", "scan1-10", "scan10-1"};
+    std::vector<std::string> names = ordered;
+    std::reverse(names.begin(), names.end());
     std::sort(names.begin(), names.end(), NameOrderLess);
-    EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "b.txt", "bild 2", "bild 10", "img",
-                                               "img0.jpg", "img1.jpeg", "IMG1.jpg", "img01.jpg",
-                                               "img1.jpg", "img2.jpg", "img10.jpg"}));
-    EXPECT_FALSE(NameOrderLess("img1.jpg", "img1.jpg"));
+    EXPECT_EQ(names, ordered);
+    // A strict order: never both ways, never a name before itself.
+    for (const std::string& a : ordered) {
+        EXPECT_FALSE(NameOrderLess(a, a)) << a;
+        for (const std::string& b : ordered) {
+            EXPECT_FALSE(NameOrderLess(a, b) && NameOrderLess(b, a)) << a << " " << b;
+        }
+    }
 }
 
 TEST(MatchesPattern, StarsAndQuestionMarksLetterCaseAside) {
