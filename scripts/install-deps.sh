@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev                         # Qt Widgets and Qt Test
   qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
   fonts-liberation2                    # a sans font as wide as the layout's font
+  fonts-dejavu-core                    # sans-serif for the dialogs and boxes; with Liberation
+                                       # alone, fontconfig gives Liberation Mono for it
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils                   # desktop-file-validate for the menu entry
   appstream                            # appstreamcli for the software centre's metadata

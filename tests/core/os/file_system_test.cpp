@@ -23,6 +23,7 @@ namespace velloran {
 namespace {
 
 using os::DecimalSeparator;
+using os::ThousandsSeparator;
 using test::OnLinux;
 using test::TempFolder;
 using Names = std::set<std::string>;
@@ -306,17 +307,27 @@ TEST(RenameOnDisk, ANameLongerThan255BytesIsTheFileSystemsToRefuse) {
     EXPECT_EQ(folder.Names(), Names{"a1"});
 }
 
-TEST(DecimalSeparator, FollowsTheNumericLocale) {
+// Both separators follow the numeric locale. The C locale groups no digits;
+// the window's German texts then group with ".".
+TEST(RegionalSettings, SeparatorsFollowTheNumericLocale) {
     VELLORAN_LINUX_ONLY("the C library's numeric locale");
+    const struct {
+        const char* locale;
+        const char* decimal;
+        const char* thousands;
+    } locales[] = {{"C", ".", "."}, {"de_DE.UTF-8", ",", "."}, {"en_US.UTF-8", ".", ","}};
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(DecimalSeparator(), ".");
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    if (german) {
-        EXPECT_EQ(DecimalSeparator(), ",");
+    std::string missing;
+    for (const auto& l : locales) {
+        if (std::setlocale(LC_NUMERIC, l.locale) == nullptr) {
+            missing += std::string(" ") + l.locale;
+            continue;
+        }
+        EXPECT_EQ(DecimalSeparator(), l.decimal) << l.locale;
+        EXPECT_EQ(ThousandsSeparator(), l.thousands) << l.locale;
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!german) GTEST_SKIP() << "no German locale installed";
+    if (!missing.empty()) GTEST_SKIP() << "not installed:" << missing;
 }
 
 }  // namespace

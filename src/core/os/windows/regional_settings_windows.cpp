@@ -11,4 +11,13 @@ std::string DecimalSeparator() {
     return Wtf8FromWide(separator);
 }
 
+// Read as UTF-16 and written as UTF-8: the separator goes into the window's
+// texts, not into file names (a French no-break space is no ANSI character
+// in every code page).
+std::string ThousandsSeparator() {
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, 8) <= 1) return ".";
+    return Wtf8FromWide(separator);
+}
+
 }  // namespace velloran::os
