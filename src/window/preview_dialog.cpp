@@ -20,10 +20,10 @@ namespace velloran {
 
 namespace {
 
-constexpr QSize kSize(760, 480);
+constexpr QSize kSize(860, 500);
 // The first widths of the name, new name and state columns; the folder
 // takes the rest. Measuring the contents would read every row.
-constexpr int kColumnWidths[] = {200, 200, 240};
+constexpr int kColumnWidths[] = {180, 180, 280};
 
 }  // namespace
 
