@@ -217,6 +217,20 @@ TEST_F(PreviewTest, ADropIsPreviewedUnlessThePreviewIsOff) {
     EXPECT_EQ(folder_.Names(), std::set<std::string>{"bild0001.jpg"});
 }
 
+// "Abbrechen" in the progress dialog while the plan is made: no preview.
+TEST_F(PreviewTest, ACancelWhileThePlanIsMadeShowsNoPreview) {
+    folder_.AddFile("img1.jpg");
+    view_.fileAnswers = {folder_.Paths({"img1.jpg"})};
+    logic_.StartClicked(kRenameItem);
+    logic_.CancelClicked();
+    view_.RunToTheEnd(logic_);
+
+    EXPECT_EQ(logic_.Preview(), nullptr);
+    EXPECT_EQ(std::count(view_.events.begin(), view_.events.end(), "preview"), 0);
+    EXPECT_EQ(folder_.Names(), std::set<std::string>{"img1.jpg"});
+    EXPECT_EQ(view_.pane, "");
+}
+
 TEST_F(PreviewTest, ThePlansErrorEndsInTheErrorBoxWithoutAPreview) {
     logic_.ModeChosen(kCacheItem);
     view_.indexAnswers = {folder_ / "cache.ini"};
