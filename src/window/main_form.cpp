@@ -151,16 +151,12 @@ TForm1::~TForm1() {
 void TForm1::MakeMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
-    QMenu* options = menuBar_->addMenu(QStringLiteral("&Optionen"));
+    QMenu* options = menuBar_->addMenu(QString::fromStdString(OptionsMenuText()));
     options->setToolTipsVisible(true);
-    previewOption_ = options->addAction(QStringLiteral("&Vorschau vor dem Umbenennen"));
-    previewOption_->setToolTip(
-        QStringLiteral("Zeigt nach der Wahl der Dateien, welche Datei welchen Namen bekommt; "
-                       "umbenannt wird erst mit „Umbenennen“."));
-    allOrNothingOption_ = options->addAction(QStringLiteral("&Alles oder nichts"));
-    allOrNothingOption_->setToolTip(
-        QStringLiteral("Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen "
-                       "Namen nicht bekommen kann."));
+    previewOption_ = options->addAction(QString::fromStdString(PreviewOptionText()));
+    previewOption_->setToolTip(QString::fromStdString(PreviewOptionHint()));
+    allOrNothingOption_ = options->addAction(QString::fromStdString(AllOrNothingOptionText()));
+    allOrNothingOption_->setToolTip(QString::fromStdString(AllOrNothingOptionHint()));
     for (QAction* option : {previewOption_, allOrNothingOption_}) {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, [this] { OptionToggled(); });

@@ -31,10 +31,10 @@ PreviewDialog::PreviewDialog(QWidget* parent)
     : QDialog(parent),
       counts_(new QLabel(this)),
       note_(new QLabel(this)),
-      onlyProblems_(new QCheckBox(QStringLiteral("Nur &abgelehnte und fehlende zeigen"), this)),
+      onlyProblems_(new QCheckBox(QString::fromStdString(PreviewFilterText()), this)),
       table_(new QTableView(this)),
       model_(new PreviewModel(this)),
-      renameButton_(new QPushButton(QStringLiteral("&Umbenennen"), this)),
+      renameButton_(new QPushButton(QString::fromStdString(RenameButtonText()), this)),
       cancelButton_(new QPushButton(QString::fromStdString(CancelButtonText()), this)) {
     setObjectName(QStringLiteral("previewDialog"));
     setSizeGripEnabled(true);
@@ -86,7 +86,7 @@ void PreviewDialog::MakeTable() {
 }
 
 void PreviewDialog::Show(const PlanPreview& preview) {
-    setWindowTitle(QStringLiteral("Vorschau: ") + QString::fromStdString(preview.ModeName()));
+    setWindowTitle(QString::fromStdString(PreviewTitle(preview.ModeName())));
     counts_->setText(QString::fromStdString(preview.CountsText()));
     note_->setText(QString::fromStdString(preview.Note()));
     note_->setVisible(!preview.Note().empty());
