@@ -5,11 +5,11 @@
 
 #include "cli/input.h"
 #include "cli/journal_writer.h"
-#include "cli/name_escape.h"
 #include "cli/output.h"
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/plan/rename_plan.h"
+#include "core/text/name_escape.h"
 
 namespace velloran::cli {
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cli/name_escape.h"
 #include "core/os/file_errors.h"
 #include "core/os/file_sync.h"
 #include "core/os/folder_separator.h"
 #include "core/text/fnv1a.h"
+#include "core/text/name_escape.h"
 
 namespace velloran::cli {
 

@@ -10,6 +10,8 @@
 #include "core/run/executor.h"
 #include "core/run/log.h"
 #include "core/run/run_error.h"
+#include "core/run/run_status.h"
+#include "core/text/quoted.h"
 
 // What the program writes: log lines, messages, the progress line, the dry
 // run's plan, and its exit status.
@@ -19,9 +21,6 @@ namespace velloran::cli {
 // The line that standard error shows for a message: "velloran-cli: " and
 // the message as the window's error box shows it (WithFullStop).
 std::string ErrorLine(const std::string& message);
-
-// '...' around a word of a message: an option, a command, a journal's field.
-std::string Quoted(std::string_view text);
 
 // The run's log lines on a stream (standard output), each ended by a line
 // feed, byte for byte as the window's log pane gets them; or, as messages,
@@ -83,20 +82,6 @@ private:
     std::chrono::steady_clock::time_point start_;
     std::size_t shownLength_ = 0;  // 0: nothing shown
 };
-
-enum ExitStatus : int {
-    kEveryFileAsAsked = 0,
-    kSomeNotRenamed = 1,  // taken, refused, missing
-    kRunFailed = 2,       // wrong use, or an error that ends the run
-    kCancelled = 130,     // Ctrl+C, as a shell reports a program it interrupted
-};
-
-// A run's status: a file with no digit was asked nothing, so it counts as
-// done; one that kept its name, bears another or was not reached does not.
-ExitStatus StatusOf(const RunResult& result);
-
-// A dry run's status: whether the plan refuses any file or misses one.
-ExitStatus StatusOf(const DecidedPlan& plan);
 
 // The plan as a dry run prints it: one line per entry, in the plan's (the
 // log's) order, fields separated by tabs, paths and names written with

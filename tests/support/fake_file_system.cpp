@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
@@ -40,11 +42,9 @@ public:
         }
         if (call == owner_.failingRename_) return {RenameStatus::Refused, kFailedRenameError};
         if (owner_.refuseNoReplace_) return {RenameStatus::NoReplaceUnsupported, kFlagError};
-        if (const SystemError error = CheckMove(from, to); error != kNoError) {
-            return {RenameStatus::Refused, error};
-        }
-        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
-        owner_.nodes_.erase(PathOf(from));
+        if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
+        if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
+        owner_.MoveTree(PathOf(from), PathOf(to));
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
     }
@@ -74,6 +74,29 @@ public:
         return true;
     }
 
+    bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        for (const auto& [path, node] : owner_.nodes_) {
+            if (path.size() > path_.size() && path.starts_with(path_) &&
+                path.find(Separator(), path_.size()) == std::string::npos) {
+                visit(std::string_view(path).substr(path_.size()),
+                      node.folder ? EntryKind::Folder : EntryKind::File);
+            }
+        }
+        return true;
+    }
+
+    std::optional<EntryKind> KindOf(std::string_view name) override {
+        const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
+        if (node == nullptr) return std::nullopt;
+        return node->folder ? EntryKind::Folder : EntryKind::File;
+    }
+
+    std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
+        const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
+        if (node == nullptr) return std::nullopt;
+        return EntryIdentity{1, node->identity};
+    }
+
 private:
     // Why `from` cannot take the name `to`, or kNoError.
     SystemError CheckMove(std::string_view from, std::string_view to) const {
@@ -93,8 +116,23 @@ private:
     std::string path_;  // ends in the separator
 };
 
-FakeFileSystem::FakeFileSystem() : root_(std::string(1, Separator()) + "fake" + Separator()) {
-    nodes_[root_.substr(0, root_.size() - 1)] = {true, {}};
+void FakeFileSystem::MoveTree(const std::string& from, const std::string& to) {
+    const std::string inside = from + Separator();
+    std::vector<std::pair<std::string, Node>> moving;
+    for (auto node = nodes_.begin(); node != nodes_.end();) {
+        if (node->first == from || node->first.starts_with(inside)) {
+            moving.emplace_back(to + node->first.substr(from.size()), node->second);
+            node = nodes_.erase(node);
+        } else {
+            ++node;
+        }
+    }
+    for (auto& [path, node] : moving) nodes_[path] = std::move(node);
+}
+
+FakeFileSystem::FakeFileSystem()
+    : root_(Separator() == '/' ? std::string("/fake/") : std::string("Q:\\fake\\")) {
+    nodes_[root_.substr(0, root_.size() - 1)] = {true, {}, 0, ++identities_};
 }
 
 std::string FakeFileSystem::operator/(const std::string& name) const {
@@ -106,11 +144,11 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
 
 void FakeFileSystem::AddFile(const std::string& name, const std::string& content) {
     Node& node = nodes_[*this / name];
-    node = {false, content, node.version + 1};
+    node = {false, content, node.version + 1, ++identities_};
 }
 
 void FakeFileSystem::AddFolder(const std::string& name) {
-    nodes_[*this / name] = {true, {}};
+    nodes_[*this / name] = {true, {}, 0, ++identities_};
 }
 
 std::set<std::string> FakeFileSystem::Names(const std::string& folder) const {
@@ -133,6 +171,14 @@ std::string FakeFileSystem::Content(const std::string& name) const {
         return {};
     }
     return node->content;
+}
+
+std::map<std::string, std::string> FakeFileSystem::Everything() const {
+    std::map<std::string, std::string> everything;
+    for (const auto& [path, node] : nodes_) {
+        if (path.size() > root_.size()) everything[path] = node.content;
+    }
+    return everything;
 }
 
 const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const {

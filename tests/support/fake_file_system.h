@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +25,8 @@ public:
     // The path of a name below the fake's root folder. Tests write
     // subfolders with "/"; it becomes the system's separator here.
     std::string operator/(const std::string& name) const;
-    // The root folder's path, ending in the separator.
+    // The root folder's path, ending in the separator: absolute, and
+    // nowhere on the real disk.
     const std::string& Root() const { return root_; }
 
     // A regular file; its content defaults to its own name, so a test can
@@ -36,6 +38,9 @@ public:
     std::set<std::string> Names(const std::string& folder = "") const;
     // The content of a file; fails the test when there is none.
     std::string Content(const std::string& name) const;
+    // Every file and folder below the root with its content ("" for a
+    // folder), by path: to compare the whole fake before and after.
+    std::map<std::string, std::string> Everything() const;
 
     // Faults. Rename answers that it cannot rename without replacing (links
     // and removes still work).
@@ -61,9 +66,12 @@ private:
         bool folder = false;
         std::string content;
         int version = 0;  // counts the changes of its content
+        std::uint64_t identity = 0;
     };
 
     const Node* Find(const std::string& path) const;
+    // Gives the node at `from`, and all below it, the path `to`.
+    void MoveTree(const std::string& from, const std::string& to);
 
     std::string root_;
     std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
@@ -71,6 +79,7 @@ private:
     int failingRename_ = 0;
     int renameCalls_ = 0;
     std::optional<std::size_t> writeBudget_;
+    std::uint64_t identities_ = 0;
 };
 
 }  // namespace velloran::test

@@ -67,6 +67,15 @@ private:
         bool ListFiles(const std::function<void(std::string_view)>& visit) override {
             return inner_->ListFiles(visit);
         }
+        bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+            return inner_->ListEntries(visit);
+        }
+        std::optional<EntryKind> KindOf(std::string_view name) override {
+            return inner_->KindOf(name);
+        }
+        std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
+            return inner_->IdentityOf(name);
+        }
 
     private:
         GatedFileSystem& owner_;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,19 @@ struct RenameAnswer {
     RenameStatus status = RenameStatus::Refused;
     SystemError error = kNoError;  // why it was refused
 };
+
+// What a folder or file is, whatever path leads to it: its volume and its
+// number there (device and inode; on Windows the volume's serial number and
+// the file index).
+struct EntryIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+
+    auto operator<=>(const EntryIdentity&) const = default;
+};
+
+// What bears a name in a folder, links not followed.
+enum class EntryKind : std::uint8_t { File, Folder, Link, Other };
 
 // A folder held open for the renames of a run: names are resolved in it
 // without walking its path again, so a run is not misled when a parent
@@ -51,6 +66,16 @@ public:
     // asking HoldsFile for each of many names. False when the folder cannot
     // be read.
     virtual bool ListFiles(const std::function<void(std::string_view)>& visit) = 0;
+
+    // Calls visit with the name and kind of every entry of the folder ("."
+    // and ".." aside), read in one pass. False when the folder cannot be read.
+    virtual bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) = 0;
+    // What bears the bare name, matched as the file system matches names;
+    // nullopt when nothing does, or the name is not bare.
+    virtual std::optional<EntryKind> KindOf(std::string_view name) = 0;
+    // What the entry of the bare name is (links not followed); nullopt when
+    // nothing bears the name or the system does not say.
+    virtual std::optional<EntryIdentity> IdentityOf(std::string_view name) = 0;
 };
 
 // What an index file was when it was read. A rewrite does not replace a

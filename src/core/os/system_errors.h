@@ -14,6 +14,9 @@ namespace velloran::os {
 SystemError NoSuchFileError();
 // The code of a name that a file, folder or link bears already (EEXIST).
 SystemError NameTakenError();
+// Whether the code says that the name is taken (on Windows also
+// ERROR_FILE_EXISTS; on Linux ENOTEMPTY for a folder's name).
+bool IsNameTaken(SystemError error);
 // The code of a name the file system does not allow (EINVAL; on Windows
 // ERROR_INVALID_NAME).
 SystemError InvalidNameError();

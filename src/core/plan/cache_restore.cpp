@@ -22,8 +22,7 @@ bool IsBare(std::string_view text) {
 // name names no file of the cache.
 PlannedRename EntryOf(const std::string& folder, std::string_view line) {
     const IndexEntry entry = CutIndexEntry(line);
-    std::string cachedPath = folder;
-    cachedPath.append(entry.cacheKey).append(".uxx");
+    std::string cachedPath = folder + CachedFileName(entry.cacheKey);
     PlannedRename planned{std::move(cachedPath), std::string(entry.restoredName)};
     if (!IsBare(entry.cacheKey)) planned.verdict = PlanVerdict::NotFound;
     return planned;

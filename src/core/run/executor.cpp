@@ -1,6 +1,7 @@
 #include "core/run/executor.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,16 @@ constexpr int kParkingTries = 100;
 // Progress reports in a run: about this many, for a smooth progress bar.
 constexpr std::size_t kProgressSteps = 1000;
 
+// The renames go in groups: each is announced whole (a journal puts it on
+// the disk with one sync), then carried out. A group is a sequence of units,
+// each a chain or a cycle of entries that stand in each other's way.
+//
+// The renames happen in the order announced, each at most once: a journal
+// read back after a crash relies on it. Where the run has to do something
+// else than announced (a cycle that breaks and puts its files back, a
+// temporary name another program took meanwhile), it gives up what is
+// announced and not yet tried, and announces what it does instead; units of
+// the group that it gave up are gathered again.
 class Execution {
 public:
     Execution(const DecidedPlan& plan, FileSystem& fileSystem, RunObserver& observer)
@@ -43,8 +54,18 @@ public:
 
     RunResult Run() {
         Prepare();
-        for (std::size_t first = 0; first < entries_.size() && !cancelled_; ++first) {
-            if (state_[first] == State::Pending) CarryOutChainFrom(first);
+        for (std::size_t next = 0; !cancelled_;) {
+            next = GatherGroup(next);
+            if (units_.empty() || CancelRequested()) break;
+            const std::size_t groupStart = announced_;
+            if (!AnnounceGroup()) break;
+            std::size_t unit = 0;
+            while (unit < units_.size() && !groupBroken_) {
+                unitEnd_ = groupStart + units_[unit].firstStep + units_[unit].stepCount;
+                CarryOut(units_[unit++]);
+            }
+            GiveUpAnnounced();
+            if (groupBroken_) next = std::min(next, ReleaseUnits(unit));
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (state_[i] != State::Done) Settle(i, RenameOutcome::NotAttempted);
@@ -55,7 +76,20 @@ public:
     }
 
 private:
-    enum class State : std::uint8_t { Pending, Walking, Done };
+    // Walking: on the chain being followed; Planned: in the group at hand.
+    enum class State : std::uint8_t { Pending, Walking, Planned, Done };
+
+    // Entries [firstMember, firstMember + memberCount) of members_, renamed
+    // by steps [firstStep, firstStep + stepCount) of the group. A chain's
+    // members stand in the order of their renames; a cycle's in its order,
+    // the one that steps aside first.
+    struct Unit {
+        bool cycle = false;
+        std::size_t firstMember = 0;
+        std::size_t memberCount = 0;
+        std::size_t firstStep = 0;
+        std::size_t stepCount = 0;
+    };
 
     void Prepare() {
         std::vector<std::size_t> alreadyNamed;
@@ -78,6 +112,7 @@ private:
         for (std::size_t folder = 0; folder < plan_.FolderCount(); ++folder) {
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
+        freeParking_.assign(folders_.size(), std::nullopt);
         // A name already as asked is so only for a file that is there.
         for (const std::size_t i : alreadyNamed) {
             const auto& folder = folders_[plan_.FolderOf(i)];
@@ -86,10 +121,41 @@ private:
         }
     }
 
+    // The units of the next group, from entry `next` on; returns where the
+    // group after it starts.
+    std::size_t GatherGroup(std::size_t next) {
+        units_.clear();
+        members_.clear();
+        steps_.clear();
+        groupBroken_ = false;
+        const std::size_t ahead = std::max<std::size_t>(1, observer_.AnnounceAhead());
+        for (; next < entries_.size() && steps_.size() < ahead; ++next) {
+            if (state_[next] == State::Pending) FollowChainFrom(next);
+        }
+        return next;
+    }
+
+    // The entries of the units from `unit` on, which were given up, are to
+    // be gathered again; returns the first of them.
+    std::size_t ReleaseUnits(std::size_t unit) {
+        std::size_t first = entries_.size();
+        for (; unit < units_.size(); ++unit) {
+            for (std::size_t k = 0; k < units_[unit].memberCount; ++k) {
+                const std::size_t i = members_[units_[unit].firstMember + k];
+                if (state_[i] != State::Planned) continue;
+                state_[i] = State::Pending;
+                first = std::min(first, i);
+            }
+        }
+        return first;
+    }
+
     // Follows the entries that stand in each other's way from `first` on,
-    // then renames them from the far end back, so that every name is free
-    // when it is needed. A chain that runs back into itself ends in a cycle.
-    void CarryOutChainFrom(std::size_t first) {
+    // up to one that waits for nobody, or for one done or in the group
+    // already; the renames go from the far end back, so that every name is
+    // free when it is needed. A chain that runs back into itself ends in a
+    // cycle, which goes first.
+    void FollowChainFrom(std::size_t first) {
         std::vector<std::size_t>& chain = chain_;
         chain.clear();
         std::size_t cycleStart = kNoEntry;
@@ -97,7 +163,9 @@ private:
             state_[i] = State::Walking;
             chain.push_back(i);
             const std::size_t next = entries_[i].waitsFor;
-            if (next == kNoEntry || state_[next] == State::Done) break;
+            if (next == kNoEntry || state_[next] == State::Done || state_[next] == State::Planned) {
+                break;
+            }
             if (state_[next] == State::Walking) {
                 cycleStart = static_cast<std::size_t>(std::find(chain.begin(), chain.end(), next) -
                                                       chain.begin());
@@ -105,77 +173,219 @@ private:
             }
             i = next;
         }
+        for (const std::size_t i : chain) state_[i] = State::Planned;
         std::size_t end = chain.size();
         if (cycleStart != kNoEntry) {
-            if (CancelRequested()) return;
-            CarryOutCycle({chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end()});
+            PlanCycle(chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end());
             end = cycleStart;
         }
-        while (end > 0 && !CancelRequested()) {
-            const std::size_t i = chain[--end];
-            const SystemError error = Rename(i, NameOf(i), entries_[i].newName);
-            Settle(i, error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed, error);
+        if (end == 0) return;
+        Unit unit{false, members_.size(), end, steps_.size(), end};
+        for (std::size_t k = end; k > 0; --k) {
+            const std::size_t i = chain[k - 1];
+            members_.push_back(i);
+            steps_.push_back({plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt});
         }
+        units_.push_back(unit);
     }
 
     // Each member's new name is the next member's present name, the last
     // one's is the first one's. The first steps aside under a temporary name,
     // the others follow from the end, and the first takes its new name last.
+    void PlanCycle(std::vector<std::size_t>::const_iterator begin,
+                   std::vector<std::size_t>::const_iterator end) {
+        const std::size_t parked = *begin;
+        const std::uint32_t folder = plan_.FolderOf(parked);
+        const std::optional<std::string_view> parking = FreeParkingName(folder);
+        if (!parking) {
+            for (auto member = begin; member != end; ++member) {
+                Settle(*member, RenameOutcome::Failed, os::NameTakenError());
+            }
+            return;
+        }
+        Unit unit{true, members_.size(), static_cast<std::size_t>(end - begin), steps_.size(), 0};
+        members_.insert(members_.end(), begin, end);
+        AddCycleSteps(unit, *parking, steps_);
+        unit.stepCount = steps_.size() - unit.firstStep;
+        units_.push_back(unit);
+    }
+
+    // The renames of a cycle through the temporary name `parking`; the file
+    // that steps aside is named by its identity, as it moves twice.
+    void AddCycleSteps(const Unit& unit, std::string_view parking, std::vector<RenameStep>& steps) {
+        const std::size_t* members = members_.data() + unit.firstMember;
+        const std::size_t parked = members[0];
+        const std::uint32_t folder = plan_.FolderOf(parked);
+        FolderHandle* handle = folders_[folder].get();
+        const std::optional<EntryIdentity> identity =
+            handle != nullptr ? handle->IdentityOf(NameOf(parked)) : std::nullopt;
+        steps.push_back({folder, NameOf(parked), parking, identity});
+        for (std::size_t k = unit.memberCount - 1; k > 0; --k) {
+            const std::size_t i = members[k];
+            steps.push_back({folder, NameOf(i), entries_[i].newName, std::nullopt});
+        }
+        steps.push_back({folder, parking, entries_[parked].newName, identity});
+    }
+
+    // A temporary name for a cycle in the folder that nothing bears now; it
+    // is free again once its cycle is through. nullopt when every one tried
+    // is taken.
+    std::optional<std::string_view> FreeParkingName(std::uint32_t folder) {
+        if (freeParking_[folder]) return freeParking_[folder];
+        FolderHandle* handle = folders_[folder].get();
+        for (int attempt = 1; attempt <= kParkingTries; ++attempt) {
+            std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
+            if (handle != nullptr && handle->KindOf(name)) continue;
+            freeParking_[folder] = parkingNames_.emplace_back(std::move(name));
+            return freeParking_[folder];
+        }
+        return std::nullopt;
+    }
+
+    void CarryOut(const Unit& unit) {
+        if (!unit.cycle) {
+            for (std::size_t k = 0; k < unit.memberCount; ++k) {
+                if (CancelRequested()) return;
+                const SystemError error = DoNext(steps_[unit.firstStep + k]);
+                Settle(members_[unit.firstMember + k],
+                       error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed, error);
+            }
+            return;
+        }
+        if (!CancelRequested()) CarryOutCycle(unit);
+    }
+
     // A failure undoes what was done; a file that another program keeps from
     // going back is reported under the name it bears.
-    void CarryOutCycle(const std::vector<std::size_t>& members) {
-        const std::size_t parked = members.front();
-        std::optional<std::string> parkedAt;
-        SystemError error = kNoError;
-        for (int attempt = 1; attempt <= kParkingTries && !parkedAt; ++attempt) {
-            std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
-            error = Rename(parked, NameOf(parked), name);
-            if (error == kNoError) parkedAt = std::move(name);
+    void CarryOutCycle(const Unit& unit) {
+        const std::size_t* members = members_.data() + unit.firstMember;
+        const std::size_t count = unit.memberCount;
+        const std::size_t parked = members[0];
+        const std::uint32_t folder = plan_.FolderOf(parked);
+        const RenameStep* steps = steps_.data() + unit.firstStep;
+        std::string_view parkedAt = steps[0].to;
+        SystemError error = DoNext(steps[0]);
+        // Another program took the temporary name meanwhile: the cycle goes
+        // anew under another one.
+        for (int attempt = 2; os::IsNameTaken(error) && attempt <= kParkingTries; ++attempt) {
+            freeParking_[folder].reset();
+            const std::optional<std::string_view> other = FreeParkingName(folder);
+            std::vector<RenameStep> anew;
+            if (other) AddCycleSteps(unit, *other, anew);
+            if (!other || !Announce(anew)) break;
+            cycleSteps_ = std::move(anew);
+            steps = cycleSteps_.data();
+            parkedAt = *other;
+            error = DoNext(steps[0]);
         }
-        if (!parkedAt) {
-            for (const std::size_t i : members) Settle(i, RenameOutcome::Failed, error);
+        if (error != kNoError || stopped_) {
+            GiveUp(count);  // the rest of the cycle
+            for (std::size_t k = 0; k < count; ++k)
+                Settle(members[k], RenameOutcome::Failed, error);
             return;
         }
 
-        std::size_t done = members.size();
+        std::size_t done = count;
         while (done > 1) {
-            const std::size_t i = members[done - 1];
-            error = Rename(i, NameOf(i), entries_[i].newName);
+            error = DoNext(steps[count - done + 1]);
             if (error != kNoError) break;
             --done;
         }
-        if (done == 1) error = Rename(parked, *parkedAt, entries_[parked].newName);
+        if (done == 1) error = DoNext(steps[count]);
         if (done == 1 && error == kNoError) {
-            for (const std::size_t i : members) Settle(i, RenameOutcome::Renamed);
+            for (std::size_t k = 0; k < count; ++k) Settle(members[k], RenameOutcome::Renamed);
             return;
         }
-        // Every member keeps its name, for the reason the cycle broke, unless
-        // another program keeps it from going back.
-        const SystemError broke = error;
+        PutBack(unit, done, parkedAt, steps[0].identity, error);
+    }
+
+    // The cycle broke at member `done` (or at its last rename, done == 1):
+    // the members that moved go back, the parked one last. Every member
+    // keeps its name, for the reason the cycle broke, unless another program
+    // keeps it from going back.
+    void PutBack(const Unit& unit, std::size_t done, std::string_view parkedAt,
+                 const std::optional<EntryIdentity>& identity, SystemError broke) {
+        const std::size_t* members = members_.data() + unit.firstMember;
+        const std::size_t count = unit.memberCount;
+        const std::size_t parked = members[0];
+        const std::uint32_t folder = plan_.FolderOf(parked);
         for (std::size_t k = 1; k < done; ++k) Settle(members[k], RenameOutcome::Failed, broke);
-        for (std::size_t k = done; k < members.size(); ++k) {
+        std::vector<RenameStep> back;
+        for (std::size_t k = done; k < count; ++k) {
             const std::size_t i = members[k];
-            const bool back = Rename(i, entries_[i].newName, NameOf(i)) == kNoError;
-            Settle(i, back ? RenameOutcome::Failed : RenameOutcome::Renamed,
-                   back ? broke : kNoError);
+            back.push_back({folder, entries_[i].newName, NameOf(i), std::nullopt});
         }
-        const SystemError parkedBack = Rename(parked, *parkedAt, NameOf(parked));
-        if (parkedBack == kNoError) {
+        back.push_back({folder, parkedAt, NameOf(parked), identity});
+        const bool announced = Announce(back);
+        for (std::size_t k = done; k < count; ++k) {
+            const bool isBack = announced && DoNext(back[k - done]) == kNoError;
+            Settle(members[k], isBack ? RenameOutcome::Failed : RenameOutcome::Renamed,
+                   isBack ? broke : kNoError);
+        }
+        const SystemError parkedBack = announced ? DoNext(back.back()) : kNoError;
+        if (announced && parkedBack == kNoError) {
             Settle(parked, RenameOutcome::Failed, broke);
         } else {
-            result_.stranded.emplace_back(parked, *parkedAt);
+            freeParking_[folder].reset();
+            result_.stranded.emplace_back(parked, std::string(parkedAt));
             Settle(parked, RenameOutcome::Stranded, parkedBack);
         }
     }
 
-    // One rename on disk in entry i's folder; kNoError when done.
-    SystemError Rename(std::size_t i, std::string_view from, std::string_view to) {
-        const std::uint32_t folder = plan_.FolderOf(i);
-        if (!folders_[folder]) return os::NoSuchFileError();
-        const SystemError error = RenameWithoutReplacing(*folders_[folder], from, to);
-        if (error == kNoError) observer_.Moved(plan_.Folder(folder), from, to);
+    bool AnnounceGroup() {
+        if (!observer_.Announce(announced_, steps_)) {
+            stopped_ = true;
+            cancelled_ = true;
+            return false;
+        }
+        announced_ += steps_.size();
+        return true;
+    }
+
+    // Renames of the unit at hand that differ from those announced with the
+    // group, announced to be the next ones tried. What was announced before
+    // and is not yet tried is given up first; when that holds renames of
+    // later units, the group is broken off there, and its later units are
+    // gathered again. False when the announcement is refused: nothing more
+    // is done.
+    bool Announce(const std::vector<RenameStep>& steps) {
+        if (stopped_) return false;
+        if (announced_ > unitEnd_) groupBroken_ = true;
+        GiveUpAnnounced();
+        if (!observer_.Announce(announced_, steps)) {
+            stopped_ = true;
+            cancelled_ = true;
+            return false;
+        }
+        announced_ += steps.size();
+        unitEnd_ = announced_;
+        return true;
+    }
+
+    // The next announced rename on disk; kNoError when done.
+    SystemError DoNext(const RenameStep& step) {
+        const std::size_t number = tried_++;
+        FolderHandle* folder = folders_[step.folder].get();
+        const SystemError error = folder == nullptr
+                                      ? os::NoSuchFileError()
+                                      : RenameWithoutReplacing(*folder, step.from, step.to);
+        if (error == kNoError) {
+            observer_.Moved(plan_.Folder(step.folder), step.from, step.to);
+        } else {
+            observer_.NotDone(number, 1, error);
+        }
         return error;
     }
+
+    // The next `count` announced renames (as far as there are) will not be
+    // tried.
+    void GiveUp(std::size_t count) {
+        count = std::min(count, announced_ - tried_);
+        if (count == 0) return;
+        observer_.NotDone(tried_, count, kNoError);
+        tried_ += count;
+    }
+    void GiveUpAnnounced() { GiveUp(announced_ - tried_); }
 
     // Entry i's present bare name, a view into its path in the plan.
     std::string_view NameOf(std::size_t i) const { return plan_.PresentName(i); }
@@ -205,9 +415,21 @@ private:
     RunObserver& observer_;
     std::vector<State> state_;
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
-    std::vector<std::size_t> chain_;                      // the chain at hand
+    // By folder: a temporary name known to be free, a view into parkingNames_.
+    std::vector<std::optional<std::string_view>> freeParking_;
+    std::deque<std::string> parkingNames_;
+    std::vector<std::size_t> chain_;  // the chain being followed
+    std::vector<Unit> units_;         // the group at hand
+    std::vector<std::size_t> members_;
+    std::vector<RenameStep> steps_;
+    std::vector<RenameStep> cycleSteps_;  // a cycle's renames announced anew
+    std::size_t unitEnd_ = 0;             // one past the number of the unit's last rename
+    std::size_t announced_ = 0;           // renames announced so far
+    std::size_t tried_ = 0;               // of them, tried or given up
+    bool groupBroken_ = false;
     RunResult result_;
     bool cancelled_ = false;
+    bool stopped_ = false;  // an announcement was refused: nothing more is done
     std::size_t done_ = 0;
     std::size_t settled_ = 0;
     std::size_t progressStep_;

@@ -39,6 +39,19 @@ private:
     char text_[NAME_MAX + 1];
 };
 
+EntryKind KindOfType(unsigned char type) {
+    switch (type) {
+        case DT_REG:
+            return EntryKind::File;
+        case DT_DIR:
+            return EntryKind::Folder;
+        case DT_LNK:
+            return EntryKind::Link;
+        default:
+            return EntryKind::Other;
+    }
+}
+
 // A folder held by a descriptor that only names it (O_PATH): the *at calls
 // resolve every name relative to it.
 class PosixFolder : public FolderHandle {
@@ -99,6 +112,47 @@ public:
         }
         closedir(folder);
         return true;
+    }
+
+    bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        const int listing = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listing < 0) return false;
+        DIR* folder = fdopendir(listing);
+        if (folder == nullptr) {
+            close(listing);
+            return false;
+        }
+        while (const dirent* entry = readdir(folder)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const std::optional<EntryKind> kind =
+                entry->d_type == DT_UNKNOWN ? KindOf(name) : KindOfType(entry->d_type);
+            if (kind) visit(name, *kind);
+        }
+        closedir(folder);
+        return true;
+    }
+
+    std::optional<EntryKind> KindOf(std::string_view name) override {
+        const CName entry(name);
+        struct stat info {};
+        if (!entry.Valid() || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            return std::nullopt;
+        }
+        if (S_ISREG(info.st_mode)) return EntryKind::File;
+        if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+        if (S_ISLNK(info.st_mode)) return EntryKind::Link;
+        return EntryKind::Other;
+    }
+
+    std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
+        const CName entry(name);
+        struct stat info {};
+        if (!entry.Valid() || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            return std::nullopt;
+        }
+        return EntryIdentity{static_cast<std::uint64_t>(info.st_dev),
+                             static_cast<std::uint64_t>(info.st_ino)};
     }
 
 private:

@@ -13,6 +13,10 @@ SystemError NameTakenError() {
     return EEXIST;
 }
 
+bool IsNameTaken(SystemError error) {
+    return error == EEXIST || error == ENOTEMPTY;
+}
+
 SystemError InvalidNameError() {
     return EINVAL;
 }

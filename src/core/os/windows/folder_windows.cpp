@@ -23,6 +23,12 @@ bool IsBareName(std::string_view name) {
            name.find_first_of("\\/:") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+EntryKind KindOfAttributes(DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
+    return EntryKind::File;
+}
+
 // The system has no handle to resolve names against, so the folder is held
 // by its path.
 class WindowsFolder : public FolderHandle {
@@ -70,6 +76,42 @@ public:
         } while (FindNextFileA(search, &found));
         FindClose(search);
         return true;
+    }
+
+    bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        WIN32_FIND_DATAA found;
+        const HANDLE search = FindFirstFileA(PathOf("*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+        do {
+            const std::string_view name = found.cFileName;
+            if (name != "." && name != "..") visit(name, KindOfAttributes(found.dwFileAttributes));
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return true;
+    }
+
+    std::optional<EntryKind> KindOf(std::string_view name) override {
+        if (!IsBareName(name)) return std::nullopt;
+        const DWORD attributes = GetFileAttributesA(PathOf(name).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+        return KindOfAttributes(attributes);
+    }
+
+    std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
+        if (!IsBareName(name)) return std::nullopt;
+        // Opened for its attributes only, letting others do anything with it.
+        const HANDLE entry = CreateFileA(
+            PathOf(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+            nullptr);
+        if (entry == INVALID_HANDLE_VALUE) return std::nullopt;
+        BY_HANDLE_FILE_INFORMATION information;
+        const bool known = GetFileInformationByHandle(entry, &information) != 0;
+        CloseHandle(entry);
+        if (!known) return std::nullopt;
+        return EntryIdentity{information.dwVolumeSerialNumber,
+                             (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+                                 information.nFileIndexLow};
     }
 
 private:

@@ -12,6 +12,10 @@ SystemError NameTakenError() {
     return ERROR_ALREADY_EXISTS;
 }
 
+bool IsNameTaken(SystemError error) {
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+}
+
 SystemError InvalidNameError() {
     return ERROR_INVALID_NAME;
 }
