@@ -94,7 +94,7 @@ std::optional<JournalStore> JournalStore::OfUser(FileSystem& fileSystem) {
     return JournalStore(std::move(*folder), fileSystem);
 }
 
-std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) {
+std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const {
     const std::int64_t now = SecondsNow();
     Prune(now);
     for (int count = 1; count <= kMostPerSecond; ++count) {

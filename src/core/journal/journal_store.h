@@ -61,7 +61,7 @@ public:
     // A new journal for a run that begins now, under a name no other file
     // bears. Old journals beyond those kept go first. Raises RunError when
     // none can be made.
-    std::unique_ptr<RunJournal> Create(const JournalHead& head);
+    std::unique_ptr<RunJournal> Create(const JournalHead& head) const;
 
     // The paths of the journals, the newest first.
     std::vector<std::string> Journals() const;

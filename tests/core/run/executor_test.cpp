@@ -134,6 +134,78 @@ TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
     EXPECT_EQ(result.outcomes[3].error, kNoError) << "refused by the plan, not by the system";
 }
 
+// Records what the executor announces and gives up, the way a journal
+// written ahead of the renames sees it, in small groups.
+class AnnouncementRecorder : public RunObserver {
+public:
+    struct Step {
+        std::string from, to;
+        bool notDone = false;
+    };
+    std::size_t AnnounceAhead() override { return 8; }
+    bool Announce(std::size_t first, const std::vector<RenameStep>& announced) override {
+        EXPECT_EQ(first, steps.size()) << "numbered on without a gap";
+        for (const RenameStep& step : announced) {
+            steps.push_back({std::string(step.from), std::string(step.to)});
+        }
+        return true;
+    }
+    void NotDone(std::size_t first, std::size_t count, SystemError) override {
+        for (std::size_t k = first; k < first + count; ++k) {
+            EXPECT_FALSE(steps[k].notDone) << k;
+            steps[k].notDone = true;
+        }
+    }
+    void Moved(std::string_view, std::string_view from, std::string_view to) override {
+        done.push_back(std::string(from) + ">" + std::string(to));
+    }
+    std::vector<Step> steps;
+    std::vector<std::string> done;
+};
+
+// Every rename is announced before it is done, and the renames done are
+// those announced and not given up, in the order announced: so a journal
+// read back after a crash tells what may have happened, and in what order.
+// A cycle that breaks announces its files' way back; a temporary name that
+// another program took before the run is never announced.
+TEST(CarryOutPlan, DoesWhatItAnnouncedInTheOrderAnnounced) {
+    FakeFileSystem disk;
+    for (const char* name : {"a", "b", "c", "p1", "p2", "x1", "x2"}) disk.AddFile(name);
+    disk.AddFile(".velloran-cycle-1.tmp", "left behind");
+    disk.FailRename(5);  // in the cycle a, b, c: parking a, c -> a, then b -> c fails
+    AnnouncementRecorder recorder;
+    std::vector<std::string> announcedWhenDone;
+    disk.afterRename = [&](int) {
+        // The rename just done is the next announced one not given up.
+        std::vector<std::string> announced;
+        for (const auto& step : recorder.steps) {
+            if (!step.notDone) announced.push_back(step.from + ">" + step.to);
+        }
+        ASSERT_GT(announced.size(), announcedWhenDone.size());
+        announcedWhenDone.push_back(announced[announcedWhenDone.size()]);
+    };
+    const RunResult result = CarryOutPlan(PlanOf(disk, {{"p1", "p2"},
+                                                        {"p2", "p3"},
+                                                        {"a", "b"},
+                                                        {"b", "c"},
+                                                        {"c", "a"},
+                                                        {"x1", "x2"},
+                                                        {"x2", "x1"}}),
+                                          disk, recorder);
+
+    EXPECT_EQ(KindsOf(result),
+              (Outcomes{kRenamed, kRenamed, kFailed, kFailed, kFailed, kRenamed, kRenamed}));
+    EXPECT_EQ(announcedWhenDone, recorder.done);
+    EXPECT_EQ(recorder.done,
+              (std::vector<std::string>{"p2>p3", "p1>p2", "a>.velloran-cycle-2.tmp", "c>a", "a>c",
+                                        ".velloran-cycle-2.tmp>a", "x1>.velloran-cycle-2.tmp",
+                                        "x2>x1", ".velloran-cycle-2.tmp>x2"}));
+    EXPECT_EQ(disk.Content(".velloran-cycle-1.tmp"), "left behind");
+    for (const auto& step : recorder.steps) {
+        EXPECT_NE(step.to, ".velloran-cycle-1.tmp");
+    }
+}
+
 // Where the file system cannot rename without replacing, a file gets its new
 // name as a link that fails on any name taken, and only then loses its old one.
 TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
