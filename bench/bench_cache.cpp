@@ -63,7 +63,15 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BmBareCacheRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRestoreCacheNames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareCacheRenames)
+    ->Name("BM_BareCacheRenames")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRestoreCacheNames)
+    ->Name("BM_RestoreCacheNames")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

@@ -30,7 +30,15 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BmBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRenameByNumber)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareRenames)
+    ->Name("BM_BareRenames")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumber)
+    ->Name("BM_RenameByNumber")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench
