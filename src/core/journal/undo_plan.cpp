@@ -30,16 +30,11 @@ struct FolderWalk {
 };
 
 struct Candidate {
-    std::size_t depth;
     std::size_t lastMoved;
     std::size_t folder;
     std::string_view presentName;
     std::string_view oldName;
 };
-
-std::size_t DepthOf(std::string_view path) {
-    return static_cast<std::size_t>(std::count(path.begin(), path.end(), os::FolderSeparator()));
-}
 
 class UndoPlanner {
 public:
@@ -215,13 +210,11 @@ private:
             if (!walk.located) continue;
             for (const auto& [oldName, present] : walk.bearer) {
                 if (oldName == present) continue;
-                candidates.push_back(
-                    {DepthOf(walk.presentPath), walk.lastMoved.at(present), f, present, oldName});
+                candidates.push_back({walk.lastMoved.at(present), f, present, oldName});
             }
         }
-        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-            return a.depth != b.depth ? a.depth > b.depth : a.lastMoved > b.lastMoved;
-        });
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.lastMoved > b.lastMoved; });
         plan_.plan.kind = PlanKind::RenameByNumber;
         for (const Candidate& candidate : candidates) {
             const std::string& folder = walks_[candidate.folder].presentPath;

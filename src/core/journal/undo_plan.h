@@ -27,10 +27,7 @@ struct UndoLine {
 
 struct UndoPlan {
     // Each file that bears another name than before the run: its path now,
-    // and its old name. Files in deeper folders come first, so that a
-    // folder is renamed back only after the files in it (a folder handle
-    // held by its path would lose them); within a folder, the last renamed
-    // first.
+    // and its old name; the last renamed first.
     RenamePlan plan;
     // Where each folder of the plan is now (as its entries' paths spell it),
     // with its number in the journal, counted from 1.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/os/folder_separator.h"
 #include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 
@@ -65,7 +66,10 @@ public:
                 CarryOut(units_[unit++]);
             }
             GiveUpAnnounced();
-            if (groupBroken_) next = std::min(next, ReleaseUnits(unit));
+            if (groupBroken_) {
+                ReleaseUnits(unit);
+                next = 0;
+            }
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (state_[i] != State::Done) Settle(i, RenameOutcome::NotAttempted);
@@ -113,6 +117,7 @@ private:
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
         freeParking_.assign(folders_.size(), std::nullopt);
+        OrderEntries();
         // A name already as asked is so only for a file that is there.
         for (const std::size_t i : alreadyNamed) {
             const auto& folder = folders_[plan_.FolderOf(i)];
@@ -121,33 +126,53 @@ private:
         }
     }
 
-    // The units of the next group, from entry `next` on; returns where the
-    // group after it starts.
+    // The units of the next group, from the entry at `next` in the order of
+    // the run on; returns where the group after it starts.
     std::size_t GatherGroup(std::size_t next) {
         units_.clear();
         members_.clear();
         steps_.clear();
         groupBroken_ = false;
         const std::size_t ahead = std::max<std::size_t>(1, observer_.AnnounceAhead());
-        for (; next < entries_.size() && steps_.size() < ahead; ++next) {
-            if (state_[next] == State::Pending) FollowChainFrom(next);
+        for (; next < order_.size() && steps_.size() < ahead; ++next) {
+            if (state_[order_[next]] == State::Pending) FollowChainFrom(order_[next]);
         }
         return next;
     }
 
+    // The entries in the order of the run: the plan's, except that the
+    // files in deeper folders go first. A folder renamed in the same run as
+    // files in it is renamed after them, so that a folder held by its path
+    // (Windows) still finds them; a folder held open (Linux) finds them
+    // either way.
+    void OrderEntries() {
+        std::vector<std::size_t> depth(folders_.size());
+        for (std::size_t f = 0; f < depth.size(); ++f) {
+            const std::string_view folder = plan_.Folder(f);
+            depth[f] = static_cast<std::size_t>(
+                std::count(folder.begin(), folder.end(), os::FolderSeparator()));
+        }
+        order_.resize(entries_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        if (depth.size() < 2) return;
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            const bool aHasFolder = entries_[a].verdict == PlanVerdict::Rename;
+            const bool bHasFolder = entries_[b].verdict == PlanVerdict::Rename;
+            const std::size_t aDepth = aHasFolder ? depth[plan_.FolderOf(a)] : 0;
+            const std::size_t bDepth = bHasFolder ? depth[plan_.FolderOf(b)] : 0;
+            return aDepth > bDepth;
+        });
+    }
+
     // The entries of the units from `unit` on, which were given up, are to
-    // be gathered again; returns the first of them.
-    std::size_t ReleaseUnits(std::size_t unit) {
-        std::size_t first = entries_.size();
+    // be gathered again.
+    void ReleaseUnits(std::size_t unit) {
         for (; unit < units_.size(); ++unit) {
             for (std::size_t k = 0; k < units_[unit].memberCount; ++k) {
                 const std::size_t i = members_[units_[unit].firstMember + k];
-                if (state_[i] != State::Planned) continue;
-                state_[i] = State::Pending;
-                first = std::min(first, i);
+                if (state_[i] == State::Planned) state_[i] = State::Pending;
             }
         }
-        return first;
     }
 
     // Follows the entries that stand in each other's way from `first` on,
@@ -414,6 +439,7 @@ private:
     FileSystem& fileSystem_;
     RunObserver& observer_;
     std::vector<State> state_;
+    std::vector<std::size_t> order_;                      // the entries in the order of the run
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
     // By folder: a temporary name known to be free, a view into parkingNames_.
     std::vector<std::optional<std::string_view>> freeParking_;

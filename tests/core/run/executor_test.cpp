@@ -134,6 +134,23 @@ TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
     EXPECT_EQ(result.outcomes[3].error, kNoError) << "refused by the plan, not by the system";
 }
 
+// A folder chosen before the files in it, as find lists them: the fake
+// holds folders by their paths, as Windows does, so the files are renamed
+// first, and then the folder; the log keeps the plan's order.
+TEST(CarryOutPlan, RenamesAFolderAfterTheFilesInIt) {
+    FakeFileSystem disk;
+    disk.AddFolder("Sub1");
+    disk.AddFile("Sub1/a1");
+    disk.AddFile("b2");
+    RenamePlan plan{
+        PlanKind::RenameByNumber,
+        {{disk / "Sub1", "Sub0001"}, {disk / "Sub1/a1", "a0001"}, {disk / "b2", "b0002"}}};
+    EXPECT_EQ(CarryOut(DecideConflicts(std::move(plan)), disk),
+              (Outcomes{kRenamed, kRenamed, kRenamed}));
+    EXPECT_EQ(disk.Names(), (Names{"Sub0001", "b0002"}));
+    EXPECT_EQ(disk.Names("Sub0001"), Names{"a0001"});
+}
+
 // Records what the executor announces and gives up, the way a journal
 // written ahead of the renames sees it, in small groups.
 class AnnouncementRecorder : public RunObserver {
