@@ -17,6 +17,7 @@
 #include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
 #include "core/plan/mode_plan.h"
+#include "core/text/name_escape.h"
 #include "support/fake_file_system.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -220,8 +221,8 @@ std::string WriteJournal(const TempFolder& folder, const FakeFileSystem& disk,
                          const std::string& lines, const std::string& version = "2") {
     const std::string path = folder / "journal";
     EXPECT_TRUE(test::WriteWholeFile(path, "velloran-journal\t" + version +
-                                               "\ncommand\trename\nfolder\t1\t" + disk.Root() +
-                                               "\n" + lines));
+                                               "\ncommand\trename\nfolder\t1\t" +
+                                               EscapeName(disk.Root()) + "\n" + lines));
     return path;
 }
 
@@ -328,16 +329,16 @@ TEST(UndoJournal, RefusesAJournalWhoseFoldersAreNoneOfThem) {
     TempFolder folder;
     FakeFileSystem disk;
     const std::string journal = folder / "journal";
+    const std::string nowhere = disk.Root() + "nowhere" + disk.Root().back();
     ASSERT_TRUE(test::WriteWholeFile(journal, "velloran-journal\t2\ncommand\trename\nfolder\t1\t" +
-                                                  disk.Root() + "nowhere" + disk.Root().back() +
+                                                  EscapeName(nowhere) +
                                                   "\nrename\t1\t1\ta1\ta0001\nend\t0\t1\n"));
     try {
         Undo(journal, disk);
         ADD_FAILURE();
     } catch (const RunError& error) {
-        EXPECT_EQ(std::string(error.what()), "Den Ordner " + disk.Root() + "nowhere" +
-                                                 disk.Root().back() +
-                                                 " aus dem Journal gibt es hier nicht");
+        EXPECT_EQ(std::string(error.what()),
+                  "Den Ordner " + nowhere + " aus dem Journal gibt es hier nicht");
     }
 }
 
