@@ -63,15 +63,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BmBareCacheRenames)
-    ->Name("BM_BareCacheRenames")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRestoreCacheNames)
-    ->Name("BM_RestoreCacheNames")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareCacheRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRestoreCacheNames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

@@ -111,19 +111,16 @@ const bool kRegistered = [] {
 }  // namespace
 
 BENCHMARK(BmBareLoopProcess)
-    ->Name("BM_BareLoopProcess")
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BmCliRename)
-    ->Name("BM_CliRename")
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BmPerlRename)
-    ->Name("BM_PerlRename")
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()

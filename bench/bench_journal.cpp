@@ -37,21 +37,13 @@ void BmRenameByNumberJournaled(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenameByNumberJournaled", "BM_RenameByNumberNoJournal", 1.05);
+    RegisterRatio("BmRenameByNumberJournaled", "BmRenameByNumberNoJournal", 1.05);
     return true;
 }();
 
 }  // namespace
 
-BENCHMARK(BmRenameByNumberNoJournal)
-    ->Name("BM_RenameByNumberNoJournal")
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRenameByNumberJournaled)
-    ->Name("BM_RenameByNumberJournaled")
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumberNoJournal)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumberJournaled)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

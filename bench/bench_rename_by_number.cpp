@@ -30,15 +30,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BmBareRenames)
-    ->Name("BM_BareRenames")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRenameByNumber)
-    ->Name("BM_RenameByNumber")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumber)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

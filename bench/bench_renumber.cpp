@@ -146,16 +146,8 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BmRenumberBareRenames)
-    ->Name("BM_RenumberBareRenames")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BmRenumberFiles)
-    ->Name("BM_RenumberFiles")
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BmPlanRenumber)->Name("BM_PlanRenumber")->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenumberBareRenames)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenumberFiles)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlanRenumber)->Unit(benchmark::kMillisecond);
 
 }  // namespace velloran::bench

@@ -57,7 +57,6 @@ const bool kRegistered = [] {
 }  // namespace
 
 BENCHMARK(BmRenameByNumberThroughWindow)
-    ->Name("BM_RenameByNumberThroughWindow")
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
