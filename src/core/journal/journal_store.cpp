@@ -51,14 +51,14 @@ Undone UndoneOf(const JournalRecord& journal) {
 
 }  // namespace
 
-std::optional<RunSummary> SummarizeJournal(const std::string& path) {
+std::optional<PastRun> SummarizeJournal(const std::string& path) {
     JournalRecord journal;
     try {
         journal = ReadJournal(path);
     } catch (const RunError&) {
         return std::nullopt;
     }
-    RunSummary summary;
+    PastRun summary;
     summary.path = path;
     summary.started = ParseUtcTime(journal.started);
     summary.program = journal.program;
@@ -118,10 +118,10 @@ std::vector<std::string> JournalStore::Journals() const {
     return names;
 }
 
-std::vector<RunSummary> JournalStore::History() const {
-    std::vector<RunSummary> runs;
+std::vector<PastRun> JournalStore::History() const {
+    std::vector<PastRun> runs;
     for (const std::string& path : Journals()) {
-        std::optional<RunSummary> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path);
         if (!summary) continue;
         summary->number = runs.size() + 1;
         runs.push_back(std::move(*summary));
@@ -129,20 +129,20 @@ std::vector<RunSummary> JournalStore::History() const {
     return runs;
 }
 
-std::optional<RunSummary> JournalStore::LatestNotUndone() const {
+std::optional<PastRun> JournalStore::LatestNotUndone() const {
     std::size_t number = 0;
     for (const std::string& path : Journals()) {
-        std::optional<RunSummary> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path);
         if (!summary) continue;
         summary->number = ++number;
-        if (summary->undone != Undone::Wholly && summary->end != RunEnd::Running) return summary;
+        if (summary->undone != Undone::Wholly) return summary;
     }
     return std::nullopt;
 }
 
-std::optional<RunSummary> JournalStore::InterruptedRun() const {
+std::optional<PastRun> JournalStore::InterruptedRun() const {
     for (const std::string& path : Journals()) {
-        std::optional<RunSummary> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path);
         if (!summary) continue;
         summary->number = 1;
         if (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
@@ -163,7 +163,7 @@ void JournalStore::Prune(std::int64_t now) const {
         const std::string name = journals[i].substr(folder_.size());
         const std::optional<std::int64_t> started = StartOfName(name);
         if (!started || *started >= now - kKeptSeconds) continue;
-        const std::optional<RunSummary> summary = SummarizeJournal(journals[i]);
+        const std::optional<PastRun> summary = SummarizeJournal(journals[i]);
         if (summary && (summary->end == RunEnd::Running ||
                         (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
                          !summary->kept))) {

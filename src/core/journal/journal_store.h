@@ -26,7 +26,7 @@ enum class RunEnd : std::uint8_t {
 enum class Undone : std::uint8_t { No, Partly, Wholly };
 
 // A run as the history lists it.
-struct RunSummary {
+struct PastRun {
     std::size_t number = 0;  // 1 for the newest run
     std::string path;
     std::optional<std::int64_t> started;  // seconds since 1970, UTC
@@ -41,7 +41,7 @@ struct RunSummary {
 };
 
 // What the journal says of its run; nullopt when it is no journal of ours.
-std::optional<RunSummary> SummarizeJournal(const std::string& path);
+std::optional<PastRun> SummarizeJournal(const std::string& path);
 
 class JournalStore {
 public:
@@ -67,13 +67,13 @@ public:
     std::vector<std::string> Journals() const;
 
     // Every run, the newest first, numbered from 1.
-    std::vector<RunSummary> History() const;
-    // The newest run not yet wholly undone, that nothing holds now: what
-    // undo with no run named takes back.
-    std::optional<RunSummary> LatestNotUndone() const;
+    std::vector<PastRun> History() const;
+    // The newest run not yet wholly undone: what undo with no run named
+    // takes back (one that still goes on cannot be undone yet).
+    std::optional<PastRun> LatestNotUndone() const;
     // The newest run, when it was interrupted and neither undone nor kept:
     // what a front end offers to take back when it starts.
-    std::optional<RunSummary> InterruptedRun() const;
+    std::optional<PastRun> InterruptedRun() const;
 
     // Removes the journals beyond the newest kKeptRuns that began more than
     // kKeptSeconds before `now`; never one that a program holds, nor one of

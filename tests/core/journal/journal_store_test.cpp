@@ -32,7 +32,7 @@ TEST(JournalStore, ListsTheRunsNewestFirstWithHowTheyEnded) {
     const auto running = store.Create(Head(folder));
     ASSERT_TRUE(running->Flush());
 
-    const std::vector<RunSummary> runs = store.History();
+    const std::vector<PastRun> runs = store.History();
 
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].number, 1u);
@@ -47,9 +47,9 @@ TEST(JournalStore, ListsTheRunsNewestFirstWithHowTheyEnded) {
     ASSERT_TRUE(runs[2].started);
     EXPECT_LE(*runs[2].started, SecondsNow());
     EXPECT_GT(*runs[2].started, SecondsNow() - 60);
-    // Undo by itself takes back the newest run that nothing holds.
-    EXPECT_EQ(store.LatestNotUndone()->path, runs[1].path);
-    EXPECT_EQ(store.LatestNotUndone()->number, 2u);
+    // Undo by itself takes back the newest run not yet undone.
+    EXPECT_EQ(store.LatestNotUndone()->path, runs[0].path);
+    EXPECT_EQ(store.LatestNotUndone()->number, 1u);
 }
 
 TEST(JournalStore, OffersAnInterruptedRunUntilItIsKept) {
@@ -59,7 +59,7 @@ TEST(JournalStore, OffersAnInterruptedRunUntilItIsKept) {
     EXPECT_FALSE(store.InterruptedRun());
     store.Create(Head(folder))->Sync();
 
-    const std::optional<RunSummary> interrupted = store.InterruptedRun();
+    const std::optional<PastRun> interrupted = store.InterruptedRun();
     ASSERT_TRUE(interrupted);
     KeepRun(interrupted->path);
 
