@@ -47,9 +47,13 @@ TEST(JournalStore, ListsTheRunsNewestFirstWithHowTheyEnded) {
     ASSERT_TRUE(runs[2].started);
     EXPECT_LE(*runs[2].started, SecondsNow());
     EXPECT_GT(*runs[2].started, SecondsNow() - 60);
-    // Undo by itself takes back the newest run not yet undone.
+    // Undo by itself takes back the newest run not yet wholly undone.
     EXPECT_EQ(store.LatestNotUndone()->path, runs[0].path);
-    EXPECT_EQ(store.LatestNotUndone()->number, 1u);
+    running->BeginUndo(journal::kFromCommandLine);
+    running->EndUndo(0, 0);
+    EXPECT_EQ(store.History()[0].undone, Undone::Wholly);
+    EXPECT_EQ(store.LatestNotUndone()->path, runs[1].path);
+    EXPECT_EQ(store.LatestNotUndone()->number, 2u);
 }
 
 TEST(JournalStore, OffersAnInterruptedRunUntilItIsKept) {
