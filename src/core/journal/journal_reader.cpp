@@ -40,6 +40,9 @@ public:
         record_.cutOff = whole < text_.size();
         record_.wholeLength = whole;
         std::string_view rest = text_.substr(0, whole);
+        // Most lines are renames.
+        record_.renames.reserve(
+            static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')));
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
             ++lineNumber_;
