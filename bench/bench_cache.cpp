@@ -57,7 +57,7 @@ void BmRestoreCacheNames(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RestoreCacheNames", "BM_BareCacheRenames", 1.05);
+    RegisterRatio("BmRestoreCacheNames", "BmBareCacheRenames", 1.05);
     return true;
 }();
 

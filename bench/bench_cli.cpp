@@ -102,9 +102,9 @@ void BmPerlRename(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_CliRename", "BM_BareLoopProcess", 1.05);
+    RegisterRatio("BmCliRename", "BmBareLoopProcess", 1.05);
     // Faster than Perl's rename: below 1.
-    RegisterRatio("BM_CliRename", "BM_PerlRename", 1.0);
+    RegisterRatio("BmCliRename", "BmPerlRename", 1.0);
     return true;
 }();
 

@@ -24,7 +24,7 @@ void BmRenameByNumber(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenameByNumber", "BM_BareRenames", 1.05);
+    RegisterRatio("BmRenameByNumber", "BmBareRenames", 1.05);
     return true;
 }();
 

@@ -42,12 +42,13 @@ void BmRenumberFiles(benchmark::State& state) {
     });
 }
 
-// The plan alone, sort included: no file is touched.
+// The plan alone, sort and the folder's listing included: no file is
+// renamed.
 void BmPlanRenumber(benchmark::State& state) {
-    const std::vector<std::string> chosen =
-        InNameOrder(NumberedNames("/some/folder/img", kManyFiles, ".jpg"));
+    const Selection selection;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlanRenumber(chosen, {"", 6, false}, "."));
+        benchmark::DoNotOptimize(
+            PlanRenumber(selection.chosen, {"", 6, false}, ".", SystemFileSystem()));
     }
 }
 
@@ -124,7 +125,7 @@ void SortOnce(benchmark::State& state, std::vector<double> (*pattern)(std::size_
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenumberFiles", "BM_RenumberBareRenames", 1.05);
+    RegisterRatio("BmRenumberFiles", "BmRenumberBareRenames", 1.05);
     const struct {
         const char* name;
         std::vector<double> (*make)(std::size_t);

@@ -1,5 +1,5 @@
 // The rename in place of 100,000 files run through the window, against the
-// core alone (BM_RenameByNumber, which logs into a counter): the run goes on
+// core alone (BmRenameByNumber, which logs into a counter): the run goes on
 // the window's worker thread, its 200,000 log lines reach the log pane in
 // batches while it goes, and its progress dialog shows after half a second.
 #include <QApplication>
@@ -50,7 +50,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    RegisterRatio("BM_RenameByNumberThroughWindow", "BM_RenameByNumber", 1.2);
+    RegisterRatio("BmRenameByNumberThroughWindow", "BmRenameByNumber", 1.2);
     return true;
 }();
 

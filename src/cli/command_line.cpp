@@ -20,6 +20,8 @@ enum class Option : std::uint8_t {
     Null,
     DryRun,
     Journal,
+    Quiet,
+    Verbose,
     Help,
     Version
 };
@@ -37,7 +39,7 @@ constexpr std::array<bool, 4> kNumberModes = {true, true, false, false};
 constexpr std::array<bool, 4> kRuns = {true, true, true, false};
 constexpr std::array<bool, 4> kAll = {true, true, true, true};
 
-constexpr std::array<OptionSpec, 9> kOptions = {{
+constexpr std::array<OptionSpec, 11> kOptions = {{
     {Option::Prefix, "prefix", 0, true, kNumberModes},
     {Option::MinLength, "min-length", 0, true, kNumberModes},
     {Option::Last, "last", 0, false, kNumberModes},
@@ -45,6 +47,8 @@ constexpr std::array<OptionSpec, 9> kOptions = {{
     {Option::Null, "null", '0', false, kNumberModes},
     {Option::DryRun, "dry-run", 'n', false, kRuns},
     {Option::Journal, "journal", 0, true, kRuns},
+    {Option::Quiet, "quiet", 'q', false, kAll},
+    {Option::Verbose, "verbose", 'v', false, kAll},
     {Option::Help, "help", 'h', false, kAll},
     {Option::Version, "version", 0, false, kAll},
 }};
@@ -65,6 +69,14 @@ const OptionSpec* FindShort(char name) {
 
 std::string Spelling(const OptionSpec& spec, bool asShort) {
     return asShort ? std::string("-") + spec.shortName : "--" + std::string(spec.longName);
+}
+
+// Whether the parser would read the word as an option of ours, or as the
+// end of the options.
+bool IsOptionWord(std::string_view word) {
+    if (word == "--") return true;
+    if (word.starts_with("--")) return FindLong(word.substr(2, word.find('=') - 2)) != nullptr;
+    return word.size() > 1 && word[0] == '-' && FindShort(word[1]) != nullptr;
 }
 
 class Parser {
@@ -143,11 +155,21 @@ private:
         }
     }
 
+    // The next word as the option's value. One of our options there is far
+    // more likely a forgotten value than the value itself: "--prefix -n"
+    // would otherwise rename for real what was meant as a dry run.
     std::string ValueAfter(const OptionSpec& spec, bool asShort) {
+        const std::string option = Spelling(spec, asShort);
         if (next_ >= arguments_.size()) {
-            throw UsageError("Die Option " + Spelling(spec, asShort) + " braucht einen Wert");
+            throw UsageError("Die Option " + option + " braucht einen Wert");
         }
-        return arguments_[next_++];
+        const std::string& value = arguments_[next_++];
+        if (IsOptionWord(value)) {
+            throw UsageError("Nach " + option + " steht die Option " + value +
+                             " statt eines Wertes; ist sie als Wert gemeint, schreiben Sie " +
+                             Spelling(spec, false) + "=" + value);
+        }
+        return value;
     }
 
     void CheckBelongs(const OptionSpec& spec, bool asShort) const {
@@ -179,6 +201,12 @@ private:
                 break;
             case Option::Journal:
                 line_.journal = std::move(value);
+                break;
+            case Option::Quiet:
+                line_.verbosity = Verbosity::Quiet;
+                break;
+            case Option::Verbose:
+                line_.verbosity = Verbosity::Verbose;
                 break;
             case Option::Help:
                 line_.command = Command::Help;
@@ -257,7 +285,7 @@ std::string HelpText() {
     return R"(Aufruf: velloran-cli rename   [OPTIONEN] DATEI...
         velloran-cli renumber [OPTIONEN] DATEI...
         velloran-cli cache    [OPTIONEN] INDEX
-        velloran-cli undo     JOURNAL
+        velloran-cli undo     [-q|-v] JOURNAL
 
 Benennt Dateien nach der Zahl in ihrem Namen um. Ein Name, den schon eine
 Datei, ein Ordner oder ein Link trägt, wird nie ersetzt.
@@ -288,17 +316,29 @@ Optionen für rename, renumber und cache:
                           nicht geben darf; velloran-cli undo DATEI macht den
                           Lauf rückgängig
 
+Für alle Befehle:
+  -q, --quiet             keine Protokollzeilen, keine Fortschritts- und keine
+                          Schlusszeile; nur Fehler und die Dateien, die nicht
+                          umbenannt wurden, mit dem Grund
+  -v, --verbose           die Schlusszeile ("99.998 umbenannt, 2 nicht
+                          umbenannt") auch, wenn die Standardfehlerausgabe
+                          kein Terminal ist
   -h, --help              zeigt diese Hilfe
       --version           zeigt die Version
   --                      alles danach ist ein Pfad, auch wenn es mit - beginnt
 
-Die Dateien werden in der angegebenen Reihenfolge genommen. Die
+Der Wert einer Option darf keine Option sein: statt --prefix -n schreiben
+Sie --prefix=-n. Die Dateien werden in der angegebenen Reihenfolge
+genommen; eine Datei, unter welchem Pfad auch immer, ist eine Datei. Die
 Protokollzeilen gehen auf die Standardausgabe, Meldungen auf die
-Standardfehlerausgabe. Strg+C bricht zwischen zwei Umbenennungen ab.
+Standardfehlerausgabe, mit einer Zeile und dem Grund für jede Datei, die
+nicht umbenannt wurde. Strg+C beendet das Programm vor der ersten
+Umbenennung sofort, danach bricht es zwischen zwei Umbenennungen ab.
 
 Exit-Status: 0 jede Datei ist, wie verlangt; 1 manche wurden nicht
 umbenannt (Name belegt, abgelehnt, nicht gefunden); 2 falscher Aufruf oder
-ein Fehler, der den Lauf beendet; 130 abgebrochen.
+ein Fehler, der den Lauf beendet; 130 abgebrochen; 141 die Standardausgabe
+wurde geschlossen (| head), der Lauf hielt an.
 
 Mehr dazu: man velloran-cli
 )";

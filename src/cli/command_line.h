@@ -18,6 +18,13 @@ enum class Command : std::uint8_t { Rename, Renumber, Cache, Undo, Help, Version
 std::optional<PlanKind> ModeOf(Command command);
 Command CommandOf(PlanKind mode);
 
+// How much the program says besides what goes wrong.
+enum class Verbosity : std::uint8_t {
+    Quiet,    // no log lines, no progress line, no summary
+    Normal,   // the log lines; progress line and summary on a terminal
+    Verbose,  // the summary also where standard error is no terminal
+};
+
 // What the command line asks for.
 struct CommandLine {
     Command command = Command::Help;
@@ -27,13 +34,17 @@ struct CommandLine {
     bool zeroSeparated = false;
     bool dryRun = false;
     std::optional<std::string> journal;
+    Verbosity verbosity = Verbosity::Normal;
 };
 
 // Reads the arguments after the program's name, as the usual tools do:
 // the command first, then options and operands in any order; "--" ends the
 // options; a long option takes its value as "--name VALUE" or
-// "--name=VALUE"; short flags may stand together ("-n0"). A later value of
-// an option wins. "--help" or "--version" anywhere asks for nothing else.
+// "--name=VALUE"; short flags may stand together ("-n0"). A value given as
+// the next word must not be one of our options ("--prefix -n" is wrong use:
+// "--prefix=-n" gives that value). A later value of an option wins, and of
+// --quiet and --verbose the later. "--help" or "--version" anywhere asks for
+// nothing else.
 // Raises UsageError for wrong use, and EConvertError for a minimum length
 // that the window's box would refuse.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

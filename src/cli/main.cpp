@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     // regional settings, as in the window.
     std::setlocale(LC_NUMERIC, "");
     velloran::cli::console::CatchInterrupts();
+    velloran::cli::console::TakeClosedOutputAsAnError();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return velloran::cli::RunCommandLine(
         arguments, {stdout, stderr, velloran::cli::console::StandardErrorIsTerminal()});

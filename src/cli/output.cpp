@@ -1,7 +1,10 @@
 #include "cli/output.h"
 
+#include <cerrno>
 #include <utility>
 
+#include "core/os/system_errors.h"
+#include "core/run/cache_rewrite.h"
 #include "core/text/name_escape.h"
 
 namespace velloran::cli {
@@ -13,6 +16,25 @@ std::string ErrorLine(const std::string& message) {
     line.append(WithFullStop(message));
     line += '\n';
     return line;
+}
+
+void StreamLog::AddLogLine(const std::string& text) {
+    if (out_ == nullptr) return;
+    if (kind_ == Kind::Messages) {
+        pending_ += ErrorLine(text);
+    } else {
+        pending_ += text;
+        pending_ += '\n';
+    }
+}
+
+void StreamLog::Flush() {
+    if (pending_.empty()) return;
+    if (!Failed() && (std::fwrite(pending_.data(), 1, pending_.size(), out_) != pending_.size() ||
+                      std::fflush(out_) != 0)) {
+        error_ = errno != 0 ? errno : EIO;
+    }
+    pending_.clear();
 }
 
 namespace {
@@ -43,46 +65,138 @@ void ProgressLine::Hide() {
 std::string RefusalText(Refusal refusal) {
     switch (refusal) {
         case Refusal::ChosenTwice:
-            return "dieselbe Datei ist schon einmal gewählt";
+            return "der Schlüssel steht schon in einer früheren Zeile";
         case Refusal::NameClaimed:
             return "eine frühere Datei bekommt diesen Namen";
         case Refusal::NameKept:
             return "eine gewählte Datei trägt diesen Namen und behält ihn";
         case Refusal::NameStaysTaken:
             return "eine gewählte Datei mit diesem Namen bleibt, wie sie ist";
+        case Refusal::NameTaken:
+            return "der Name ist belegt";
         case Refusal::NotABareName:
             return "kein bloßer Dateiname";
+        case Refusal::NameTooLong:
+            return "der Name ist länger als 255 Zeichen";
         case Refusal::None:
             break;
     }
     return "abgelehnt";
 }
 
-std::string DryRunText(const DecidedPlan& plan) {
-    std::string text;
-    for (const PlannedRename& entry : plan.Entries()) {
-        const std::string path = EscapeName(entry.oldPath);
-        const std::string name = EscapeName(entry.newName);
-        switch (entry.verdict) {
-            case PlanVerdict::Rename:
-                text += "umbenennen\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::AlreadyNamed:
-                text += "bleibt\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::Refused:
-                text += "abgelehnt\t" + path + '\t' + name + '\t' + RefusalText(entry.refusal);
-                break;
-            case PlanVerdict::NotFound:
-                text += "fehlt\t" + path + '\t' + name;
-                break;
-            case PlanVerdict::NoNumber:
-                text += "ohne-Zahl\t" + path;
-                break;
-        }
-        text += '\n';
+namespace {
+
+// Why the plan gave an entry that bears no file no new name.
+std::string MissingText(const PlannedRename& entry) {
+    std::string text = "die Datei gibt es nicht";
+    // A list written on Windows leaves a CR at the end of each path.
+    if (entry.oldPath.ends_with('\r')) {
+        text += " (der Pfad endet mit einem Wagenrücklauf, wie aus einer Liste mit CR LF)";
     }
     return text;
+}
+
+std::string WhyNotRenamed(const PlannedRename& entry, const FileOutcome& outcome) {
+    if (outcome.error != kNoError) return os::ReasonText(outcome.error);
+    switch (entry.verdict) {
+        case PlanVerdict::Refused:
+            return RefusalText(entry.refusal);
+        case PlanVerdict::NotFound:
+        case PlanVerdict::AlreadyNamed:  // gone since the plan saw it
+            return MissingText(entry);
+        case PlanVerdict::Rename:
+        case PlanVerdict::NoNumber:
+        case PlanVerdict::SameFile:
+            break;
+    }
+    return "abgelehnt";
+}
+
+}  // namespace
+
+std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunResult& result,
+                                             std::size_t i) {
+    const PlannedRename& entry = plan[i];
+    const FileOutcome& outcome = result.outcomes[i];
+    const std::string path = EscapeName(entry.oldPath);
+    switch (outcome.kind) {
+        case RenameOutcome::Failed:
+            if (plan.Kind() == PlanKind::CacheRestore &&
+                (entry.verdict == PlanVerdict::NotFound ||
+                 (entry.refusal == Refusal::ChosenTwice && KeyNoLongerBorne(plan, result, i)))) {
+                return std::nullopt;  // its log line says " Not found"
+            }
+            return path + ": " + WhyNotRenamed(entry, outcome);
+        case RenameOutcome::Stranded:
+            return path + ": trägt nach einem Fehler den Namen " +
+                   EscapeName(result.StrandedName(i)) + ", " + os::ReasonText(outcome.error);
+        case RenameOutcome::Renamed:
+        case RenameOutcome::AlreadyNamed:
+        case RenameOutcome::NotAttempted:
+        case RenameOutcome::Skipped:
+        case RenameOutcome::SameFile:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string GroupedCount(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, '.');
+    return digits;
+}
+
+std::string RunSummary(const RunResult& result) {
+    std::size_t renamed = 0, notRenamed = 0, alreadyNamed = 0, skipped = 0;
+    for (const FileOutcome& outcome : result.outcomes) {
+        switch (outcome.kind) {
+            case RenameOutcome::Renamed:
+                ++renamed;
+                break;
+            case RenameOutcome::Failed:
+            case RenameOutcome::Stranded:
+                ++notRenamed;
+                break;
+            case RenameOutcome::AlreadyNamed:
+                ++alreadyNamed;
+                break;
+            case RenameOutcome::Skipped:
+                ++skipped;
+                break;
+            case RenameOutcome::NotAttempted:
+            case RenameOutcome::SameFile:
+                break;
+        }
+    }
+    std::string line =
+        GroupedCount(renamed) + " umbenannt, " + GroupedCount(notRenamed) + " nicht umbenannt";
+    if (alreadyNamed > 0) line += ", " + GroupedCount(alreadyNamed) + " schon so benannt";
+    if (skipped > 0) line += ", " + GroupedCount(skipped) + " ohne Zahl";
+    return line;
+}
+
+std::string DryRunLine(const DecidedPlan& plan, std::size_t i) {
+    const PlannedRename& entry = plan[i];
+    const std::string path = EscapeName(entry.oldPath);
+    const std::string name = EscapeName(entry.newName);
+    switch (entry.verdict) {
+        case PlanVerdict::Rename:
+            return "umbenennen\t" + path + '\t' + name;
+        case PlanVerdict::AlreadyNamed:
+            return "bleibt\t" + path + '\t' + name;
+        case PlanVerdict::Refused:
+            return "abgelehnt\t" + path + '\t' + name + '\t' + RefusalText(entry.refusal);
+        case PlanVerdict::NotFound:
+            if (entry.newName.empty() && plan.Kind() != PlanKind::CacheRestore) {
+                return "fehlt\t" + path;
+            }
+            return "fehlt\t" + path + '\t' + name;
+        case PlanVerdict::SameFile:
+            return "doppelt\t" + path + '\t' + name;
+        case PlanVerdict::NoNumber:
+            break;
+    }
+    return "ohne-Zahl\t" + path;
 }
 
 }  // namespace velloran::cli

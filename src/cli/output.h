@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/plan/rename_plan.h"
@@ -24,9 +25,9 @@ std::string ErrorLine(const std::string& message);
 
 // The run's log lines on a stream (standard output), each ended by a line
 // feed, byte for byte as the window's log pane gets them; or, as messages,
-// each as ErrorLine writes it (standard error). They are gathered and go
-// out in one write per Flush, so that 200,000 lines do not cost 200,000
-// system calls.
+// each as ErrorLine writes it (standard error); or nowhere (a null stream:
+// --quiet). They are gathered and go out in one write per Flush, so that
+// 200,000 lines do not cost 200,000 system calls.
 class StreamLog : public Log {
 public:
     enum class Kind { LogLines, Messages };
@@ -36,25 +37,19 @@ public:
     StreamLog(const StreamLog&) = delete;
     StreamLog& operator=(const StreamLog&) = delete;
 
-    void AddLogLine(const std::string& text) override {
-        if (kind_ == Kind::Messages) {
-            pending_ += ErrorLine(text);
-        } else {
-            pending_ += text;
-            pending_ += '\n';
-        }
-    }
-    void Flush() {
-        if (pending_.empty()) return;
-        std::fwrite(pending_.data(), 1, pending_.size(), out_);
-        std::fflush(out_);
-        pending_.clear();
-    }
+    void AddLogLine(const std::string& text) override;
+    void Flush();
+    // Whether a write failed (its reader closed the pipe, the disk is full):
+    // nothing goes out any more, and the run has to stop.
+    bool Failed() const { return error_ != 0; }
+    // Why, as the system said (errno).
+    int Error() const { return error_; }
 
 private:
     std::FILE* out_;
     Kind kind_;
     std::string pending_;
+    int error_ = 0;
 };
 
 // "n von m Dateien" on one line of standard error, written anew in place
@@ -83,21 +78,40 @@ private:
     std::size_t shownLength_ = 0;  // 0: nothing shown
 };
 
-// The plan as a dry run prints it: one line per entry, in the plan's (the
-// log's) order, fields separated by tabs, paths and names written with
-// EscapeName:
+// Entry i of the plan as a dry run prints it, without its line break: one
+// line per entry, in the plan's (the log's) order, fields separated by tabs,
+// paths and names written with EscapeName:
 //
 //   umbenennen  PATH  NEW-NAME           the file would get the name
 //   bleibt      PATH  NEW-NAME           it bears the name already
 //   abgelehnt   PATH  NEW-NAME  REASON   the plan gives it no new name
-//   fehlt       PATH  NEW-NAME           cache: no cached file bears the key
+//   fehlt       PATH  [NEW-NAME]         no file bears the path (the cache:
+//                                        no cached file bears the key)
+//   doppelt     PATH  NEW-NAME           the file of an earlier line: it fares
+//                                        as that one
 //   ohne-Zahl   PATH                     rename: no digit, nothing asked
 //
-// Whether a name is taken by a file outside the selection shows only in a
-// real run: the plan does not look.
-std::string DryRunText(const DecidedPlan& plan);
+// The plan reads each folder as the run does: a name taken by a file,
+// folder or link outside the selection is refused here already.
+std::string DryRunLine(const DecidedPlan& plan, std::size_t i);
 
 // Why the plan refuses an entry, in words.
 std::string RefusalText(Refusal refusal);
+
+// Why entry i kept its name or bears another than asked, as a message for
+// standard error ("PATH: REASON"): the system's reason for a rename that
+// failed on disk, the plan's for one it refused. Nothing for an entry that
+// is as asked, was not reached, or whose log line says it already (the
+// cache's " Not found").
+std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunResult& result,
+                                             std::size_t i);
+
+// A count with the German thousands separator: "99.998".
+std::string GroupedCount(std::size_t count);
+
+// The line that ends a run: "99.998 umbenannt, 2 nicht umbenannt", and how
+// many bore their names already ("schon so benannt") or held no digit
+// ("ohne Zahl"), where there are any.
+std::string RunSummary(const RunResult& result);
 
 }  // namespace velloran::cli

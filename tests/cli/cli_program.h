@@ -25,4 +25,24 @@ ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& 
 ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
                               const std::string& journal);
 
+// Runs a program (the real velloran-cli when `program` is empty) on a
+// pseudo-terminal, as a shell in a terminal window starts it: its standard
+// input, output and error are the terminal. `out` holds what the terminal
+// showed, line ends as "\n".
+ProgramRun RunInTerminal(const std::vector<std::string>& arguments, const std::string& folder = "",
+                         const std::string& program = "");
+
+// Runs the program, waits until it blocks reading its input (standard input
+// on a terminal, or a file it opened), interrupts it as Ctrl+C does and
+// waits for it. A program that does not end within a minute is killed
+// (status 128 + 9).
+ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& arguments,
+                                          bool inputOnTerminal, const std::string& folder = "");
+
+// Runs the program with its standard output a pipe that is closed after
+// `lines` lines were read from it, as "| head -n LINES" does, and waits for
+// it.
+ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& input,
+                                const std::string& folder, int lines);
+
 }  // namespace velloran::test

@@ -1,5 +1,7 @@
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,14 +55,24 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Starts the program with the three descriptors as its standard streams.
-pid_t Start(const std::vector<std::string>& arguments, int in, int out, int err,
-            const std::string& folder) {
-    std::vector<std::string> words{VELLORAN_CLI_PROGRAM};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+std::vector<std::string> CliWords(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{VELLORAN_CLI_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+// Starts the program with the three descriptors as its standard streams.
+pid_t Start(const std::vector<std::string>& arguments, int in, int out, int err,
+            const std::string& folder) {
+    std::vector<std::string> words = CliWords(arguments);
+    std::vector<char*> argv = ArgumentVector(words);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -74,10 +86,58 @@ pid_t Start(const std::vector<std::string>& arguments, int in, int out, int err,
     return child;
 }
 
+int StatusOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 int Wait(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return StatusOf(status);
+}
+
+// Waits for the child at most a minute, then kills it.
+int WaitAtMostAMinute(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            return Wait(child);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return StatusOf(status);
+}
+
+// Whether the child waits in a read() call now, as the kernel tells.
+bool BlockedInRead(pid_t child) {
+    std::string call;
+    ReadWholeFile("/proc/" + std::to_string(child) + "/syscall", call);
+    return call.starts_with(std::to_string(SYS_read) + " ");
+}
+
+// The terminal shows "\r\n" for each line end.
+std::string AsLines(std::string shown) {
+    for (std::size_t at = shown.find("\r\n"); at != std::string::npos;
+         at = shown.find("\r\n", at)) {
+        shown.erase(at, 1);
+    }
+    return shown;
+}
+
+// Starts the words as a program on a new pseudo-terminal; the terminal's
+// other end is returned in `terminal`.
+pid_t StartInTerminal(std::vector<std::string> words, const std::string& folder, int& terminal) {
+    std::vector<char*> argv = ArgumentVector(words);
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0) throw std::runtime_error("forkpty failed");
+    if (child == 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
 }
 
 }  // namespace
@@ -115,6 +175,65 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
     run.out = ReadAll(pipeEnds[0]);
     close(pipeEnds[0]);
     run.status = Wait(child);
+    run.err = err.Content();
+    return run;
+}
+
+ProgramRun RunInTerminal(const std::vector<std::string>& arguments, const std::string& folder,
+                         const std::string& program) {
+    std::vector<std::string> words = CliWords(arguments);
+    if (!program.empty()) words.front() = program;
+    int terminal = -1;
+    const pid_t child = StartInTerminal(words, folder, terminal);
+    ProgramRun run;
+    run.out = AsLines(ReadAll(terminal));
+    close(terminal);
+    run.status = Wait(child);
+    return run;
+}
+
+ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& arguments,
+                                          bool inputOnTerminal, const std::string& folder) {
+    const ScratchFile in, out, err;
+    int terminal = -1;
+    const pid_t child = inputOnTerminal ? StartInTerminal(CliWords(arguments), folder, terminal)
+                                        : Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!BlockedInRead(child) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(child, SIGINT);
+    ProgramRun run;
+    run.status = WaitAtMostAMinute(child);
+    if (inputOnTerminal) {
+        run.out = AsLines(ReadAll(terminal));
+        close(terminal);
+    } else {
+        run.out = out.Content();
+        run.err = err.Content();
+    }
+    return run;
+}
+
+ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& input,
+                                const std::string& folder, int lines) {
+    const ScratchFile in, err;
+    in.Write(input);
+    // Its reading end must not stay open in the child: the pipe would never
+    // be closed.
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
+    const pid_t child = Start(arguments, in.Fd(), pipeEnds[1], err.Fd(), folder);
+    close(pipeEnds[1]);
+    ProgramRun run;
+    char c;
+    while (lines > 0 && read(pipeEnds[0], &c, 1) == 1) {
+        run.out += c;
+        if (c == '\n') --lines;
+    }
+    close(pipeEnds[0]);
+    run.status = WaitAtMostAMinute(child);
     run.err = err.Content();
     return run;
 }

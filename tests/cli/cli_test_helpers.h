@@ -35,6 +35,33 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
+// How many of the text's lines start so: the records of one kind in a journal.
+inline std::size_t LinesStartingWith(const std::string& text, const std::string& start) {
+    std::size_t count = 0;
+    for (const std::string& line : LinesOf(text)) count += line.starts_with(start) ? 1 : 0;
+    return count;
+}
+
+// img1.jpg ... img<count>.jpg in the folder; their paths as a list for
+// --files-from, each path the name after pathStart.
+inline std::string AddNumberedImages(const TempFolder& folder, int count,
+                                     const std::string& pathStart = "") {
+    std::string list;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "img" + std::to_string(i) + ".jpg";
+        folder.AddFile(name);
+        list += pathStart + name + '\n';
+    }
+    return list;
+}
+
+// How many of the folder's names a minimum length of 6 gave ("img000123.jpg").
+inline std::size_t PaddedToSix(const TempFolder& folder) {
+    std::size_t count = 0;
+    for (const std::string& name : folder.Names()) count += name.size() == 13 ? 1 : 0;
+    return count;
+}
+
 // The lines joined, each ended by a line feed, as the program prints them.
 inline std::string TextOf(const std::vector<std::string>& lines) {
     std::string text;

@@ -43,6 +43,12 @@ TEST(ParseCommandLine, KeepsTheDefaultsAndTakesALoneDashAsAFile) {
     EXPECT_EQ(ParseCommandLine({"--version"}).command, Command::Version);
 }
 
+// The message for one of our options where the option's value is due.
+std::string OptionForValue(const std::string& option, const std::string& word) {
+    return "Nach " + option + " steht die Option " + word +
+           " statt eines Wertes; ist sie als Wert gemeint, schreiben Sie " + option + "=" + word;
+}
+
 TEST(ParseCommandLine, RefusesWrongUse) {
     const struct {
         Strings arguments;
@@ -62,6 +68,11 @@ TEST(ParseCommandLine, RefusesWrongUse) {
         {{"rename", "-0", "a1"}, "Die Option -0 gilt nur für die Liste von --files-from"},
         {{"rename", "-n", "--journal", "j", "a1"},
          "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal"},
+        // A forgotten value must not swallow the next option.
+        {{"rename", "--prefix", "-n", "a1"}, OptionForValue("--prefix", "-n")},
+        {{"rename", "--journal", "--dry-run", "a1"}, OptionForValue("--journal", "--dry-run")},
+        {{"rename", "--files-from", "-0", "a1"}, OptionForValue("--files-from", "-0")},
+        {{"rename", "--min-length", "--", "a1"}, OptionForValue("--min-length", "--")},
     };
     for (const auto& c : cases) {
         try {
@@ -71,6 +82,26 @@ TEST(ParseCommandLine, RefusesWrongUse) {
             EXPECT_EQ(error.what(), c.message + " (Hilfe: velloran-cli --help)");
         }
     }
+}
+
+// A value that only looks like an option is a value: the word is none of
+// ours, or it stands after "=".
+TEST(ParseCommandLine, TakesAnOptionsValueThatIsNoneOfOurOptions) {
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix", "-x", "a1"}).settings.newPrefix, "-x");
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix", "-", "a1"}).settings.newPrefix, "-");
+    EXPECT_EQ(ParseCommandLine({"rename", "--prefix=-n", "a1"}).settings.newPrefix, "-n");
+    EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a1"}).settings.minLength, -3);
+    const CommandLine line = ParseCommandLine({"rename", "--prefix=--last", "a1"});
+    EXPECT_EQ(line.settings.newPrefix, "--last");
+    EXPECT_FALSE(line.settings.useLastNumber);
+}
+
+TEST(ParseCommandLine, TakesTheLaterOfQuietAndVerbose) {
+    EXPECT_EQ(ParseCommandLine({"rename", "a1"}).verbosity, Verbosity::Normal);
+    EXPECT_EQ(ParseCommandLine({"rename", "-q", "a1"}).verbosity, Verbosity::Quiet);
+    EXPECT_EQ(ParseCommandLine({"undo", "j", "--quiet", "-v"}).verbosity, Verbosity::Verbose);
+    EXPECT_EQ(ParseCommandLine({"cache", "--verbose", "c.ini", "--quiet"}).verbosity,
+              Verbosity::Quiet);
 }
 
 TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {

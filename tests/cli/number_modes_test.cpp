@@ -177,7 +177,7 @@ TEST(DryRun, PrintsThePlanAndTouchesNothing) {
               "bleibt\timg0002.jpg\timg0002.jpg\n"
               "umbenennen\ta\\x0Ab3\ta\\x0Ab0003\n"
               "ohne-Zahl\treadme\n"
-              "abgelehnt\timg1.jpg\timg0001.jpg\tdieselbe Datei ist schon einmal gewählt\n");
+              "doppelt\timg1.jpg\timg0001.jpg\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(FolderState(folder), before);
 
@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                {"rename", "--journal", "taken.journal", "img1.jpg"},
                "",
                "velloran-cli: Das Journal taken.journal gibt es schon.\n"},
+        BadUse{"an option where a value is due",
+               {"rename", "--prefix", "-n", "img1.jpg"},
+               "",
+               "velloran-cli: Nach --prefix steht die Option -n statt eines Wertes; ist sie als "
+               "Wert gemeint, schreiben Sie --prefix=-n (Hilfe: velloran-cli --help)\n"},
         BadUse{"a missing index",
                {"cache", "cache.ini"},
                "",
@@ -265,6 +270,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadUse>& info) {
         return "case" + std::to_string(info.index);
     });
+
+// On a terminal the run ends with a summary line after its log lines and
+// the reasons; --quiet keeps only the reasons, --verbose brings the summary
+// where standard error is no terminal.
+TEST(Verbosity, ShapesWhatARunSays) {
+    const std::vector<std::string> chosen = {"img1.jpg", "img2.jpg", "gone3.jpg"};
+    const std::string log =
+        "img1.jpg\n===> img0001.jpg\nimg2.jpg\n===> img0002.jpg\ngone3.jpg\ncouldnt be renamed "
+        "to\ngone0003.jpg\n";
+    const std::string reason = "velloran-cli: gone3.jpg: die Datei gibt es nicht.\n";
+    const std::string summary = "2 umbenannt, 1 nicht umbenannt\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> options;
+        bool terminal;
+        std::string out;  // on a terminal: all it shows
+        std::string err;
+    } cases[] = {
+        {"on a terminal", {}, true, log + reason + summary, ""},
+        {"quiet on a terminal", {"-q"}, true, reason, ""},
+        {"into a file", {}, false, log, reason},
+        {"verbose into a file", {"--verbose"}, false, log, reason + summary},
+        {"quiet into a file", {"--quiet"}, false, "", reason},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.AddFile("img1.jpg");
+        folder.AddFile("img2.jpg");
+        std::vector<std::string> arguments = {"rename"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.insert(arguments.end(), chosen.begin(), chosen.end());
+        const auto run = c.terminal ? test::RunInTerminal(arguments, folder.Path())
+                                    : RunCli(arguments, "", folder.Path());
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"img0001.jpg", "img0002.jpg"}));
+    }
+}
 
 TEST(HelpAndVersion, GoToStandardOutput) {
     const auto help = RunCli({"rename", "--help"});

@@ -33,6 +33,28 @@ TEST(ErrorLine, AddsAFullStopAfterAByteAboveThatOfAFullStop) {
     for (const auto& c : cases) EXPECT_EQ(ErrorLine(c.message), c.line) << c.message;
 }
 
+TEST(GroupedCount, GroupsThousandsWithAPoint) {
+    EXPECT_EQ(GroupedCount(0), "0");
+    EXPECT_EQ(GroupedCount(999), "999");
+    EXPECT_EQ(GroupedCount(1000), "1.000");
+    EXPECT_EQ(GroupedCount(99998), "99.998");
+    EXPECT_EQ(GroupedCount(1234567), "1.234.567");
+}
+
+TEST(RunSummary, CountsTheOutcomesOfARun) {
+    RunResult result;
+    for (int i = 0; i < 99998; ++i) result.outcomes.push_back({RenameOutcome::Renamed});
+    result.outcomes.push_back({RenameOutcome::Failed});
+    result.outcomes.push_back({RenameOutcome::Stranded});
+    result.outcomes.push_back({RenameOutcome::SameFile});
+    EXPECT_EQ(RunSummary(result), "99.998 umbenannt, 2 nicht umbenannt");
+    result.outcomes.push_back({RenameOutcome::AlreadyNamed});
+    result.outcomes.push_back({RenameOutcome::Skipped});
+    result.outcomes.push_back({RenameOutcome::Skipped});
+    EXPECT_EQ(RunSummary(result),
+              "99.998 umbenannt, 2 nicht umbenannt, 1 schon so benannt, 2 ohne Zahl");
+}
+
 // The output of a progress line, caught in a memory stream.
 class ProgressLineTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 // that is cut off, edited into something else or from elsewhere.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@ namespace {
 
 using test::FolderState;
 using test::LinesOf;
+using test::LinesStartingWith;
 using test::RunCli;
 using test::RunCliAndInterrupt;
 using test::TempFolder;
@@ -26,13 +26,6 @@ std::string JournalText(const std::string& path) {
     std::string text;
     EXPECT_TRUE(test::ReadWholeFile(path, text)) << path;
     return text;
-}
-
-std::size_t LinesStartingWith(const std::string& text, const std::string& start) {
-    const auto lines = LinesOf(text);
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(),
-                      [&](const std::string& line) { return line.starts_with(start); }));
 }
 
 // The renumbering moves p3 to p2's name once p2 has moved on: a chain that
@@ -101,12 +94,7 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
 // undo gives back every name.
 TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     TempFolder folder, elsewhere;
-    std::string list;
-    for (int i = 1; i <= 2000; ++i) {
-        const std::string name = "img" + std::to_string(i) + ".jpg";
-        folder.AddFile(name);
-        list += folder / name + '\n';
-    }
+    const std::string list = test::AddNumberedImages(folder, 2000, folder.Path());
     ASSERT_TRUE(test::WriteWholeFile(elsewhere / "list", list));
     const auto before = FolderState(folder);
     const std::string journal = elsewhere / "run.journal";
@@ -117,9 +105,7 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
 
     EXPECT_EQ(run.status, 130) << run.err;
     const std::size_t recorded = LinesStartingWith(JournalText(journal), "rename\t");
-    const auto names = folder.Names();
-    const auto renamed = static_cast<std::size_t>(std::count_if(
-        names.begin(), names.end(), [](const std::string& name) { return name.size() == 13; }));
+    const std::size_t renamed = test::PaddedToSix(folder);
     EXPECT_GT(recorded, 0u);
     EXPECT_LT(recorded, 2000u);
     EXPECT_EQ(renamed, recorded);

@@ -9,6 +9,7 @@
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/system_errors.h"
+#include "core/text/letter_case.h"
 
 namespace velloran::test {
 
@@ -42,9 +43,10 @@ public:
         }
         if (call == owner_.failingRename_) return {RenameStatus::Refused, kFailedRenameError};
         if (owner_.refuseNoReplace_) return {RenameStatus::NoReplaceUnsupported, kFlagError};
+        // A folder moves with everything in it.
         if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
         if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
-        owner_.MoveTree(PathOf(from), PathOf(to));
+        owner_.MoveTree(owner_.Lookup(PathOf(from))->first, PathOf(to));
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
     }
@@ -52,29 +54,26 @@ public:
     SystemError Link(std::string_view from, std::string_view to) override {
         if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
         if (const SystemError error = CheckMove(from, to); error != kNoError) return error;
-        owner_.nodes_[PathOf(to)] = owner_.nodes_[PathOf(from)];
+        Move(from, to, true);
         return kNoError;
     }
 
     SystemError Remove(std::string_view name) override {
         if (!IsBareName(name)) return os::InvalidNameError();
-        if (!IsFile(name) || owner_.nodes_.erase(PathOf(name)) != 1) return os::NoSuchFileError();
+        if (!IsFile(name)) return os::NoSuchFileError();
+        owner_.nodes_.erase(owner_.Lookup(PathOf(name)));
         return kNoError;
     }
 
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
-    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
-        for (const auto& [path, node] : owner_.nodes_) {
-            if (!node.folder && path.starts_with(path_) &&
-                path.find(Separator(), path_.size()) == std::string::npos) {
-                visit(std::string_view(path).substr(path_.size()));
-            }
-        }
-        return true;
+    std::optional<EntryIdentity> Identity() override {
+        if (owner_.noFileNumbers_) return EntryIdentity{1, 0};
+        return EntryIdentity{1, owner_.Find(path_.substr(0, path_.size() - 1))->id};
     }
 
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
+        if (owner_.refuseListing_) return false;
         for (const auto& [path, node] : owner_.nodes_) {
             if (path.size() > path_.size() && path.starts_with(path_) &&
                 path.find(Separator(), path_.size()) == std::string::npos) {
@@ -94,8 +93,10 @@ public:
     std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
         const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
         if (node == nullptr) return std::nullopt;
-        return EntryIdentity{1, node->identity};
+        return EntryIdentity{1, node->id};
     }
+
+    bool IgnoresCase() override { return owner_.ignoresCase_; }
 
 private:
     // Why `from` cannot take the name `to`, or kNoError.
@@ -103,6 +104,14 @@ private:
         if (!IsFile(from)) return os::NoSuchFileError();
         if (Exists(to)) return os::NameTakenError();
         return kNoError;
+    }
+
+    // The file `from` under the name `to` too, or instead.
+    void Move(std::string_view from, std::string_view to, bool keepSource) {
+        const auto source = owner_.Lookup(PathOf(from));
+        const Node node = source->second;
+        if (!keepSource) owner_.nodes_.erase(source);
+        owner_.nodes_[PathOf(to)] = node;
     }
 
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
@@ -113,8 +122,13 @@ private:
     }
 
     FakeFileSystem& owner_;
-    std::string path_;  // ends in the separator
+    std::string path_;  // as the fake spells it, ending in the separator
 };
+
+FakeFileSystem::FakeFileSystem()
+    : root_(Separator() == '/' ? std::string("/fake/") : std::string("Q:\\fake\\")) {
+    Make(root_.substr(0, root_.size() - 1)).folder = true;
+}
 
 void FakeFileSystem::MoveTree(const std::string& from, const std::string& to) {
     const std::string inside = from + Separator();
@@ -130,9 +144,12 @@ void FakeFileSystem::MoveTree(const std::string& from, const std::string& to) {
     for (auto& [path, node] : moving) nodes_[path] = std::move(node);
 }
 
-FakeFileSystem::FakeFileSystem()
-    : root_(Separator() == '/' ? std::string("/fake/") : std::string("Q:\\fake\\")) {
-    nodes_[root_.substr(0, root_.size() - 1)] = {true, {}, 0, ++identities_};
+std::map<std::string, std::string> FakeFileSystem::Everything() const {
+    std::map<std::string, std::string> everything;
+    for (const auto& [path, node] : nodes_) {
+        if (path.size() > root_.size()) everything[path] = node.content;
+    }
+    return everything;
 }
 
 std::string FakeFileSystem::operator/(const std::string& name) const {
@@ -143,12 +160,14 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
 }
 
 void FakeFileSystem::AddFile(const std::string& name, const std::string& content) {
-    Node& node = nodes_[*this / name];
-    node = {false, content, node.version + 1, ++identities_};
+    Node& node = Make(*this / name);
+    node.folder = false;
+    node.content = content;
+    ++node.version;
 }
 
 void FakeFileSystem::AddFolder(const std::string& name) {
-    nodes_[*this / name] = {true, {}, 0, ++identities_};
+    Make(*this / name).folder = true;
 }
 
 std::set<std::string> FakeFileSystem::Names(const std::string& folder) const {
@@ -173,25 +192,43 @@ std::string FakeFileSystem::Content(const std::string& name) const {
     return node->content;
 }
 
-std::map<std::string, std::string> FakeFileSystem::Everything() const {
-    std::map<std::string, std::string> everything;
-    for (const auto& [path, node] : nodes_) {
-        if (path.size() > root_.size()) everything[path] = node.content;
-    }
-    return everything;
+namespace {
+
+// The node of the path in nodes (const or not), matched byte for byte or
+// regardless of letter case.
+template <typename Nodes>
+auto FindIn(Nodes& nodes, const std::string& path, bool ignoresCase) {
+    if (!ignoresCase) return nodes.find(path);
+    return std::find_if(nodes.begin(), nodes.end(),
+                        [&](const auto& node) { return SameNameAnyCase(node.first, path); });
 }
 
+}  // namespace
+
 const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const {
-    const auto found = nodes_.find(path);
+    const auto found = FindIn(nodes_, path, ignoresCase_);
     return found == nodes_.end() ? nullptr : &found->second;
+}
+
+FakeFileSystem::Nodes::iterator FakeFileSystem::Lookup(const std::string& path) {
+    return FindIn(nodes_, path, ignoresCase_);
+}
+
+FakeFileSystem::Node& FakeFileSystem::Make(const std::string& path) {
+    const auto found = Lookup(path);
+    if (found != nodes_.end()) return found->second;
+    Node& node = nodes_[path];
+    node.id = ++lastId_;
+    return node;
 }
 
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
     const std::string path = folder.empty() ? root_ : folder;
-    const Node* node = Find(path.substr(0, path.size() - 1));
-    if (path.back() != Separator() || node == nullptr || !node->folder) return nullptr;
-    return std::make_unique<Folder>(*this, path);
+    if (path.back() != Separator()) return nullptr;
+    const auto node = Lookup(path.substr(0, path.size() - 1));
+    if (node == nodes_.end() || !node->second.folder) return nullptr;
+    return std::make_unique<Folder>(*this, node->first + Separator());
 }
 
 namespace {
@@ -215,7 +252,7 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
         throw EFCreateError(path);
     }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
-    Node& index = nodes_[path];
+    Node& index = Lookup(path)->second;
     index.content = std::string(content);
     ++index.version;
 }

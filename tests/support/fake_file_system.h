@@ -54,6 +54,14 @@ public:
     void FailWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
     // How many times Rename was called.
     int RenameCalls() const { return renameCalls_; }
+    // Names match whatever their letter case, as on FAT: a name taken but
+    // for case is taken.
+    void IgnoreLetterCase() { ignoresCase_ = true; }
+    // A folder cannot be listed, but names in it can be looked up (a folder
+    // that this user may enter but not read).
+    void RefuseListing() { refuseListing_ = true; }
+    // Every folder gives the file number 0, as some network redirectors do.
+    void GiveNoFileNumbers() { noFileNumbers_ = true; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -65,21 +73,28 @@ private:
     struct Node {
         bool folder = false;
         std::string content;
-        int version = 0;  // counts the changes of its content
-        std::uint64_t identity = 0;
+        int version = 0;       // counts the changes of its content
+        std::uint64_t id = 0;  // what it is, whatever it is named
     };
+    using Nodes = std::map<std::string, Node>;
 
     const Node* Find(const std::string& path) const;
+    // The node of the path, matched as the fake matches names.
+    Nodes::iterator Lookup(const std::string& path);
+    Node& Make(const std::string& path);
     // Gives the node at `from`, and all below it, the path `to`.
     void MoveTree(const std::string& from, const std::string& to);
 
     std::string root_;
-    std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
+    Nodes nodes_;  // by full path, folders without their last separator
+    std::uint64_t lastId_ = 0;
+    bool ignoresCase_ = false;
+    bool refuseListing_ = false;
+    bool noFileNumbers_ = false;
     bool refuseNoReplace_ = false;
     int failingRename_ = 0;
     int renameCalls_ = 0;
     std::optional<std::size_t> writeBudget_;
-    std::uint64_t identities_ = 0;
 };
 
 }  // namespace velloran::test

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,9 +65,7 @@ private:
         }
         SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
         bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
-        bool ListFiles(const std::function<void(std::string_view)>& visit) override {
-            return inner_->ListFiles(visit);
-        }
+        std::optional<EntryIdentity> Identity() override { return inner_->Identity(); }
         bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
             return inner_->ListEntries(visit);
         }
@@ -76,6 +75,7 @@ private:
         std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
             return inner_->IdentityOf(name);
         }
+        bool IgnoresCase() override { return inner_->IgnoresCase(); }
 
     private:
         GatedFileSystem& owner_;

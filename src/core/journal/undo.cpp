@@ -88,7 +88,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
     const std::size_t linesBack = CountOf(ReturningLines(plan, nullptr));
-    return {DecideConflicts(std::move(plan.plan)), std::move(plan.missingFolders),
+    return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
             std::move(plan.gone), linesBack};
 }
 
@@ -103,7 +103,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
                         RunObserver& observer, std::string_view program) {
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
-    UndoOutcome outcome{DecideConflicts(std::move(plan.plan)),
+    UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
                         {},
                         std::move(plan.missingFolders),
                         std::move(plan.gone)};

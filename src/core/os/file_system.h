@@ -65,8 +65,11 @@ public:
     // followed, as HoldsFile does), read in one pass: far cheaper than
     // asking HoldsFile for each of many names. False when the folder cannot
     // be read.
-    virtual bool ListFiles(const std::function<void(std::string_view)>& visit) = 0;
+    bool ListFiles(const std::function<void(std::string_view)>& visit);
 
+    // What the folder is, whatever path led to it; nullopt when the system
+    // does not say.
+    virtual std::optional<EntryIdentity> Identity() = 0;
     // Calls visit with the name and kind of every entry of the folder ("."
     // and ".." aside), read in one pass. False when the folder cannot be read.
     virtual bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) = 0;
@@ -76,6 +79,11 @@ public:
     // What the entry of the bare name is (links not followed); nullopt when
     // nothing bears the name or the system does not say.
     virtual std::optional<EntryIdentity> IdentityOf(std::string_view name) = 0;
+    // Whether the folder's file system matches names regardless of letter
+    // case (always on Windows; on Linux FAT, exFAT, a case-folded folder).
+    // When it cannot be told, false: the plan then only misses a conflict
+    // that the no-replace rename refuses at its turn.
+    virtual bool IgnoresCase() = 0;
 };
 
 // What an index file was when it was read. A rewrite does not replace a

@@ -12,15 +12,18 @@ ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
                   std::string_view decimalSeparator) {
     switch (request.kind) {
         case PlanKind::RenameByNumber:
-            return {PlanRenameByNumber(request.paths, request.settings, decimalSeparator), {}};
+            return {
+                PlanRenameByNumber(request.paths, request.settings, decimalSeparator, fileSystem),
+                {}};
         case PlanKind::Renumber:
-            return {PlanRenumber(request.paths, request.settings, decimalSeparator), {}};
+            return {PlanRenumber(request.paths, request.settings, decimalSeparator, fileSystem),
+                    {}};
         case PlanKind::CacheRestore: {
             const std::string& indexPath = request.paths.front();
             return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
         }
     }
-    return {PlanRenameByNumber({}, request.settings, decimalSeparator), {}};
+    return {PlanRenameByNumber({}, request.settings, decimalSeparator, fileSystem), {}};
 }
 
 }  // namespace velloran

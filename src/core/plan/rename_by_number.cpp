@@ -23,13 +23,14 @@ PlannedRename EntryOf(const std::string& path, const NumberSettings& settings,
 }  // namespace
 
 DecidedPlan PlanRenameByNumber(const std::vector<std::string>& paths,
-                               const NumberSettings& settings, std::string_view decimalSeparator) {
+                               const NumberSettings& settings, std::string_view decimalSeparator,
+                               FileSystem& fileSystem) {
     RenamePlan plan{PlanKind::RenameByNumber, {}};
     plan.entries.reserve(paths.size());
     for (const std::string& path : paths) {
         plan.entries.push_back(EntryOf(path, settings, decimalSeparator));
     }
-    return DecideConflicts(std::move(plan));
+    return DecideConflicts(std::move(plan), fileSystem);
 }
 
 }  // namespace velloran

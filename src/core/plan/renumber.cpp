@@ -48,22 +48,28 @@ std::vector<std::size_t> SortedOrder(const std::vector<FoundFile>& foundFiles) {
 }  // namespace
 
 // The record at sorted position p (from 1) is offered the number p, whether
-// or not the files before it can take their new names.
+// or not the files before it can take their new names; a later choice of a
+// file chosen before takes no number, since it is that file.
 DecidedPlan PlanRenumber(const std::vector<std::string>& paths, const NumberSettings& settings,
-                         std::string_view decimalSeparator) {
+                         std::string_view decimalSeparator, FileSystem& fileSystem) {
     const std::vector<FoundFile> foundFiles = FindFiles(paths, settings.useLastNumber);
+    const std::vector<std::size_t> order = SortedOrder(foundFiles);
     RenamePlan plan{PlanKind::Renumber, {}};
-    plan.entries.reserve(foundFiles.size());
+    plan.entries.reserve(order.size());
+    for (const std::size_t index : order) plan.entries.push_back({*foundFiles[index].oldPath, {}});
+    LocatedPlan located = LocateFiles(std::move(plan), fileSystem);
+    std::vector<PlannedRename>& entries = located.Entries();
     double counter = 1;
-    for (const std::size_t index : SortedOrder(foundFiles)) {
-        const FoundFile& found = foundFiles[index];
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (entries[position].verdict == PlanVerdict::SameFile) continue;
+        const FoundFile& found = foundFiles[order[position]];
         const std::string_view prefix =
             settings.newPrefix.empty() ? found.prefix : std::string_view(settings.newPrefix);
-        plan.entries.push_back({*found.oldPath, BuildNewName(prefix, counter, settings.minLength,
-                                                             found.suffix, decimalSeparator)});
+        entries[position].newName =
+            BuildNewName(prefix, counter, settings.minLength, found.suffix, decimalSeparator);
         counter += 1;
     }
-    return DecideConflicts(std::move(plan));
+    return DecideConflicts(std::move(located));
 }
 
 }  // namespace velloran

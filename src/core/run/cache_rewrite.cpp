@@ -5,8 +5,8 @@ namespace velloran {
 bool KeyNoLongerBorne(const DecidedPlan& plan, const RunResult& result, std::size_t entry) {
     const PlannedRename& planned = plan[entry];
     if (planned.verdict == PlanVerdict::NotFound) return true;
-    const std::size_t first = planned.refusal == Refusal::ChosenTwice ? planned.sameAs : entry;
-    const RenameOutcome outcome = result.outcomes[first].kind;
+    const std::size_t holder = planned.sameAs != kNoEntry ? planned.sameAs : entry;
+    const RenameOutcome outcome = result.outcomes[holder].kind;
     return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;
 }
 

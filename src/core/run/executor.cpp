@@ -107,6 +107,9 @@ private:
                 case PlanVerdict::NoNumber:
                     Settle(i, RenameOutcome::Skipped);
                     break;
+                case PlanVerdict::SameFile:
+                    Settle(i, RenameOutcome::SameFile);
+                    break;
                 case PlanVerdict::Refused:
                 case PlanVerdict::NotFound:
                     Settle(i, RenameOutcome::Failed);
@@ -118,10 +121,11 @@ private:
         }
         freeParking_.assign(folders_.size(), std::nullopt);
         OrderEntries();
-        // A name already as asked is so only for a file that is there.
+        // A name already as asked is so only for a file (or folder, or
+        // link) that is still there.
         for (const std::size_t i : alreadyNamed) {
             const auto& folder = folders_[plan_.FolderOf(i)];
-            const bool there = folder && folder->HoldsFile(NameOf(i));
+            const bool there = folder && folder->KindOf(NameOf(i)).has_value();
             Settle(i, there ? RenameOutcome::AlreadyNamed : RenameOutcome::Failed);
         }
     }

@@ -22,6 +22,7 @@ enum class RenameOutcome : std::uint8_t {
     Stranded,      // under a race it could not be put back and bears another name
     NotAttempted,  // the run was cancelled before its turn; it keeps its name
     Skipped,       // nothing was asked of it (a name without a digit)
+    SameFile,      // a later choice of a file: it fares as its first choice (its sameAs)
 };
 
 struct RunProgress {

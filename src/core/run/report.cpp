@@ -6,10 +6,17 @@ namespace velloran {
 
 namespace {
 
+// The outcome an entry's lines tell: a later choice of a file tells its
+// first choice's.
+std::size_t FateOf(const DecidedPlan& plan, std::size_t i, const RunResult& result) {
+    return result.outcomes[i].kind == RenameOutcome::SameFile ? plan[i].sameAs : i;
+}
+
 void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
                        const std::string& stranded, Log& log) {
     switch (outcome) {
         case RenameOutcome::NotAttempted:
+        case RenameOutcome::SameFile:
             return;
         case RenameOutcome::Skipped:
             log.AddLogLine(entry.oldPath);
@@ -22,7 +29,13 @@ void ReportNumberEntry(const PlannedRename& entry, RenameOutcome outcome,
             ReportRenamed(log, entry.oldPath, stranded);
             return;
         case RenameOutcome::Failed:
-            ReportNotRenamed(log, entry.oldPath, entry.newName);
+            // A missing file whose name holds no digit was offered no name:
+            // its path is all there is to tell.
+            if (entry.verdict == PlanVerdict::NotFound && entry.newName.empty()) {
+                log.AddLogLine(entry.oldPath);
+            } else {
+                ReportNotRenamed(log, entry.oldPath, entry.newName);
+            }
             return;
     }
 }
@@ -62,9 +75,10 @@ void ReportNotRenamed(Log& log, const std::string& path, const std::string& newN
 void ReportEntries(const DecidedPlan& plan, const RunResult& result, std::size_t begin,
                    std::size_t end, Log& log) {
     for (std::size_t i = begin; i < end; ++i) {
-        const RenameOutcome outcome = result.outcomes[i].kind;
+        const std::size_t fate = FateOf(plan, i, result);
+        const RenameOutcome outcome = result.outcomes[fate].kind;
         const std::string stranded =
-            outcome == RenameOutcome::Stranded ? result.StrandedName(i) : std::string();
+            outcome == RenameOutcome::Stranded ? result.StrandedName(fate) : std::string();
         if (plan.Kind() == PlanKind::CacheRestore) {
             ReportCacheEntry(plan, i, result, stranded, log);
         } else {

@@ -25,7 +25,8 @@ void ReportNotRenamed(Log& log, const std::string& path, const std::string& newN
 // The lines of the entries [begin, end), in plan order. The number modes
 // write each file's path, then "===> " and the name it bears, or
 // "couldnt be renamed to" and the name it was offered; a name without a
-// digit gets its path alone. The cache writes nothing for a restored file,
+// digit gets its path alone, whether its file is there or not. A later
+// choice of a file is told as its first choice fared. The cache writes nothing for a restored file,
 // the cached path and " Not found" for a missing one, and the three lines
 // for one that keeps its key. An entry the run did not reach gets nothing.
 void ReportEntries(const DecidedPlan& plan, const RunResult& result, std::size_t begin,

@@ -9,6 +9,7 @@ ExitStatus StatusOf(const RunResult& result) {
             case RenameOutcome::Renamed:
             case RenameOutcome::AlreadyNamed:
             case RenameOutcome::Skipped:
+            case RenameOutcome::SameFile:
                 break;
             case RenameOutcome::Failed:
             case RenameOutcome::Stranded:

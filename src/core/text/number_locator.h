@@ -38,9 +38,10 @@ double DigitsValue(std::string_view digits);
 std::string NumberText(double number, std::string_view decimalSeparator);
 
 // Longest number text that BuildNewName pads to. A longer minimum length is
-// cut to this: such a name is already far beyond what any file system
-// accepts, so the rename is refused either way, and the run stays fast.
-inline constexpr int32_t kMaxPaddedLength = 4096;
+// cut to this: a name of that many characters is already beyond what any
+// file system accepts (255), so the plan refuses it either way, and a
+// minimum length of 2147483647 over 200,000 files costs no more than 256.
+inline constexpr int32_t kMaxPaddedLength = 256;
 
 // prefix + leading zeros up to minLength characters + number text + suffix.
 std::string BuildNewName(std::string_view prefix, double number, int32_t minLength,

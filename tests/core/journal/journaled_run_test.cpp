@@ -19,11 +19,11 @@ using test::FakeFileSystem;
 using test::TempFolder;
 using test::VectorLog;
 
-ModePlan PlanOf(const FakeFileSystem& disk,
+ModePlan PlanOf(FakeFileSystem& disk,
                 const std::vector<std::pair<std::string, std::string>>& pairs) {
     RenamePlan plan{PlanKind::RenameByNumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({disk / name, newName});
-    return {DecideConflicts(std::move(plan)), std::nullopt};
+    return {DecideConflicts(std::move(plan), disk), std::nullopt};
 }
 
 JournalChoice AllOrNothing(const std::string& path) {

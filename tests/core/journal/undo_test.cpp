@@ -49,10 +49,10 @@ private:
     int announced_ = 0;
 };
 
-ModePlan PlanOf(const FakeFileSystem& disk, const Pairs& pairs) {
+ModePlan PlanOf(FakeFileSystem& disk, const Pairs& pairs) {
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [path, newName] : pairs) plan.entries.push_back({disk / path, newName});
-    return {DecideConflicts(std::move(plan)), std::nullopt};
+    return {DecideConflicts(std::move(plan), disk), std::nullopt};
 }
 
 JournalChoice JournalAt(const std::string& path) {

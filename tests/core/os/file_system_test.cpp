@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -72,6 +74,70 @@ TEST(HoldsFile, IgnoresLetterCaseWhereTheFileSystemDoes) {
     folder.AddFile("Bild1.JPG");
     EXPECT_TRUE(Open(folder.Path())->HoldsFile("bild1.jpg"));
     EXPECT_TRUE(Open(folder.Path())->HoldsFile("BILD1.JPG"));
+}
+
+// A folder is known by what it is, not by how its path is spelt.
+TEST(FolderHandle, TellsWhatTheFolderIsWhateverItsSpelling) {
+    TempFolder folder;
+    folder.AddFolder("sub");
+    folder.AddFolder("other");
+    const auto identity = Open(folder.Path())->Identity();
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_EQ(Open(folder / "sub/../")->Identity(), identity);
+    EXPECT_NE(Open(folder / "other/")->Identity(), identity);
+    if (OnLinux()) {
+        folder.AddLink("link", "sub");
+        EXPECT_EQ(Open(folder / "link/")->Identity(), Open(folder / "sub/")->Identity());
+        test::CurrentFolder inside(folder.Path());
+        EXPECT_EQ(Open("")->Identity(), identity);
+        EXPECT_EQ(Open("./")->Identity(), identity);
+    }
+}
+
+TEST(FolderHandle, ListsEveryEntryWithItsKind) {
+    TempFolder folder;
+    folder.AddFile("a.txt");
+    folder.AddFolder("sub");
+    std::map<std::string, EntryKind> expected = {{"a.txt", EntryKind::File},
+                                                 {"sub", EntryKind::Folder}};
+    if (OnLinux()) {
+        folder.AddLink("to-a", "a.txt");
+        folder.AddLink("dangling", "nowhere");
+        ASSERT_TRUE(test::MakeFifo(folder / "fifo"));
+        expected.insert(
+            {{"to-a", EntryKind::Link}, {"dangling", EntryKind::Link}, {"fifo", EntryKind::Other}});
+    }
+    const auto handle = Open(folder.Path());
+    std::map<std::string, EntryKind> listed;
+    EXPECT_TRUE(handle->ListEntries(
+        [&](std::string_view name, EntryKind kind) { listed.emplace(name, kind); }));
+    EXPECT_EQ(listed, expected);
+    for (const auto& [name, kind] : expected) EXPECT_EQ(handle->KindOf(name), kind) << name;
+    EXPECT_EQ(handle->KindOf("missing"), std::nullopt);
+    EXPECT_EQ(handle->KindOf("sub/../a.txt"), std::nullopt);  // a bare name only
+
+    std::set<std::string> files;
+    EXPECT_TRUE(handle->ListFiles([&](std::string_view name) { files.emplace(name); }));
+    EXPECT_EQ(files, OnLinux() ? (Names{"a.txt", "to-a"}) : Names{"a.txt"});
+}
+
+// Linux's own file systems here tell letter case apart; Windows never does.
+// (A FAT card or a case-folded folder is found out by looking a name up in
+// other letters: not available on the test machines.)
+TEST(FolderHandle, SaysWhetherItsFileSystemIgnoresLetterCase) {
+    TempFolder folder;
+    folder.AddFile("Bild1.jpg");
+    EXPECT_EQ(Open(folder.Path())->IgnoresCase(), !OnLinux());
+    if (OnLinux()) {
+        // Two names that differ in case only are two files here, even as two
+        // links of one file.
+        folder.AddFile("bild1.JPG");
+        EXPECT_FALSE(Open(folder.Path())->IgnoresCase());
+        TempFolder linked;
+        linked.AddFile("x.txt");
+        std::filesystem::create_hard_link(linked / "x.txt", linked / "X.TXT");
+        EXPECT_FALSE(Open(linked.Path())->IgnoresCase());
+    }
 }
 
 // Names resolve in the folder that was opened, not along its path: a run is

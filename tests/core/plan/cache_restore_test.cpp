@@ -61,7 +61,11 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
 
 // Entries whose cached file could not be given its name are reported and
 // stay in the index, since it is the only record of that name. A key listed
-// twice names one file: its first entry counts.
+// twice names one file, and its lines are read one after another: the first
+// whose name can be given gets the file (TAKEN's second line, after its
+// first asks for a taken name), and a line after it finds the file gone
+// (ONE's second line). Once the file is restored, every line of its key
+// leaves the index.
 TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     TempFolder folder;
     const std::string taken = Key("TAKEN") + "=taken.dat";
@@ -84,25 +88,85 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     test::RestoreCacheNames(folder / "cache.ini", log);
 
     const auto cached = [&](const std::string& key) { return folder / key + ".uxx"; };
-    EXPECT_EQ(
-        log.lines,
-        (std::vector<std::string>{
-            cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
-            "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
-            cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat", cached(Key("SECOND")),
-            "couldnt be renamed to", "one.dat", cached(Key("TAKEN")), "couldnt be renamed to",
-            "two.dat", cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  cached(Key("TAKEN")), "couldnt be renamed to", "taken.dat", cached("SHORT"),
+                  "couldnt be renamed to", "", cached(Key("MISSING")) + " Not found",
+                  cached(Key("NOTBARE")), "couldnt be renamed to", "sub/five.dat",
+                  cached(Key("SECOND")), "couldnt be renamed to", "one.dat",
+                  cached(Key("ONE")) + " Not found", cached(Key("FOLDER")) + " Not found"}));
     EXPECT_EQ(folder.Names(),
-              (std::set<std::string>{"cache.ini", "one.dat", "taken.dat", "sub", "SHORT.uxx",
-                                     Key("TAKEN") + ".uxx", Key("NOTBARE") + ".uxx",
-                                     Key("SECOND") + ".uxx", Key("FOLDER") + ".uxx"}));
+              (std::set<std::string>{"cache.ini", "one.dat", "two.dat", "taken.dat", "sub",
+                                     "SHORT.uxx", Key("NOTBARE") + ".uxx", Key("SECOND") + ".uxx",
+                                     Key("FOLDER") + ".uxx"}));
     EXPECT_EQ(folder.Content("one.dat"), Key("ONE") + ".uxx");
+    EXPECT_EQ(folder.Content("two.dat"), Key("TAKEN") + ".uxx");
     EXPECT_EQ(folder.Content("taken.dat"), "taken.dat");
     // The lines of restored and missing files go, each with its own break;
     // every other byte stays.
-    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\n" + taken + "\r" + shortLine + "\r\n" +
-                                               notBare + "\r\n" + second + "\n" + takenAgain +
-                                               "\n");
+    EXPECT_EQ(folder.Content("cache.ini"),
+              "[Cache]\n" + shortLine + "\r\n" + notBare + "\r\n" + second + "\n");
+}
+
+// The lines of an index are read one after another: while the plan refuses
+// the name of a key's earlier line, a later line of the key gets the file.
+TEST(RestoreCacheNames, AKeyListedAgainGetsItsTurnWhileTheEarlierNamesAreRefused) {
+    struct Case {
+        const char* what;
+        std::string before;  // lines before the key's two lines
+        std::string first;   // the name of the key's first line
+        std::string second;  // ... and of its second
+        bool restored;       // the file takes the second name
+    };
+    const Case cases[] = {
+        {"a name that is not bare", "", "sub/x.dat", "b.dat", true},
+        {"a name taken outside the cache", "", "taken.dat", "b.dat", true},
+        {"a name an earlier line has", Key("OTHER") + "=a.dat\r\n", "a.dat", "b.dat", true},
+        {"both names refused", "", "taken.dat", "sub/y.dat", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string first = Key("KEY") + "=" + c.first;
+        const std::string second = Key("KEY") + "=" + c.second;
+        folder.AddFile("cache.ini", kEmptyIndex + c.before + first + "\r\n" + second + "\r\n");
+        folder.AddFile(Key("KEY") + ".uxx");
+        folder.AddFile(Key("OTHER") + ".uxx");
+        folder.AddFile("taken.dat");
+        VectorLog log;
+
+        test::RestoreCacheNames(folder / "cache.ini", log);
+
+        const std::string cached = folder / Key("KEY") + ".uxx";
+        std::vector<std::string> lines = {cached, "couldnt be renamed to", c.first};
+        if (!c.restored) lines.insert(lines.end(), {cached, "couldnt be renamed to", c.second});
+        EXPECT_EQ(log.lines, lines);
+        EXPECT_EQ(folder.Names().count(c.second), c.restored ? 1u : 0u);
+        // Once the file is restored, both lines of its key go.
+        EXPECT_EQ(folder.Content("cache.ini"),
+                  kEmptyIndex + (c.restored ? "" : first + "\r\n" + second + "\r\n"));
+    }
+}
+
+// A rename that fails only when it is tried (another program took the name
+// meanwhile) gives the key's later line no second turn: the file keeps its
+// key, and both lines stay.
+TEST(RestoreCacheNamesOnAFakeDisk, ARenameThatFailsAtItsTurnGivesNoSecondTurn) {
+    FakeFileSystem disk;
+    const std::string first = kKeyA + "=a.dat";
+    const std::string second = kKeyA + "=b.dat";
+    disk.AddFile("cache.ini", kEmptyIndex + first + "\r\n" + second + "\r\n");
+    disk.AddFile(kKeyA + ".uxx");
+    disk.FailRename(1);
+    VectorLog log;
+
+    test::RestoreCacheNames(disk / "cache.ini", log, disk);
+
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{disk / kKeyA + ".uxx", "couldnt be renamed to", "a.dat",
+                                        disk / kKeyA + ".uxx", "couldnt be renamed to", "b.dat"}));
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", kKeyA + ".uxx"}));
+    EXPECT_EQ(disk.Content("cache.ini"), kEmptyIndex + first + "\r\n" + second + "\r\n");
 }
 
 // Line 0 is skipped whatever it holds, a zero byte ends the text, and an

@@ -112,18 +112,20 @@ TEST_F(RenameByNumberTest, ANameAlreadyAsAskedIsLeftAlone) {
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"img0007.jpg"}));
 }
 
+// A number of 251 digits makes a name of 256 characters, one more than any
+// file system allows.
 TEST_F(RenameByNumberTest, ANameTooLongForTheFileSystemIsReported) {
     folder_.AddFile("a1.txt");
-    const Lines log = Run({"a1.txt"}, "", 300);
+    const Lines log = Run({"a1.txt"}, "", 251);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[1], "couldnt be renamed to");
-    EXPECT_EQ(log[2], "a" + std::string(299, '0') + "1.txt");
+    EXPECT_EQ(log[2], "a" + std::string(250, '0') + "1.txt");
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a1.txt"}));
 
     // The largest minimum length returns at once with a bounded name.
     const Lines huge = Run({"a1.txt"}, "", INT32_MAX);
     ASSERT_EQ(huge.size(), 3u);
-    EXPECT_LT(huge[2].size(), 5000u);
+    EXPECT_EQ(huge[2], "a" + std::string(255, '0') + "1.txt");
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a1.txt"}));
 }
 
@@ -176,7 +178,7 @@ TEST(RenameByNumberOnAFakeDisk, WorksWithoutTheNoReplaceRenameAndReplacesNothing
     disk.AddFile("b2.txt");
     disk.AddFile("b0002.txt", "keep me");
     VectorLog log;
-    RunPlan(PlanRenameByNumber({disk / "a1.txt", disk / "b2.txt"}, {}, "."), disk, log);
+    RunPlan(PlanRenameByNumber({disk / "a1.txt", disk / "b2.txt"}, {}, ".", disk), disk, log);
 
     EXPECT_EQ(log.lines, (Lines{disk / "a1.txt", "===> a0001.txt", disk / "b2.txt",
                                 "couldnt be renamed to", "b0002.txt"}));

@@ -212,14 +212,16 @@ TEST_F(RenumberTest, EachFileStaysInItsOwnFolder) {
 }
 
 // A file chosen twice is one file: it is renamed once, under the number of
-// its first place, and its second place is reported as not renamed.
+// its first place; its second place takes no number and tells the name the
+// file bears now.
 TEST_F(RenumberTest, AFileChosenTwiceIsRenamedOnce) {
     folder_.AddFile("b7.txt");
     folder_.AddFile("a5.txt");
-    EXPECT_EQ(Run({"b7.txt", "a5.txt", "b7.txt"}, "x"),
+    folder_.AddFile("c9.txt");
+    EXPECT_EQ(Run({"b7.txt", "a5.txt", "b7.txt", "c9.txt"}, "x"),
               Join({Renamed("a5.txt", "x0001.txt"), Renamed("b7.txt", "x0002.txt"),
-                    Refused("b7.txt", "x0003.txt")}));
-    EXPECT_EQ(folder_.Names(), (Names{"x0001.txt", "x0002.txt"}));
+                    Renamed("b7.txt", "x0002.txt"), Renamed("c9.txt", "x0003.txt")}));
+    EXPECT_EQ(folder_.Names(), (Names{"x0001.txt", "x0002.txt", "x0003.txt"}));
     EXPECT_EQ(folder_.Content("x0002.txt"), "b7.txt");
 }
 

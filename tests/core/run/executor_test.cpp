@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,14 +26,25 @@ constexpr auto kFailed = RenameOutcome::Failed;
 constexpr auto kStranded = RenameOutcome::Stranded;
 constexpr auto kNotAttempted = RenameOutcome::NotAttempted;
 
-// A plan over files of one folder (a TempFolder or a FakeFileSystem), each
-// offered a new name, with its conflicts decided.
+// A plan over files of one folder, each offered a new name, with its
+// conflicts decided on the folder's file system.
 template <typename Folder>
 DecidedPlan PlanOf(const Folder& folder,
-                   const std::vector<std::pair<std::string, std::string>>& pairs) {
+                   const std::vector<std::pair<std::string, std::string>>& pairs,
+                   FileSystem& fileSystem) {
     RenamePlan plan{PlanKind::Renumber, {}};
     for (const auto& [name, newName] : pairs) plan.entries.push_back({folder / name, newName});
-    return DecideConflicts(std::move(plan));
+    return DecideConflicts(std::move(plan), fileSystem);
+}
+
+DecidedPlan PlanOf(const TempFolder& folder,
+                   const std::vector<std::pair<std::string, std::string>>& pairs) {
+    return PlanOf(folder, pairs, SystemFileSystem());
+}
+
+DecidedPlan PlanOf(FakeFileSystem& disk,
+                   const std::vector<std::pair<std::string, std::string>>& pairs) {
+    return PlanOf(disk, pairs, disk);
 }
 
 Outcomes KindsOf(const RunResult& result) {
@@ -80,11 +92,19 @@ TEST(CarryOutPlan, CyclesGoThroughATemporaryName) {
     EXPECT_EQ(folder.Names(), (Names{"a", "b", "c", "x1", "x2"}));
 }
 
-TEST(CarryOutPlan, APresentNameIsLeftAlone) {
+// A file, or a folder, that bears its new name already is left alone; a
+// later choice of a file is carried out with its first.
+TEST(CarryOutPlan, APresentNameIsLeftAloneAndAFileChosenTwiceMovesOnce) {
     TempFolder folder;
     folder.AddFile("img0007.jpg");
-    EXPECT_EQ(CarryOut(PlanOf(folder, {{"img0007.jpg", "img0007.jpg"}})), Outcomes{kAlready});
-    EXPECT_EQ(folder.Names(), Names{"img0007.jpg"});
+    folder.AddFolder("2019");
+    folder.AddFile("a1");
+    EXPECT_EQ(
+        CarryOut(PlanOf(
+            folder,
+            {{"img0007.jpg", "img0007.jpg"}, {"2019", "2019"}, {"a1", "a0001"}, {"a1", "a0001"}})),
+        (Outcomes{kAlready, kAlready, kRenamed, RenameOutcome::SameFile}));
+    EXPECT_EQ(folder.Names(), (Names{"img0007.jpg", "2019", "a0001"}));
 }
 
 // The third rename of the cycle fails after two were done: both are undone,
@@ -123,10 +143,13 @@ TEST(CarryOutPlan, AFileThatCannotGoBackIsReportedUnderTheNameItBears) {
 // a file the plan refused never reached the system.
 TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
     TempFolder folder;
-    for (const char* name : {"a1", "taken", "b2"}) folder.AddFile(name);
-    const RunResult result = CarryOutPlan(
-        PlanOf(folder, {{"a1", "taken"}, {"gone", "x"}, {"b2", "b0002"}, {"b2", "b2-again"}}),
-        SystemFileSystem(), NoObserver());
+    for (const char* name : {"a1", "gone", "b2", "c3"}) folder.AddFile(name);
+    const DecidedPlan plan =
+        PlanOf(folder, {{"a1", "taken"}, {"gone", "x"}, {"b2", "b0002"}, {"c3", "b0002"}});
+    // Another program acts between the plan and the run.
+    folder.AddFile("taken");
+    std::filesystem::remove(folder / "gone");
+    const RunResult result = CarryOutPlan(plan, SystemFileSystem(), NoObserver());
     EXPECT_EQ(KindsOf(result), (Outcomes{kFailed, kFailed, kRenamed, kFailed}));
     EXPECT_EQ(os::ReasonText(result.outcomes[0].error), "der Name ist belegt");
     EXPECT_EQ(os::ReasonText(result.outcomes[1].error), "die Datei gibt es nicht");
@@ -145,7 +168,7 @@ TEST(CarryOutPlan, RenamesAFolderAfterTheFilesInIt) {
     RenamePlan plan{
         PlanKind::RenameByNumber,
         {{disk / "Sub1", "Sub0001"}, {disk / "Sub1/a1", "a0001"}, {disk / "b2", "b0002"}}};
-    EXPECT_EQ(CarryOut(DecideConflicts(std::move(plan)), disk),
+    EXPECT_EQ(CarryOut(DecideConflicts(std::move(plan), disk), disk),
               (Outcomes{kRenamed, kRenamed, kRenamed}));
     EXPECT_EQ(disk.Names(), (Names{"Sub0001", "b0002"}));
     EXPECT_EQ(disk.Names("Sub0001"), Names{"a0001"});

@@ -4,16 +4,27 @@
 #include <atomic>
 
 #include "cli/console/console.h"
+#include "core/run/run_status.h"
 
 namespace velloran::cli::console {
 
 namespace {
 
+std::atomic<bool> waitForSafePoint{false};
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs lock-free flags");
 
 extern "C" void OnInterrupt(int /*signal*/) {
-    interrupted.store(true);
+    if (waitForSafePoint.load()) {
+        interrupted.store(true);
+        return;
+    }
+    // Only what a signal handler may call: write and _exit.
+    static constexpr char kMessage[] = "velloran-cli: Abgebrochen, nichts wurde umbenannt.\n";
+    if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+        // Nobody to tell.
+    }
+    _exit(kCancelled);
 }
 
 }  // namespace
@@ -27,8 +38,16 @@ void CatchInterrupts() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+void WaitForASafePointOnInterrupt() {
+    waitForSafePoint.store(true);
+}
+
 bool InterruptRequested() {
     return interrupted.load();
+}
+
+void TakeClosedOutputAsAnError() {
+    signal(SIGPIPE, SIG_IGN);
 }
 
 bool StandardErrorIsTerminal() {

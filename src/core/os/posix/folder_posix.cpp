@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "core/os/file_system.h"
+#include "core/os/posix/folder_queries_posix.h"
 #include "core/os/system_folder.h"
 
 namespace velloran {
@@ -38,19 +38,6 @@ private:
     bool valid_;
     char text_[NAME_MAX + 1];
 };
-
-EntryKind KindOfType(unsigned char type) {
-    switch (type) {
-        case DT_REG:
-            return EntryKind::File;
-        case DT_DIR:
-            return EntryKind::Folder;
-        case DT_LNK:
-            return EntryKind::Link;
-        default:
-            return EntryKind::Other;
-    }
-}
 
 // A folder held by a descriptor that only names it (O_PATH): the *at calls
 // resolve every name relative to it.
@@ -94,56 +81,14 @@ public:
         return file.Valid() && fstatat(fd_, file.CStr(), &info, 0) == 0 && S_ISREG(info.st_mode);
     }
 
-    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
-        const int listing = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (listing < 0) return false;
-        DIR* folder = fdopendir(listing);
-        if (folder == nullptr) {
-            close(listing);
-            return false;
-        }
-        while (const dirent* entry = readdir(folder)) {
-            // The listing tells most types itself; a link, or a file system
-            // that does not say, is asked as HoldsFile asks.
-            const bool file = entry->d_type == DT_REG ||
-                              ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-                               HoldsFile(entry->d_name));
-            if (file) visit(entry->d_name);
-        }
-        closedir(folder);
-        return true;
-    }
-
+    std::optional<EntryIdentity> Identity() override { return os::posix::IdentityOf(fd_); }
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
-        const int listing = openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (listing < 0) return false;
-        DIR* folder = fdopendir(listing);
-        if (folder == nullptr) {
-            close(listing);
-            return false;
-        }
-        while (const dirent* entry = readdir(folder)) {
-            const std::string_view name = entry->d_name;
-            if (name == "." || name == "..") continue;
-            const std::optional<EntryKind> kind =
-                entry->d_type == DT_UNKNOWN ? KindOf(name) : KindOfType(entry->d_type);
-            if (kind) visit(name, *kind);
-        }
-        closedir(folder);
-        return true;
+        return os::posix::ListEntries(fd_, visit);
     }
-
     std::optional<EntryKind> KindOf(std::string_view name) override {
-        const CName entry(name);
-        struct stat info {};
-        if (!entry.Valid() || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            return std::nullopt;
-        }
-        if (S_ISREG(info.st_mode)) return EntryKind::File;
-        if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
-        if (S_ISLNK(info.st_mode)) return EntryKind::Link;
-        return EntryKind::Other;
+        return os::posix::KindOf(fd_, name);
     }
+    bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
 
     std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
         const CName entry(name);

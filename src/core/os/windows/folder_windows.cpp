@@ -8,6 +8,7 @@
 
 #include "core/os/file_system.h"
 #include "core/os/system_folder.h"
+#include "core/os/windows/folder_queries_windows.h"
 
 // Windows: paths are 8-bit strings in the system code page, handed to the
 // "A" calls as they stand.
@@ -21,12 +22,6 @@ namespace {
 bool IsBareName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("\\/:") == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-EntryKind KindOfAttributes(DWORD attributes) {
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
-    return EntryKind::File;
 }
 
 // The system has no handle to resolve names against, so the folder is held
@@ -67,35 +62,15 @@ public:
                (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
 
-    bool ListFiles(const std::function<void(std::string_view)>& visit) override {
-        WIN32_FIND_DATAA found;
-        const HANDLE search = FindFirstFileA(PathOf("*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-        do {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) visit(found.cFileName);
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-        return true;
-    }
-
+    std::optional<EntryIdentity> Identity() override { return os::windows::IdentityOf(folder_); }
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
-        WIN32_FIND_DATAA found;
-        const HANDLE search = FindFirstFileA(PathOf("*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-        do {
-            const std::string_view name = found.cFileName;
-            if (name != "." && name != "..") visit(name, KindOfAttributes(found.dwFileAttributes));
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-        return true;
+        return os::windows::ListEntries(folder_, visit);
     }
-
     std::optional<EntryKind> KindOf(std::string_view name) override {
-        if (!IsBareName(name)) return std::nullopt;
-        const DWORD attributes = GetFileAttributesA(PathOf(name).c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-        return KindOfAttributes(attributes);
+        return os::windows::KindOf(folder_, name);
     }
+    // Windows matches names regardless of letter case.
+    bool IgnoresCase() override { return true; }
 
     std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
         if (!IsBareName(name)) return std::nullopt;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace velloran::os {
+
+// Whether the system lets a file bear the name in its own folder: not
+// empty, not "." or "..", no folder separator and no zero byte; on Windows
+// also none of the characters it forbids in every name (< > : " / \ | ? *
+// and the control characters), and no dot or blank at the end, which it
+// would drop. A file system may refuse more (":" on FAT): that shows when
+// the rename is tried.
+bool IsLegalName(std::string_view name);
+
+}  // namespace velloran::os

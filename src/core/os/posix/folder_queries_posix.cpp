@@ -1,0 +1,128 @@
+#include "core/os/posix/folder_queries_posix.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "core/os/name_rules.h"
+
+namespace velloran::os::posix {
+
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::File;
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    if (S_ISLNK(mode)) return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+std::optional<EntryKind> KindOfType(unsigned char type) {
+    switch (type) {
+        case DT_REG:
+            return EntryKind::File;
+        case DT_DIR:
+            return EntryKind::Folder;
+        case DT_LNK:
+            return EntryKind::Link;
+        case DT_UNKNOWN:
+            return std::nullopt;
+        default:
+            return EntryKind::Other;
+    }
+}
+
+// The entry of a bare name, links not followed.
+bool StatEntry(int folder, const std::string& name, struct stat& info) {
+    return IsLegalName(name) && fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+struct CloseListing {
+    void operator()(DIR* listing) const { closedir(listing); }
+};
+using Listing = std::unique_ptr<DIR, CloseListing>;
+
+// A listing of the folder from its start; null when it cannot be read.
+Listing OpenListing(int folder) {
+    const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    Listing listing(fdopendir(fd));
+    if (!listing) close(fd);
+    return listing;
+}
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// The name with each ASCII letter in the other case; false when it holds none.
+bool SwapLetterCase(std::string& name) {
+    bool swapped = false;
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 32), swapped = true;
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + 32), swapped = true;
+        }
+    }
+    return swapped;
+}
+
+// How many entries IgnoresCase asks before it gives up and says no.
+constexpr int kCaseSamples = 16;
+
+}  // namespace
+
+std::optional<EntryIdentity> IdentityOf(int folder) {
+    struct stat info {};
+    if (fstat(folder, &info) != 0) return std::nullopt;
+    return EntryIdentity{static_cast<std::uint64_t>(info.st_dev),
+                         static_cast<std::uint64_t>(info.st_ino)};
+}
+
+bool ListEntries(int folder, const std::function<void(std::string_view, EntryKind)>& visit) {
+    const Listing listing = OpenListing(folder);
+    if (!listing) return false;
+    while (const dirent* entry = readdir(listing.get())) {
+        if (IsDotOrDotDot(entry->d_name)) continue;
+        std::optional<EntryKind> kind = KindOfType(entry->d_type);
+        // A file system that does not tell the type in its listing is asked.
+        if (!kind) kind = KindOf(folder, entry->d_name);
+        if (kind) visit(entry->d_name, *kind);
+    }
+    return true;
+}
+
+std::optional<EntryKind> KindOf(int folder, std::string_view name) {
+    struct stat info {};
+    if (!StatEntry(folder, std::string(name), info)) return std::nullopt;
+    return KindOfMode(info.st_mode);
+}
+
+// Looks up a name the folder holds in the other letter case: it leads to
+// the same entry only where the file system ignores case. A file with a
+// second link could bear both spellings on a file system that does not, so
+// only files of one link and folders (which have no second link) tell.
+bool IgnoresCase(int folder) {
+    const Listing listing = OpenListing(folder);
+    if (!listing) return false;
+    int samples = 0;
+    while (const dirent* entry = readdir(listing.get())) {
+        std::string other = entry->d_name;
+        if (IsDotOrDotDot(entry->d_name) || !SwapLetterCase(other)) continue;
+        if (++samples > kCaseSamples) break;
+        struct stat own {};
+        if (!StatEntry(folder, entry->d_name, own)) continue;
+        if (!S_ISDIR(own.st_mode) && !(S_ISREG(own.st_mode) && own.st_nlink == 1)) continue;
+        struct stat found {};
+        if (!StatEntry(folder, other, found)) return false;
+        return found.st_dev == own.st_dev && found.st_ino == own.st_ino;
+    }
+    return false;
+}
+
+}  // namespace velloran::os::posix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/os/file_system.h"
+
+// What a plan asks of a folder held by its path (ending in "\", or empty for
+// the current folder), beyond renaming in it.
+namespace velloran::os::windows {
+
+std::optional<EntryIdentity> IdentityOf(const std::string& folder);
+bool ListEntries(const std::string& folder,
+                 const std::function<void(std::string_view, EntryKind)>& visit);
+std::optional<EntryKind> KindOf(const std::string& folder, std::string_view name);
+
+}  // namespace velloran::os::windows
