@@ -136,7 +136,7 @@ const bool kRegistered = [] {
         {"SpreadGroups", SpreadGroups},
     };
     for (const auto& pattern : patterns) {
-        benchmark::RegisterBenchmark((std::string("BM_ExchangeOrder/") + pattern.name).c_str(),
+        benchmark::RegisterBenchmark((std::string("BmExchangeOrder/") + pattern.name).c_str(),
                                      SortOnce, pattern.make)
             ->Arg(10000)
             ->Arg(kManyFiles)

@@ -26,8 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velloran.example.org/)
 # The libraries, Qt's among them, come from dpkg-shlibdeps; what the program
 # loads only at run time is named here: Qt's German texts for its dialogs and
-# boxes, and the font that stands in for the layout's.
+# boxes, the font that stands in for the layout's, and the proportional font
+# that fontconfig gives for sans-serif, in which Qt draws the dialogs and
+# boxes (where Liberation is the only font, fontconfig's sans-serif is
+# Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)

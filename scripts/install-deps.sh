@@ -14,10 +14,14 @@ packages=(
   qt6-base-dev                         # Qt Widgets and Qt Test
   qt6-translations-l10n                # Qt's own German texts for dialogs and boxes
   fonts-liberation2                    # a sans font as wide as the layout's font
+  fonts-dejavu-core                    # sans-serif for the dialogs and boxes; with Liberation
+                                       # alone, fontconfig gives Liberation Mono for it
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils                   # desktop-file-validate for the menu entry
   appstream                            # appstreamcli for the software centre's metadata
   dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
+  dosfstools exfatprogs                # mkfs.vfat, mkfs.exfat: images of cards for the tests
+  fusefat exfat-fuse                   # FAT and exFAT through FUSE, mounted by the tests
 )
 case "${1:-}" in
   --windows)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the core and its tests for 64-bit Windows and runs them under
-# 64-bit Wine, headless. Called by scripts/test.sh; runs on its own as well.
+# Cross-builds the core and the window's logic with their tests for 64-bit
+# Windows and runs them under 64-bit Wine, headless. Called by scripts/test.sh; runs on its own as well.
 # Nothing here needs a 32-bit program: some machines cannot run one at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."

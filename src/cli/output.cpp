@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/os/system_errors.h"
+#include "core/plan/refusal_text.h"
 #include "core/run/cache_rewrite.h"
 #include "core/text/name_escape.h"
 
@@ -60,28 +61,6 @@ void ProgressLine::Hide() {
     std::fprintf(out_, "\r%s\r", std::string(shownLength_, ' ').c_str());
     std::fflush(out_);
     shownLength_ = 0;
-}
-
-std::string RefusalText(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::ChosenTwice:
-            return "der Schlüssel steht schon in einer früheren Zeile";
-        case Refusal::NameClaimed:
-            return "eine frühere Datei bekommt diesen Namen";
-        case Refusal::NameKept:
-            return "eine gewählte Datei trägt diesen Namen und behält ihn";
-        case Refusal::NameStaysTaken:
-            return "eine gewählte Datei mit diesem Namen bleibt, wie sie ist";
-        case Refusal::NameTaken:
-            return "der Name ist belegt";
-        case Refusal::NotABareName:
-            return "kein bloßer Dateiname";
-        case Refusal::NameTooLong:
-            return "der Name ist länger als 255 Zeichen";
-        case Refusal::None:
-            break;
-    }
-    return "abgelehnt";
 }
 
 namespace {

@@ -95,9 +95,6 @@ private:
 // folder or link outside the selection is refused here already.
 std::string DryRunLine(const DecidedPlan& plan, std::size_t i);
 
-// Why the plan refuses an entry, in words.
-std::string RefusalText(Refusal refusal);
-
 // Why entry i kept its name or bears another than asked, as a message for
 // standard error ("PATH: REASON"): the system's reason for a rename that
 // failed on disk, the plan's for one it refused. Nothing for an entry that

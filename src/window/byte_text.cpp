@@ -5,8 +5,8 @@
 
 namespace velloran {
 
-QString FromBytes(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
+QString FromBytes(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string ToBytes(const QString& text) {

@@ -39,8 +39,8 @@ bool HasTwinThatReadsTheSame(const std::string& folder, const std::string& name)
 
 void RefuseAmbiguousNames(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
+        if (path.find(kReplacement, NameStart(path)) == std::string::npos) continue;
         const PathParts parts = StripFolder(path);
-        if (parts.name.find(kReplacement) == std::string::npos) continue;
         if (HasTwinThatReadsTheSame(parts.folder, parts.name)) throw EAmbiguousChoice(parts.name);
     }
 }

@@ -11,13 +11,10 @@ namespace velloran {
 // folder, as a file manager hands them over.
 bool HoldsLocalFiles(const QMimeData& data);
 
-// The paths of the dropped local files, in the order of the drop, as byte
-// strings with the system's separator, as a file dialog gives them. Folders
-// and anything that is no local file are passed over.
-std::vector<std::string> DroppedFiles(const QMimeData& data);
-
-// Whether the bare name of path is "cache.ini", letter case aside, as the
-// cache dialog's filter lists it.
-bool IsCacheIndex(const std::string& path);
+// The paths of the dropped local files and folders, in the order of the
+// drop, as byte strings with the system's separator, as a file dialog gives
+// them; anything that is no local file is passed over. What they stand for
+// is the window logic's to say.
+std::vector<std::string> DroppedPaths(const QMimeData& data);
 
 }  // namespace velloran

@@ -3,16 +3,15 @@
 #include <QMessageBox>
 #include <QString>
 #include <deque>
-#include <functional>
-#include <string>
+#include <optional>
 
 class QWidget;
 
 namespace velloran {
 
-// Every message box of the window goes through here, so that tests can
-// answer a box and look at it without a modal loop.
-class MessageBox {
+// Every message box of the window goes through one object of this kind, so
+// that a test can answer a box and look at it without a modal loop.
+class MessageBoxes {
 public:
     struct Shown {
         QString caption;
@@ -22,26 +21,23 @@ public:
     };
 
     // A modal box with the stop icon and one OK button.
-    static QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption,
-                                                const QString& text);
+    QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption,
+                                         const QString& text);
 
     // Test seams: the next box is not shown but answered at once; while
-    // recording is on (tests only), every box asked for is kept for shown().
-    static void SetNextAnswer(QMessageBox::StandardButton answer);
-    static void SetRecording(bool on);
+    // recording is on, every box asked for is kept for ShownBoxes().
+    void SetNextAnswer(QMessageBox::StandardButton answer) { nextAnswer_ = answer; }
+    void SetRecording(bool on) { recording_ = on; }
     // Every box asked for since the last ClearShown(), answered or not.
-    static const std::deque<Shown>& ShownBoxes();
-    static void ClearShown();
+    const std::deque<Shown>& ShownBoxes() const { return shown_; }
+    void ClearShown() { shown_.clear(); }
 
 private:
-    static QMessageBox::StandardButton Show(const Shown& box, QWidget* parent);
-};
+    QMessageBox::StandardButton Show(const Shown& box, QWidget* parent);
 
-// Runs a click handler so that no exception leaves it into Qt's event loop:
-// a std::exception ends the run and its message shows in the error box.
-// afterRun runs in both cases, before the box, so that the run's trace is
-// in place when the box appears.
-void RunGuarded(QWidget* parent, const std::function<void()>& handler,
-                const std::function<void()>& afterRun);
+    std::optional<QMessageBox::StandardButton> nextAnswer_;
+    bool recording_ = false;
+    std::deque<Shown> shown_;
+};
 
 }  // namespace velloran

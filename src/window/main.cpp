@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "window/application_setup.h"
-#include "window/rename.h"
+#include "window/main_form.h"
+#include "window/window_services.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
-    velloran::TForm1 Form1;
+    velloran::WindowServices services;
+    velloran::TForm1 Form1(services);
     Form1.show();
     return QApplication::exec();
 }

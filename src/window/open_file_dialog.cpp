@@ -1,86 +1,448 @@
 #include "window/open_file_dialog.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
-#include <deque>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
-#include "core/os/current_folder.h"
+#include "core/os/folder_separator.h"
+#include "core/os/regional_settings.h"
 #include "core/text/path.h"
 #include "window/byte_text.h"
-#include "window/chosen_names.h"
+#include "window/folder_model.h"
+#include "window/window_services.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
 namespace {
 
-std::deque<std::optional<std::vector<std::string>>> queuedAnswers;
+// Up to this many chosen files the name box spells their names out, as
+// users know it; a larger choice is only counted there, so that choosing a
+// whole folder of 100,000 files makes no text of 100,000 names.
+constexpr std::size_t kNamesSpelledOut = 100;
+
+bool IsFolderPath(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool IsFilePath(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != os::FolderSeparator()) folder += os::FolderSeparator();
+    return folder;
+}
+
+// The names typed into the name box: the text between each pair of quotes,
+// or, without quotes, the whole text as one name.
+QStringList TypedNames(const QString& text) {
+    if (!text.contains(u'"')) return {text};
+    QStringList names;
+    for (qsizetype at = text.indexOf(u'"'); at >= 0; at = text.indexOf(u'"', at)) {
+        const qsizetype end = text.indexOf(u'"', at + 1);
+        if (end < 0) break;
+        if (end > at + 1) names << text.mid(at + 1, end - at - 1);
+        at = end + 1;
+    }
+    return names;
+}
+
+// "cache.ini (cache.ini)" -> {"cache.ini"}; a filter without parentheses is
+// its own pattern.
+std::vector<std::string> PatternsOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    const QString list =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    std::vector<std::string> patterns;
+    for (const QString& pattern : list.split(u' ', Qt::SkipEmptyParts)) {
+        patterns.push_back(ToBytes(pattern));
+    }
+    return patterns;
+}
+
+bool HoldsWildcard(const QString& name) {
+    return name.contains(u'*') || name.contains(u'?');
+}
 
 }  // namespace
 
-OpenFileDialog::OpenFileDialog(QWidget* parent, const Settings& settings)
-    : dialog_(new QFileDialog(parent)), resizable_(settings.resizable), fileName_(settings.preset) {
-    dialog_->setOption(QFileDialog::DontUseNativeDialog);
-    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    // AnyFile with AcceptOpen returns a typed name of a missing file as its
-    // full path, as the single-file dialog must; ExistingFiles allows
-    // several files at once.
-    dialog_->setFileMode(settings.severalFiles ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
-    if (!settings.title.isEmpty()) dialog_->setWindowTitle(settings.title);
-    if (!settings.filter.isEmpty()) dialog_->setNameFilter(settings.filter);
-    dialog_->setSizeGripEnabled(resizable_);
+OpenFileDialog::OpenFileDialog(QWidget* parent, Settings settings)
+    : QDialog(parent), settings_(std::move(settings)), model_(new FolderModel(this)) {
+    setObjectName(QStringLiteral("openFileDialog"));
+    setWindowTitle(settings_.title.isEmpty() ? QStringLiteral("Öffnen") : settings_.title);
+    filters_ = settings_.filter.isEmpty() ? QStringList{QStringLiteral("Alle Dateien (*)")}
+                                          : settings_.filter.split(QStringLiteral(";;"));
+    patterns_ = PatternsOf(filters_.front());
+    MakeControls();
+    ConnectEvents();
+    setSizeGripEnabled(settings_.resizable);
 }
 
 OpenFileDialog::~OpenFileDialog() = default;
 
-bool OpenFileDialog::RunDialog() {
-    chosenPaths_.clear();
+void OpenFileDialog::MakeControls() {
+    lookIn_ = new QComboBox(this);
+    lookIn_->setObjectName(QStringLiteral("lookInCombo"));
+    lookIn_->setEditable(true);
+    lookIn_->setInsertPolicy(QComboBox::NoInsert);
+    lookIn_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const auto toolButton = [this](QStyle::StandardPixmap icon, const QString& tip) {
+        auto* button = new QToolButton(this);
+        button->setIcon(style()->standardIcon(icon));
+        button->setToolTip(tip);
+        button->setAutoRaise(true);
+        return button;
+    };
+    backButton_ = toolButton(QStyle::SP_ArrowBack, QStringLiteral("Zurück (Alt+Links)"));
+    forwardButton_ = toolButton(QStyle::SP_ArrowForward, QStringLiteral("Vor (Alt+Rechts)"));
+    upButton_ = toolButton(QStyle::SP_FileDialogToParent,
+                           QStringLiteral("Übergeordneter Ordner (Alt+Hoch)"));
+
+    places_ = new QListWidget(this);
+    places_->setObjectName(QStringLiteral("places"));
+    auto* home = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                     QStringLiteral("Persönlicher Ordner"), places_);
+    home->setData(Qt::UserRole, QDir::homePath());
+    auto* computer = new QListWidgetItem(style()->standardIcon(QStyle::SP_ComputerIcon),
+                                         QStringLiteral("Computer"), places_);
+    computer->setData(Qt::UserRole, QDir::rootPath());
+    places_->setMaximumWidth(150);
+
+    view_ = new QTreeView(this);
+    view_->setObjectName(QStringLiteral("folderView"));
+    view_->setModel(model_);
+    view_->setRootIsDecorated(false);
+    view_->setItemsExpandable(false);
+    view_->setUniformRowHeights(true);
+    view_->setAllColumnsShowFocus(true);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(settings_.severalFiles ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+    view_->header()->setStretchLastSection(false);
+    view_->header()->setSectionResizeMode(FolderModel::kNameColumn, QHeaderView::Stretch);
+    view_->header()->setSectionsClickable(false);
+
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("fileNameEdit"));
+    fileType_ = new QComboBox(this);
+    fileType_->setObjectName(QStringLiteral("fileTypeCombo"));
+    fileType_->addItems(filters_);
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    openButton_ = buttons->addButton(QStringLiteral("Öffnen"), QDialogButtonBox::AcceptRole);
+    cancelButton_ = buttons->addButton(FromBytes(CancelButtonText()), QDialogButtonBox::RejectRole);
+    openButton_->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Suchen in:"), this));
+    top->addWidget(lookIn_);
+    top->addWidget(backButton_);
+    top->addWidget(forwardButton_);
+    top->addWidget(upButton_);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(places_);
+    middle->addWidget(view_, 1);
+    auto* bottom = new QGridLayout;
+    auto* nameLabel = new QLabel(QStringLiteral("&Dateiname:"), this);
+    nameLabel->setBuddy(nameEdit_);
+    auto* typeLabel = new QLabel(QStringLiteral("Datei&typ:"), this);
+    typeLabel->setBuddy(fileType_);
+    bottom->addWidget(nameLabel, 0, 0);
+    bottom->addWidget(nameEdit_, 0, 1);
+    bottom->addWidget(typeLabel, 1, 0);
+    bottom->addWidget(fileType_, 1, 1);
+    bottom->addWidget(buttons, 0, 2, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    resize(680, 440);
+}
+
+void OpenFileDialog::ConnectEvents() {
+    connect(openButton_, &QPushButton::clicked, this, &OpenFileDialog::Open);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(backButton_, &QToolButton::clicked, this, &OpenFileDialog::GoBack);
+    connect(forwardButton_, &QToolButton::clicked, this, &OpenFileDialog::GoForward);
+    connect(upButton_, &QToolButton::clicked, this, &OpenFileDialog::GoUp);
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, this, &OpenFileDialog::GoBack);
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this, this, &OpenFileDialog::GoForward);
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this, this, &OpenFileDialog::GoUp);
+    new QShortcut(QKeySequence(Qt::Key_Backspace), view_, this, &OpenFileDialog::GoUp,
+                  Qt::WidgetShortcut);
+    connect(lookIn_, &QComboBox::textActivated, this, [this](const QString& text) {
+        const std::string folder = ToBytes(QDir::toNativeSeparators(text));
+        if (IsFolderPath(folder)) ShowFolder(folder);
+    });
+    // A click goes to the place, and so does Enter; a double click is both.
+    const auto goToPlace = [this](QListWidgetItem* item) {
+        const std::string folder = WithSeparator(ToBytes(item->data(Qt::UserRole).toString()));
+        if (folder != model_->Folder()) ShowFolder(folder);
+    };
+    connect(places_, &QListWidget::itemClicked, this, goToPlace);
+    connect(places_, &QListWidget::itemActivated, this, goToPlace);
+    connect(view_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        const std::vector<int> rows = SelectedRows();
+        if (model_->IsFolder(index.row()) && rows.size() <= 1) {
+            Enter(index.row());
+        } else {
+            nameBoxIsSelection_ = true;
+            Open();
+        }
+    });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &OpenFileDialog::SelectionChanged);
+    connect(nameEdit_, &QLineEdit::textEdited, this, [this] { nameBoxIsSelection_ = false; });
+    connect(fileType_, &QComboBox::currentIndexChanged, this, &OpenFileDialog::FilterChosen);
+}
+
+const std::string& OpenFileDialog::Folder() const {
+    return model_->Folder();
+}
+
+std::optional<std::vector<std::string>> OpenFileDialog::Ask(const std::string& preset) {
+    chosen_.clear();
+    back_.clear();
+    forward_.clear();
+    const PathParts parts = StripFolder(preset);
+    std::string folder = parts.folder;
+    if (folder.empty() || !IsFolderPath(folder)) folder = lastFolder_;
+    if (folder.empty() || !IsFolderPath(folder)) folder = ToBytes(QDir::currentPath());
+    Show(WithSeparator(folder));
+    nameEdit_->setText(FromBytes(parts.name));
+    nameBoxIsSelection_ = false;
+    nameEdit_->setFocus();
+    if (!settings_.resizable) setFixedSize(sizeHint().expandedTo(QSize(560, 360)));
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return std::move(chosen_);
+}
+
+// The listing goes with the dialog: nothing of the folder stays behind.
+void OpenFileDialog::done(int result) {
+    QDialog::done(result);
+    model_->Clear();
+    nameEdit_->clear();
+}
+
+// A move the user makes: the folder left behind is the way back.
+void OpenFileDialog::ShowFolder(std::string folder) {
+    folder = WithSeparator(std::move(folder));
+    if (!model_->Folder().empty() && model_->Folder() != folder) {
+        back_.push_back(model_->Folder());
+        forward_.clear();
+    }
+    Show(folder);
+}
+
+void OpenFileDialog::Show(const std::string& folder) {
+    model_->List(folder, patterns_);
+    lastFolder_ = folder;
+    nameBoxIsSelection_ = false;
+    FillLookIn();
+    view_->scrollToTop();
+    backButton_->setEnabled(!back_.empty());
+    forwardButton_->setEnabled(!forward_.empty());
+    upButton_->setEnabled(folder.size() > 1);
+}
+
+// "Suchen in" holds the folder and the folders above it, nearest first.
+void OpenFileDialog::FillLookIn() {
+    const QSignalBlocker quiet(lookIn_);
+    lookIn_->clear();
+    std::string folder = model_->Folder();
+    while (!folder.empty()) {
+        const std::string shown = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+        lookIn_->addItem(style()->standardIcon(QStyle::SP_DirIcon), FromBytes(shown));
+        if (folder.size() == 1) break;
+        folder = StripFolder(folder.substr(0, folder.size() - 1)).folder;
+    }
+    lookIn_->setCurrentIndex(0);
+}
+
+void OpenFileDialog::GoBack() {
+    if (back_.empty()) return;
+    forward_.push_back(model_->Folder());
+    const std::string folder = back_.back();
+    back_.pop_back();
+    Show(folder);
+}
+
+void OpenFileDialog::GoForward() {
+    if (forward_.empty()) return;
+    back_.push_back(model_->Folder());
+    const std::string folder = forward_.back();
+    forward_.pop_back();
+    Show(folder);
+}
+
+void OpenFileDialog::GoUp() {
+    const std::string& folder = model_->Folder();
+    if (folder.size() <= 1) return;
+    ShowFolder(StripFolder(folder.substr(0, folder.size() - 1)).folder);
+}
+
+void OpenFileDialog::Enter(int row) {
+    ShowFolder(model_->PathOf(row));
+    nameEdit_->clear();
+}
+
+void OpenFileDialog::FilterChosen(int index) {
+    if (index < 0 || index >= filters_.size()) return;
+    patterns_ = PatternsOf(filters_[index]);
+    model_->List(model_->Folder(), patterns_);
+}
+
+// The selected rows in the order the user chose them: each stretch of a
+// selection as it was made, top to bottom.
+std::vector<int> OpenFileDialog::SelectedRows() const {
+    std::vector<int> rows;
+    std::vector<bool> taken(static_cast<std::size_t>(model_->rowCount()), false);
+    for (const QItemSelectionRange& range : view_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (taken[static_cast<std::size_t>(row)]) continue;
+            taken[static_cast<std::size_t>(row)] = true;
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// The name box follows the chosen files: their names while they are few,
+// their number once they are many. What the user types there wins.
+void OpenFileDialog::SelectionChanged() {
+    const QItemSelection selection = view_->selectionModel()->selection();
+    const int folders = model_->FolderCount();
+    std::size_t files = 0;
+    for (const QItemSelectionRange& range : selection) {
+        files += static_cast<std::size_t>(
+            std::max(0, range.bottom() - std::max(range.top(), folders) + 1));
+    }
+    if (files == 0) {
+        if (nameBoxIsSelection_) nameEdit_->clear();
+        nameEdit_->setPlaceholderText({});
+        return;
+    }
+    nameBoxIsSelection_ = true;
+    if (files > kNamesSpelledOut) {
+        nameEdit_->clear();
+        nameEdit_->setPlaceholderText(
+            FromBytes(GroupedNumber(files, os::ThousandsSeparator()) + " Dateien ausgewählt"));
+        return;
+    }
+    QStringList names;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = std::max(range.top(), folders);
+             row <= range.bottom() && static_cast<std::size_t>(names.size()) < files; ++row) {
+            names << model_->Text(row);
+        }
+    }
+    nameEdit_->setPlaceholderText({});
+    nameEdit_->setText(names.size() == 1 ? names.front()
+                                         : u'"' + names.join(QStringLiteral("\" \"")) + u'"');
+}
+
+void OpenFileDialog::Open() {
+    const QString text = nameEdit_->text();
+    if (!nameBoxIsSelection_ && !text.isEmpty()) {
+        OpenTyped(text);
+    } else {
+        OpenSelected();
+    }
+}
+
+void OpenFileDialog::OpenSelected() {
     std::vector<std::string> paths;
-    if (!AskUser(paths) || paths.empty()) return false;
-    RefuseAmbiguousNames(paths);
-    TakeChoice(std::move(paths));
+    const std::vector<int> rows = SelectedRows();
+    for (const int row : rows) {
+        if (!model_->IsFolder(row)) paths.push_back(model_->PathOf(row));
+    }
+    if (paths.empty()) {
+        if (rows.size() == 1) Enter(rows.front());
+        return;
+    }
+    if (!settings_.severalFiles) paths.resize(1);
+    chosen_ = std::move(paths);
+    accept();
+}
+
+// Typed names are taken from the folder shown, or as the paths they are. A
+// folder is entered, a wildcard filters the list; the dialog of several
+// files takes only files that are there.
+bool OpenFileDialog::OpenTyped(const QString& text) {
+    std::vector<std::string> names;
+    for (const QString& name : TypedNames(text)) names.push_back(ToBytes(name));
+    if (names.empty()) return false;
+    if (names.size() == 1) {
+        const std::string path = Resolved(names.front());
+        if (IsFolderPath(path)) {
+            ShowFolder(path);
+            nameEdit_->clear();
+            return true;
+        }
+        if (HoldsWildcard(text)) {
+            patterns_ = {names.front()};
+            model_->List(model_->Folder(), patterns_);
+            nameEdit_->clear();
+            return true;
+        }
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        std::string path = Resolved(name);
+        if (settings_.severalFiles && !IsFilePath(path)) {
+            Refuse(FromBytes(name));
+            return true;
+        }
+        paths.push_back(std::move(path));
+    }
+    if (!settings_.severalFiles) paths.resize(1);
+    chosen_ = std::move(paths);
+    accept();
     return true;
 }
 
-bool OpenFileDialog::AskUser(std::vector<std::string>& paths) {
-    if (!queuedAnswers.empty()) {
-        const bool confirmed = queuedAnswers.front().has_value();
-        if (confirmed) paths = std::move(*queuedAnswers.front());
-        queuedAnswers.pop_front();
-        return confirmed;
-    }
-    dialog_->selectFile(FromBytes(fileName_));
-    if (!resizable_) {
-        dialog_->setMinimumSize(0, 0);
-        dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        dialog_->setFixedSize(dialog_->sizeHint());
-    }
-    if (dialog_->exec() != QDialog::Accepted) return false;
-    // Qt writes "/" on every system; the core splits at the system's own separator.
-    for (const QString& path : dialog_->selectedFiles()) {
-        paths.push_back(ToBytes(QDir::toNativeSeparators(path)));
-    }
-    return true;
+std::string OpenFileDialog::Resolved(const std::string& name) const {
+    if (!name.empty() && name.front() == os::FolderSeparator()) return name;
+    if (name == "~" || name.starts_with("~/")) return ToBytes(QDir::homePath()) + name.substr(1);
+    return model_->Folder() + name;
 }
 
-void OpenFileDialog::TakeChoice(std::vector<std::string> paths) {
-    chosenPaths_ = std::move(paths);
-    fileName_ = chosenPaths_.front();
-    // A bare name handed to the file system then lands beside the chosen
-    // files, whatever folder the program was started in.
-    const std::string folder = StripFolder(fileName_).folder;
-    if (!folder.empty()) os::ChangeCurrentFolder(folder);
+void OpenFileDialog::Refuse(const QString& name) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("%1\nDatei nicht gefunden.\nBitte überprüfen Sie den "
+                                        "Dateinamen.")
+                             .arg(name));
 }
 
-void OpenFileDialog::SetNextAnswer(std::optional<std::vector<std::string>> paths) {
-    queuedAnswers.push_back(std::move(paths));
-}
-
-int OpenFileDialog::PendingAnswers() {
-    return static_cast<int>(queuedAnswers.size());
-}
-
-void OpenFileDialog::ClearAnswers() {
-    queuedAnswers.clear();
+std::optional<std::vector<std::string>> DialogRunner::Run(OpenFileDialog& dialog,
+                                                          const std::string& preset) {
+    if (queued_.empty()) return dialog.Ask(preset);
+    const bool confirmed = queued_.front().has_value();
+    std::vector<std::string> paths;
+    if (confirmed) paths = std::move(*queued_.front());
+    queued_.pop_front();
+    if (!confirmed) return std::nullopt;
+    return paths;
 }
 
 }  // namespace velloran

@@ -1,71 +1,111 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class QFileDialog;
-class QWidget;
+class QComboBox;
+class QItemSelection;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QTreeView;
 
 namespace velloran {
 
-// An open-file dialog over Qt's own file dialog widget, made once with the
-// window and reused by every run. It keeps its last choice as the next
-// preset and leaves the process's current directory at the folder of the
-// chosen files.
-class OpenFileDialog {
+class FolderModel;
+
+// The window's open-file dialog, made once with the window and reused by
+// every run: the folder's list (navigation by double click, Backspace,
+// "Suchen in", back, forward and up), a name box that takes typed names,
+// paths and wildcards, the file-type filter, and German texts. It lists the
+// folder afresh each time it shows it, on a flat model that a selection of
+// 100,000 files does not slow down, and keeps nothing of the folder once it
+// has closed: what lasts between runs (the last choice, the path proposed)
+// is the window logic's.
+class OpenFileDialog : public QDialog {
+    Q_OBJECT
+
 public:
     struct Settings {
-        bool severalFiles = false;  // choose several existing files
+        bool severalFiles = false;  // several existing files; else one name, which need not exist
         bool resizable = true;
-        QString title;       // empty: Qt's standard title
-        QString filter;      // empty: every file is listed
-        std::string preset;  // the name first proposed
+        QString title;   // empty: "Öffnen"
+        QString filter;  // "description (pattern ...)", several joined by ";;"; empty: every file
 
         // Several existing files at once, resizable, no title and no filter.
-        static Settings SeveralFiles() { return {true, true, {}, {}, {}}; }
+        static Settings SeveralFiles() { return {true, true, {}, {}}; }
         // One file, whose name need not exist; not resizable.
-        static Settings OneFile(QString title, QString filter, std::string preset) {
-            return {false, false, std::move(title), std::move(filter), std::move(preset)};
+        static Settings OneFile(QString title, QString filter) {
+            return {false, false, std::move(title), std::move(filter)};
         }
     };
 
-    OpenFileDialog(QWidget* parent, const Settings& settings);
-    ~OpenFileDialog();
-    OpenFileDialog(const OpenFileDialog&) = delete;
-    OpenFileDialog& operator=(const OpenFileDialog&) = delete;
+    OpenFileDialog(QWidget* parent, Settings settings);
+    ~OpenFileDialog() override;
 
-    // Empties ChosenPaths, opens the dialog modally with FileName as the
-    // preset and returns true when the user confirmed a choice. Raises
-    // EAmbiguousChoice, keeping the last choice, when a chosen name may
-    // stand for another file than the one shown.
-    bool RunDialog();
-    // The full path of every chosen file, in the dialog's order.
-    const std::vector<std::string>& ChosenPaths() const { return chosenPaths_; }
-    // The first chosen path; the preset before the first choice.
-    const std::string& FileName() const { return fileName_; }
-    // Takes paths (not empty) as if the user had chosen them in the dialog:
-    // files dropped onto the window.
-    void TakeChoice(std::vector<std::string> paths);
+    // Opens the dialog modally with `preset` (a path or a bare name)
+    // proposed: the full path of every chosen file, in the dialog's order,
+    // or nothing when the user cancelled.
+    std::optional<std::vector<std::string>> Ask(const std::string& preset);
 
-    // The Qt dialog itself, for its settings.
-    QFileDialog& Dialog() { return *dialog_; }
+    // Shows a folder (with or without its last separator), as if the user
+    // went there.
+    void ShowFolder(std::string folder);
+    const std::string& Folder() const;
+    const Settings& DialogSettings() const { return settings_; }
+    // The entries of the file-type box, as the filter gives them.
+    QStringList NameFilters() const { return filters_; }
+    FolderModel& Model() { return *model_; }
+    QTreeView& View() { return *view_; }
+    QLineEdit& NameEdit() { return *nameEdit_; }
 
-    // Test seam: the next RunDialog() of any dialog does not open but takes
-    // this answer: the chosen paths, or no value for a cancel.
-    static void SetNextAnswer(std::optional<std::vector<std::string>> paths);
-    static int PendingAnswers();
-    static void ClearAnswers();
+protected:
+    void done(int result) override;
 
 private:
-    bool AskUser(std::vector<std::string>& paths);
+    void MakeControls();
+    void ConnectEvents();
+    void Show(const std::string& folder);
+    void Open();
+    bool OpenTyped(const QString& text);
+    void OpenSelected();
+    void Enter(int row);
+    void GoBack();
+    void GoForward();
+    void GoUp();
+    void FilterChosen(int index);
+    void SelectionChanged();
+    void FillLookIn();
+    std::vector<int> SelectedRows() const;
+    std::string Resolved(const std::string& name) const;
+    void Refuse(const QString& name);
 
-    QFileDialog* dialog_;  // owned by the parent widget
-    bool resizable_;
-    std::vector<std::string> chosenPaths_;
-    std::string fileName_;
+    Settings settings_;
+    QStringList filters_;
+    std::vector<std::string> patterns_;
+    FolderModel* model_;
+    QComboBox* lookIn_;
+    QToolButton* backButton_;
+    QToolButton* forwardButton_;
+    QToolButton* upButton_;
+    QListWidget* places_;
+    QTreeView* view_;
+    QLineEdit* nameEdit_;
+    QComboBox* fileType_;
+    QPushButton* openButton_;
+    QPushButton* cancelButton_;
+    std::vector<std::string> back_;
+    std::vector<std::string> forward_;
+    std::string lastFolder_;
+    // Whether the name box shows the selection, or what the user typed.
+    bool nameBoxIsSelection_ = false;
+    std::vector<std::string> chosen_;
 };
 
 }  // namespace velloran

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "window/run_texts.h"
+#include "window/byte_text.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -25,7 +26,7 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       mode_(new QLabel(this)),
       label_(new QLabel(this)),
       bar_(new QProgressBar(this)),
-      cancelButton_(new QPushButton(CancelButtonText(), this)) {
+      cancelButton_(new QPushButton(FromBytes(CancelButtonText()), this)) {
     setObjectName(QStringLiteral("progressDialog"));
     setMinimumWidth(360);
     QFont bold = mode_->font();
@@ -44,25 +45,14 @@ ProgressDialog::ProgressDialog(QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &ProgressDialog::CancelClicked);
 }
 
-void ProgressDialog::Begin(const QString& modeName) {
-    setWindowTitle(modeName);
-    mode_->setText(modeName);
-    cancelling_ = false;
-    label_->setText(PreparingText());
-    bar_->setValue(0);
-    cancelButton_->setEnabled(true);
-}
-
-void ProgressDialog::SetProgress(std::size_t done, std::size_t total) {
-    if (total == 0) return;
-    bar_->setValue(static_cast<int>(done * kBarSteps / total));
-    if (!cancelling_) label_->setText(ProgressText(done, total));
-}
-
-void ProgressDialog::ShowCancelling() {
-    cancelling_ = true;
-    label_->setText(CancellingText());
-    cancelButton_->setEnabled(false);
+void ProgressDialog::Update(const ProgressShown& progress) {
+    const QString title = FromBytes(progress.title);
+    if (windowTitle() != title) setWindowTitle(title);
+    mode_->setText(title);
+    label_->setText(FromBytes(progress.text));
+    bar_->setValue(
+        progress.total == 0 ? 0 : static_cast<int>(progress.done * kBarSteps / progress.total));
+    cancelButton_->setEnabled(!progress.cancelling);
 }
 
 void ProgressDialog::reject() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <cstddef>
+
+#include "window_logic/window_view.h"
 
 class QCloseEvent;
 class QLabel;
@@ -14,21 +15,20 @@ namespace velloran {
 // managers that show no title, once more inside), how many of the run's
 // files are done, and "Abbrechen". It stays until the run has ended:
 // neither Escape nor its close button hides it, both cancel.
-// It is modal to the window in effect (the RunController keeps all input
-// from the window while a run lasts), not in Qt's sense: Qt drops the
-// window manager's close of a window under a modal dialog, and closing the
-// window must end a run at any time.
+// It is modal to the window in effect (the window takes no input while a
+// run lasts), not in Qt's sense: Qt drops the window manager's close of a
+// window under a modal dialog, and closing the window must end a run at any
+// time.
 class ProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit ProgressDialog(QWidget* parent);
 
-    // A new run of the named mode; nothing known of its files yet.
-    void Begin(const QString& modeName);
-    void SetProgress(std::size_t done, std::size_t total);
-    // The run was asked to stop and has not yet reached a point where it may.
-    void ShowCancelling();
+    // Shows what the run's logic says: the mode, how far it is, and after
+    // "Abbrechen", until the core has reached a point where it may stop,
+    // that it stops.
+    void Update(const ProgressShown& progress);
 
     QPushButton* CancelButton() const { return cancelButton_; }
     QLabel* Label() const { return label_; }
@@ -45,7 +45,6 @@ private:
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* cancelButton_;
-    bool cancelling_ = false;
 };
 
 }  // namespace velloran

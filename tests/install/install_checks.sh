@@ -144,7 +144,8 @@ check_package_file() {
   # The libraries come from dpkg-shlibdeps; without it the package would
   # install a program that cannot start.
   local needed
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts-liberation2; do
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts-liberation2 \
+    fonts-dejavu-core; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"${field[Depends]}" ||
       fail "Depends lacks $needed: ${field[Depends]}"
   done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ bool IsBareName(std::string_view name) {
 // The codes of the fake's own faults: any code will do that no real call
 // of the tests gives.
 constexpr SystemError kFailedRenameError = 9001;
-constexpr SystemError kFlagError = 9002;
+constexpr SystemError kNoLinksError = 9002;
 
 // A folder of the fake, held by its path.
 class FakeFileSystem::Folder : public FolderHandle {
@@ -42,27 +43,68 @@ public:
             return {RenameStatus::Refused, os::InvalidNameError()};
         }
         if (call == owner_.failingRename_) return {RenameStatus::Refused, kFailedRenameError};
-        if (owner_.refuseNoReplace_) return {RenameStatus::NoReplaceUnsupported, kFlagError};
+        if (owner_.refuseNoReplace_ && Exists(to)) {
+            return {RenameStatus::Refused, CheckMove(from, to)};
+        }
+        // Linux says EINVAL both to a missing flag and to a forbidden name.
+        if (owner_.refuseNoReplace_ || Forbidden(to)) {
+            return {RenameStatus::Unsupported, os::InvalidNameError()};
+        }
         // A folder moves with everything in it.
         if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
         if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
-        owner_.MoveTree(owner_.Lookup(PathOf(from))->first, PathOf(to));
+        Move(from, to);
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
     }
 
-    SystemError Link(std::string_view from, std::string_view to) override {
-        if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
-        if (const SystemError error = CheckMove(from, to); error != kNoError) return error;
-        Move(from, to, true);
-        return kNoError;
+    RenameAnswer Link(std::string_view from, std::string_view to) override {
+        ++owner_.linkCalls_;
+        if (owner_.refuseLinks_) return {RenameStatus::Unsupported, kNoLinksError};
+        if (!IsBareName(from) || !IsBareName(to)) {
+            return {RenameStatus::Refused, os::InvalidNameError()};
+        }
+        if (const SystemError error = CheckMove(from, to); error != kNoError) {
+            return {RenameStatus::Refused, error};
+        }
+        owner_.nodes_[PathOf(to)] = *owner_.Find(PathOf(from));
+        return {RenameStatus::Done};
+    }
+
+    RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
+        ++owner_.claimCalls_;
+        if (!IsBareName(to)) return {RenameStatus::Refused, os::InvalidNameError()};
+        if (Forbidden(to)) {
+            const SystemError answer = owner_.forbiddenClaimAnswer_;
+            return {RenameStatus::Refused, answer != kNoError ? answer : os::InvalidNameError()};
+        }
+        if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
+        owner_.Put(PathOf(to), {false, {}});
+        Identify(to, claim);
+        if (owner_.afterClaim) owner_.afterClaim(std::string(to));
+        return {RenameStatus::Done};
+    }
+
+    SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+        const SystemError error = ReplacingMove(from, to);
+        if (owner_.afterRenameOverClaim) owner_.afterRenameOverClaim(std::string(to));
+        return error;
     }
 
     SystemError Remove(std::string_view name) override {
         if (!IsBareName(name)) return os::InvalidNameError();
         if (!IsFile(name)) return os::NoSuchFileError();
-        owner_.nodes_.erase(owner_.Lookup(PathOf(name)));
+        owner_.nodes_.erase(owner_.KeyOf(PathOf(name)));
         return kNoError;
+    }
+
+    bool Identify(std::string_view name, FileIdentity& identity) override {
+        const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
+        if (node == nullptr) return false;
+        const std::uint64_t number =
+            owner_.numberNamesApart_ ? std::hash<std::string>()(PathOf(name)) : node->id;
+        identity = {{1, number}, !node->folder && node->content.empty()};
+        return true;
     }
 
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
@@ -90,30 +132,51 @@ public:
         return node->folder ? EntryKind::Folder : EntryKind::File;
     }
 
-    std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
-        const Node* node = IsBareName(name) ? owner_.Find(PathOf(name)) : nullptr;
-        if (node == nullptr) return std::nullopt;
-        return EntryIdentity{1, node->id};
-    }
-
-    bool IgnoresCase() override { return owner_.ignoresCase_; }
+    bool IgnoresCase() override { return owner_.ignoresCase_ && !owner_.caseRuleHidden_; }
 
 private:
     // Why `from` cannot take the name `to`, or kNoError.
     SystemError CheckMove(std::string_view from, std::string_view to) const {
         if (!IsFile(from)) return os::NoSuchFileError();
+        if (Forbidden(to)) return os::InvalidNameError();
         if (Exists(to)) return os::NameTakenError();
         return kNoError;
     }
 
-    // The file `from` under the name `to` too, or instead.
-    void Move(std::string_view from, std::string_view to, bool keepSource) {
-        const auto source = owner_.Lookup(PathOf(from));
-        const Node node = source->second;
-        if (!keepSource) owner_.nodes_.erase(source);
-        owner_.nodes_[PathOf(to)] = node;
+    // A plain rename, which replaces a file.
+    SystemError ReplacingMove(std::string_view from, std::string_view to) {
+        if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
+        if (!IsFile(from)) return os::NoSuchFileError();
+        if (Exists(to) && !IsFile(to)) return os::NameTakenError();
+        // Where letter case does not count, a file "renamed" to its own name
+        // in other letters keeps the old ones.
+        if (Exists(to) && owner_.KeyOf(PathOf(to)) == owner_.KeyOf(PathOf(from))) return kNoError;
+        if (Exists(to)) owner_.nodes_.erase(owner_.KeyOf(PathOf(to)));
+        Move(from, to);
+        return kNoError;
     }
 
+    // The file or folder `from` bears the name `to`, in the letters given;
+    // what a folder holds goes with it.
+    void Move(std::string_view from, std::string_view to) {
+        const std::string key = owner_.KeyOf(PathOf(from));
+        const std::string inside = key + Separator();
+        std::vector<std::pair<std::string, Node>> moving;
+        for (auto node = owner_.nodes_.begin(); node != owner_.nodes_.end();) {
+            if (node->first == key || node->first.starts_with(inside)) {
+                moving.emplace_back(PathOf(to) + node->first.substr(key.size()),
+                                    std::move(node->second));
+                node = owner_.nodes_.erase(node);
+            } else {
+                ++node;
+            }
+        }
+        for (auto& [path, node] : moving) owner_.nodes_[path] = std::move(node);
+    }
+
+    bool Forbidden(std::string_view name) const {
+        return name.find_first_of(owner_.forbidden_) != std::string_view::npos;
+    }
     std::string PathOf(std::string_view name) const { return path_ + std::string(name); }
     bool Exists(std::string_view name) const { return owner_.Find(PathOf(name)) != nullptr; }
     bool IsFile(std::string_view name) const {
@@ -127,21 +190,7 @@ private:
 
 FakeFileSystem::FakeFileSystem()
     : root_(Separator() == '/' ? std::string("/fake/") : std::string("Q:\\fake\\")) {
-    Make(root_.substr(0, root_.size() - 1)).folder = true;
-}
-
-void FakeFileSystem::MoveTree(const std::string& from, const std::string& to) {
-    const std::string inside = from + Separator();
-    std::vector<std::pair<std::string, Node>> moving;
-    for (auto node = nodes_.begin(); node != nodes_.end();) {
-        if (node->first == from || node->first.starts_with(inside)) {
-            moving.emplace_back(to + node->first.substr(from.size()), node->second);
-            node = nodes_.erase(node);
-        } else {
-            ++node;
-        }
-    }
-    for (auto& [path, node] : moving) nodes_[path] = std::move(node);
+    Put(root_.substr(0, root_.size() - 1), {true, {}});
 }
 
 std::map<std::string, std::string> FakeFileSystem::Everything() const {
@@ -160,14 +209,12 @@ std::string FakeFileSystem::operator/(const std::string& name) const {
 }
 
 void FakeFileSystem::AddFile(const std::string& name, const std::string& content) {
-    Node& node = Make(*this / name);
-    node.folder = false;
-    node.content = content;
-    ++node.version;
+    const Node* old = Find(*this / name);
+    Put(*this / name, {false, content, old != nullptr ? old->version + 1 : 1});
 }
 
 void FakeFileSystem::AddFolder(const std::string& name) {
-    Make(*this / name).folder = true;
+    Put(*this / name, {true, {}});
 }
 
 std::set<std::string> FakeFileSystem::Names(const std::string& folder) const {
@@ -192,43 +239,34 @@ std::string FakeFileSystem::Content(const std::string& name) const {
     return node->content;
 }
 
-namespace {
-
-// The node of the path in nodes (const or not), matched byte for byte or
-// regardless of letter case.
-template <typename Nodes>
-auto FindIn(Nodes& nodes, const std::string& path, bool ignoresCase) {
-    if (!ignoresCase) return nodes.find(path);
-    return std::find_if(nodes.begin(), nodes.end(),
-                        [&](const auto& node) { return SameNameAnyCase(node.first, path); });
+std::string FakeFileSystem::KeyOf(const std::string& path) const {
+    if (!ignoresCase_ || nodes_.count(path) != 0) return path;
+    for (const auto& entry : nodes_) {
+        if (SameNameAnyCase(entry.first, path)) return entry.first;
+    }
+    return path;
 }
 
-}  // namespace
-
 const FakeFileSystem::Node* FakeFileSystem::Find(const std::string& path) const {
-    const auto found = FindIn(nodes_, path, ignoresCase_);
+    const auto found = nodes_.find(KeyOf(path));
     return found == nodes_.end() ? nullptr : &found->second;
 }
 
-FakeFileSystem::Nodes::iterator FakeFileSystem::Lookup(const std::string& path) {
-    return FindIn(nodes_, path, ignoresCase_);
-}
-
-FakeFileSystem::Node& FakeFileSystem::Make(const std::string& path) {
-    const auto found = Lookup(path);
-    if (found != nodes_.end()) return found->second;
-    Node& node = nodes_[path];
+// A new file or folder replaces what bore the name, in the letters given.
+FakeFileSystem::Node& FakeFileSystem::Put(const std::string& path, Node node) {
+    nodes_.erase(KeyOf(path));
     node.id = ++lastId_;
-    return node;
+    return nodes_[path] = std::move(node);
 }
 
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
     const std::string path = folder.empty() ? root_ : folder;
     if (path.back() != Separator()) return nullptr;
-    const auto node = Lookup(path.substr(0, path.size() - 1));
-    if (node == nodes_.end() || !node->second.folder) return nullptr;
-    return std::make_unique<Folder>(*this, node->first + Separator());
+    const std::string key = KeyOf(path.substr(0, path.size() - 1));
+    const Node* node = Find(key);
+    if (node == nullptr || !node->folder) return nullptr;
+    return std::make_unique<Folder>(*this, key + Separator());
 }
 
 namespace {
@@ -252,7 +290,7 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
         throw EFCreateError(path);
     }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
-    Node& index = Lookup(path)->second;
+    Node& index = nodes_[KeyOf(path)];
     index.content = std::string(content);
     ++index.version;
 }

@@ -9,15 +9,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/os/file_system.h"
 
 namespace velloran::test {
 
 // A file system in memory, for the faults that a real disk cannot be made
-// to show on demand: a file system without the no-replace rename, a rename
-// that fails half-way through a run, another program taking a name between
-// two renames, a disk that fills up while the index is written.
+// to show on demand: file systems without the no-replace rename or links,
+// or that ignore letter case, a rename that fails half-way through a run,
+// another program taking a name between two renames, a disk that fills up
+// while the index is written.
 class FakeFileSystem : public FileSystem {
 public:
     FakeFileSystem();
@@ -42,26 +44,51 @@ public:
     // folder), by path: to compare the whole fake before and after.
     std::map<std::string, std::string> Everything() const;
 
-    // Faults. Rename answers that it cannot rename without replacing (links
-    // and removes still work).
+    // Kinds of file system. Without the no-replace rename: it refuses a
+    // taken name (the system looks first) and is unsupported for a free one.
     void RefuseNoReplace() { refuseNoReplace_ = true; }
-    // The n-th call of Rename (counted from 1) is refused.
+    // Without links. Both together are FAT and exFAT through FUSE, where only
+    // a claim of the name is left.
+    void RefuseLinks() { refuseLinks_ = true; }
+    // Names that differ only in letter case are one name, as on FAT: the no-replace rename, a link
+    // and a claim find the file's own name in other letters taken, and a plain rename to it
+    // "succeeds" but keeps the old letters. A new name keeps the letters it was given.
+    void IgnoreLetterCase() { ignoresCase_ = true; }
+    // IgnoresCase says no, whatever the fake does: a file system whose rule
+    // cannot be told, or that folds letters the program does not know.
+    void HideCaseRule() { caseRuleHidden_ = true; }
+    // Each name shows a number of its own, as on FUSE file systems without
+    // inode numbers: two names of one file look like two files.
+    void NumberNamesApart() { numberNamesApart_ = true; }
+    // The folders cannot be listed, but names in them can be looked up, as
+    // in one that this user may enter but not read.
+    void RefuseListing() { refuseListing_ = true; }
+    // Every folder gives the file number 0, as some network redirectors do.
+    void GiveNoFileNumbers() { noFileNumbers_ = true; }
+    // Names holding any of these characters are refused with EINVAL, as FAT
+    // refuses ":" and "?"; from the no-replace rename, EINVAL is ambiguous.
+    // A claim of such a name is answered with claimAnswer (exfat-fuse: ENOENT).
+    void ForbidCharacters(std::string characters, SystemError claimAnswer = kNoError) {
+        forbidden_ = std::move(characters);
+        forbiddenClaimAnswer_ = claimAnswer;
+    }
+
+    // Faults. The n-th call of Rename (counted from 1) is refused.
     void FailRename(int n) { failingRename_ = n; }
     // Runs after each rename that was done, with its number: another program
     // acting between two renames.
     std::function<void(int)> afterRename;
+    // Run after each claim of a name, and after each rename over a claim,
+    // with the name: another program acting between the steps of a rename
+    // without the no-replace rename or links.
+    std::function<void(const std::string& name)> afterClaim;
+    std::function<void(const std::string& name)> afterRenameOverClaim;
     // The index takes this many bytes, then the disk is full.
     void FailWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
-    // How many times Rename was called.
+    // How many times each way of renaming was asked for.
     int RenameCalls() const { return renameCalls_; }
-    // Names match whatever their letter case, as on FAT: a name taken but
-    // for case is taken.
-    void IgnoreLetterCase() { ignoresCase_ = true; }
-    // A folder cannot be listed, but names in it can be looked up (a folder
-    // that this user may enter but not read).
-    void RefuseListing() { refuseListing_ = true; }
-    // Every folder gives the file number 0, as some network redirectors do.
-    void GiveNoFileNumbers() { noFileNumbers_ = true; }
+    int LinkCalls() const { return linkCalls_; }
+    int ClaimCalls() const { return claimCalls_; }
 
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override;
     IndexFile ReadIndexFile(const std::string& path) override;
@@ -74,26 +101,31 @@ private:
         bool folder = false;
         std::string content;
         int version = 0;       // counts the changes of its content
-        std::uint64_t id = 0;  // what it is, whatever it is named
+        std::uint64_t id = 0;  // what it is, whatever it is named; shared by its links
     };
-    using Nodes = std::map<std::string, Node>;
 
+    // The key under which the path is kept: the path itself, or where the
+    // fake ignores letter case, the one that differs from it only in case.
+    std::string KeyOf(const std::string& path) const;
     const Node* Find(const std::string& path) const;
-    // The node of the path, matched as the fake matches names.
-    Nodes::iterator Lookup(const std::string& path);
-    Node& Make(const std::string& path);
-    // Gives the node at `from`, and all below it, the path `to`.
-    void MoveTree(const std::string& from, const std::string& to);
+    Node& Put(const std::string& path, Node node);
 
     std::string root_;
-    Nodes nodes_;  // by full path, folders without their last separator
+    std::map<std::string, Node> nodes_;  // by full path, folders without their last separator
     std::uint64_t lastId_ = 0;
+    bool refuseNoReplace_ = false;
+    bool refuseLinks_ = false;
     bool ignoresCase_ = false;
+    bool caseRuleHidden_ = false;
+    bool numberNamesApart_ = false;
     bool refuseListing_ = false;
     bool noFileNumbers_ = false;
-    bool refuseNoReplace_ = false;
+    std::string forbidden_;
+    SystemError forbiddenClaimAnswer_ = kNoError;
     int failingRename_ = 0;
     int renameCalls_ = 0;
+    int linkCalls_ = 0;
+    int claimCalls_ = 0;
     std::optional<std::size_t> writeBudget_;
 };
 

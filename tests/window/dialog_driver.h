@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
+
+#include "window/open_file_dialog.h"
 
 namespace velloran::test {
 
@@ -28,22 +29,20 @@ void WhenShown(std::function<void(Dialog&)> act, int triesLeft = 200) {
     });
 }
 
-inline void WhenFileDialogShows(std::function<void(QFileDialog&)> act) {
-    WhenShown<QFileDialog>(std::move(act));
+inline void WhenFileDialogShows(std::function<void(OpenFileDialog&)> act) {
+    WhenShown<OpenFileDialog>(std::move(act));
 }
 
 inline void WhenMessageBoxShows(std::function<void(QMessageBox&)> act) {
     WhenShown<QMessageBox>(std::move(act));
 }
 
-inline QLineEdit& FileNameEdit(QFileDialog& dialog) {
-    return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+inline QLineEdit& FileNameEdit(OpenFileDialog& dialog) {
+    return dialog.NameEdit();
 }
 
 // Types names into the dialog's name box as a user would, and confirms.
-// The box must have the focus, as it has for a user: the dialog only then
-// drops an earlier selection in favour of the typed names.
-inline void TypeAndConfirm(QFileDialog& dialog, const QString& names) {
+inline void TypeAndConfirm(OpenFileDialog& dialog, const QString& names) {
     QApplication::setActiveWindow(&dialog);
     QLineEdit& edit = FileNameEdit(dialog);
     edit.setFocus();

@@ -3,48 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <stdexcept>
+
+#include "window/dialog_driver.h"
 
 namespace velloran {
 namespace {
 
-class RunGuardedTest : public ::testing::Test {
-protected:
-    void SetUp() override { MessageBox::ClearShown(); }
-    void TearDown() override { MessageBox::ClearShown(); }
-    QWidget window_;
-};
+using test::WhenMessageBoxShows;
 
-TEST_F(RunGuardedTest, ExceptionEndsInOneCriticalBoxAfterTheRunsTrace) {
-    std::vector<std::string> steps;
-    MessageBox::SetNextAnswer(QMessageBox::Ok);
-    RunGuarded(
-        &window_,
-        [&] {
-            steps.push_back("run");
-            throw std::runtime_error("Datei x fehlt");
-        },
-        [&] {
-            steps.push_back("after");
-            EXPECT_TRUE(MessageBox::ShownBoxes().empty())
-                << "trace must be in place before the box";
-        });
+// The error box: the stop icon, one OK button, the caption and text as
+// given; shown modally unless a test answers it.
+TEST(MessageBoxes, ShowACriticalBoxOrTakeTheNextAnswer) {
+    QWidget window;
+    MessageBoxes boxes;
+    boxes.SetRecording(true);
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    WhenMessageBoxShows([&](QMessageBox& box) {
+        shownText = box.text();
+        shownIcon = box.icon();
+        box.accept();
+    });
+    boxes.Critical(&window, QStringLiteral("Velloran"), QStringLiteral("Datei x fehlt."));
+    EXPECT_EQ(shownText, QStringLiteral("Datei x fehlt."));
+    EXPECT_EQ(shownIcon, QMessageBox::Critical);
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"run", "after"}));
-    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-    const auto& box = MessageBox::ShownBoxes().front();
+    boxes.SetNextAnswer(QMessageBox::Ok);
+    EXPECT_EQ(boxes.Critical(&window, QStringLiteral("Velloran"), QStringLiteral("zweite")),
+              QMessageBox::Ok);
+
+    ASSERT_EQ(boxes.ShownBoxes().size(), 2u);
+    const auto& box = boxes.ShownBoxes().back();
     EXPECT_EQ(box.caption, QStringLiteral("Velloran"));
-    EXPECT_EQ(box.text, QStringLiteral("Datei x fehlt."));
+    EXPECT_EQ(box.text, QStringLiteral("zweite"));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-TEST_F(RunGuardedTest, RunWithoutExceptionShowsNoBox) {
-    int after = 0;
-    RunGuarded(
-        &window_, [] {}, [&] { ++after; });
-    EXPECT_EQ(after, 1);
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
 }
 
 }  // namespace

@@ -7,17 +7,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/gated_file_system.h"
+#include "support/long_runs.h"
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
-#include "window/gated_file_system.h"
 #include "window/progress_dialog.h"
 #include "window/window_fixture.h"
 
@@ -26,41 +27,34 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::GatedFileSystem;
+using test::IndexOf;
+using test::kKeyE;
+using test::kKeyGone;
 using test::kPatience;
 using test::TempFolder;
 using test::WhenMessageBoxShows;
-
-const std::string kKeyA = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
-const std::string kKeyB = "BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI";
-const std::string kKeyC = "CDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
-const std::string kKeyD = "DEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK";
-const std::string kKeyE = "EFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL";
-const std::string kKeyGone = "ZYXWVUTSRQPONMLKJIHGFEDCBAZYXWVUTS";
 
 class LongRunTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        form_.SetFileSystem(gate_);
-        RunController::SetProgressDelay(0ms);
+        services_.run.fileSystem = &gate_;
+        services_.run.progressDelay = 0ms;
     }
     void TearDown() override {
         // A failed test may leave its run at the gate.
         gate_.Release();
-        form_.Runner().CancelAndWait();
-        RunController::SetProgressDelay(500ms);
+        form_.Logic().Closing();
         WindowFixture::TearDown();
     }
 
     // img1.jpg ... img<count>.jpg, renamed in place with a minimum length
     // of 6; the run waits at the gate.
     void StartRenamingImages(int count) {
-        std::vector<std::string> names;
-        for (int i = 1; i <= count; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
-        for (const std::string& name : names) folder_.AddFile(name);
-        Choose(0);
+        const std::vector<std::string> paths = test::AddImages(folder_, count);
+        Choose(kRenameItem);
         form_.txtnullen->setText(QStringLiteral("6"));
-        OpenFileDialog::SetNextAnswer(folder_.Paths(names));
+        services_.dialogs.SetNextAnswer(paths);
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
     }
@@ -68,22 +62,11 @@ protected:
     // An index of five entries whose files are there, and one whose file is
     // gone (the second); the run waits at the gate.
     void StartRestoringTheCache() {
-        folder_.AddFile("cache.ini",
-                        IndexOf({kKeyA + "=a.dat", kKeyGone + "=weg.dat", kKeyB + "=b.dat",
-                                 kKeyC + "=c.dat", kKeyD + "=d.dat", kKeyE + "=e.dat"}));
-        for (const std::string& key : {kKeyA, kKeyB, kKeyC, kKeyD, kKeyE}) {
-            folder_.AddFile(key + ".uxx");
-        }
-        Choose(2);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
+        test::AddCacheWithOneFileGone(folder_);
+        Choose(kCacheItem);
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "cache.ini"});
         QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate_.Paused(); }, kPatience));
-    }
-
-    static std::string IndexOf(const std::vector<std::string>& entries) {
-        std::string index = "[Cache]\r\n";
-        for (const std::string& entry : entries) index += entry + "\r\n";
-        return index;
     }
 
     ProgressDialog* Progress() { return form_.findChild<ProgressDialog*>(); }
@@ -94,18 +77,12 @@ protected:
             << (Progress() ? Progress()->Label()->text().toStdString() : "no dialog");
     }
     void WaitForTheEnd() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Runner().Running(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Logic().Running(); }, kPatience));
     }
-    QString Pane() const { return form_.Memo1->toPlainText(); }
+    QString Pane() const { return form_.Memo1->Text(); }
     // The pane's lines for img<from>.jpg ... img<to>.jpg renamed.
     QString RenamedLines(int from, int to) const {
-        std::string lines;
-        for (int i = from; i <= to; ++i) {
-            const std::string number = std::to_string(i);
-            lines += folder_ / ("img" + number + ".jpg") + "\n===> img" +
-                     std::string(6 - number.size(), '0') + number + ".jpg\n";
-        }
-        return QString::fromStdString(lines);
+        return QString::fromStdString(test::RenamedImageLines(folder_, from, to));
     }
 
     TempFolder folder_;
@@ -120,38 +97,40 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
     EXPECT_EQ(Progress()->CancelButton()->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();
-    Choose(2);
+    Choose(kCacheItem);
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0) << "the window took input under the dialog";
 
     gate_.Release();
     WaitForTheEnd();
     EXPECT_FALSE(ProgressShown());
-    EXPECT_EQ(Pane(), RenamedLines(1, 6));
+    EXPECT_EQ(Pane(), RenamedLines(1, 6) +
+                          QStringLiteral("Fertig: 6 Dateien umbenannt, 0 nicht umbenannt.\n"));
     EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img000005.jpg", "img000006.jpg"}));
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 // Before the progress dialog shows, the window takes no input all the same:
 // no second run, no other mode, no typing into the pane.
 TEST_F(LongRunTest, BeforeItsProgressShowsARunTakesNoInput) {
-    RunController::SetProgressDelay(24h);
+    services_.run.progressDelay = 24h;
     StartRenamingImages(6);
 
-    Choose(1);
-    OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
+    Choose(kRenumberItem);
+    services_.dialogs.SetNextAnswer(std::vector<std::string>{folder_ / "img6.jpg"});
     QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
     QTest::keyClicks(form_.Memo1, QStringLiteral("getippt"));
     QTest::qWait(0);
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(OpenFileDialog::PendingAnswers(), 1) << "a second run started";
+    EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "a second run started";
     EXPECT_FALSE(Pane().contains(QStringLiteral("getippt")));
 
     gate_.Release();
     WaitForTheEnd();
     EXPECT_EQ(Progress(), nullptr) << "the run ended before its progress was due";
-    EXPECT_EQ(Pane(), RenamedLines(1, 6));
+    EXPECT_EQ(Pane(), RenamedLines(1, 6) +
+                          QStringLiteral("Fertig: 6 Dateien umbenannt, 0 nicht umbenannt.\n"));
 }
 
 TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
@@ -170,8 +149,9 @@ TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
               (std::set<std::string>{"img000001.jpg", "img000002.jpg", "img000003.jpg",
                                      "img000004.jpg", "img5.jpg", "img6.jpg"}));
     EXPECT_EQ(Pane(), RenamedLines(1, 4) +
-                          QStringLiteral("Abgebrochen: 2 von 6 Dateien blieben unbearbeitet.\n"));
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+                          QStringLiteral("Abgebrochen: 4 Dateien umbenannt, 0 nicht umbenannt; 2 "
+                                         "von 6 Dateien blieben unbearbeitet.\n"));
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
@@ -187,7 +167,8 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
                                                       kKeyE + ".uxx", "cache.ini"}));
     EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
     EXPECT_EQ(Pane(), QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n" +
-                                             "Abgebrochen: 1 von 6 Dateien blieben "
+                                             "Abgebrochen: 4 Dateien umbenannt, 0 nicht "
+                                             "umbenannt, 1 nicht gefunden; 1 von 6 Dateien blieb "
                                              "unbearbeitet.\n"));
 }
 
@@ -197,14 +178,18 @@ TEST_F(LongRunTest, ClosingDuringARunCancelsItWaitsForTheCoreAndAsksNothing) {
     // The window manager's close reaches the window: no modal dialog blocks it.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The run goes on to its next safe point only once the cancel is asked.
-    QObject::connect(&form_.Runner(), &RunController::CancelAsked, [&] { gate_.Release(); });
+    std::thread opener([&] {
+        while (!form_.Logic().Runner().CancelRequested()) std::this_thread::sleep_for(1ms);
+        gate_.Release();
+    });
 
     EXPECT_TRUE(form_.close());
+    opener.join();
 
-    EXPECT_FALSE(form_.Runner().Running());
+    EXPECT_FALSE(form_.Logic().Running());
     EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(ProgressShown());
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
                                                       kKeyE + ".uxx", "cache.ini"}));
     EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
@@ -224,7 +209,9 @@ TEST_F(LongRunTest, AnErrorBoxComesAfterTheLinesOfTheRun) {
     gate_.Release();
     WaitForTheEnd();
 
-    const QString lines = QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n");
+    const QString lines = QString::fromStdString(
+        folder_ / kKeyGone + ".uxx Not found\n" +
+        "Mit Fehler beendet: 5 Dateien umbenannt, 0 nicht umbenannt, 1 nicht gefunden.\n");
     EXPECT_EQ(paneWhenBoxShowed, lines);
     EXPECT_EQ(boxText, QStringLiteral("Stream-Schreibfehler."));
     EXPECT_EQ(Pane(), lines);

@@ -1,15 +1,23 @@
+// The window's file dialog, through its real controls, offscreen.
 #include "window/open_file_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QWidget>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
-#include "window/chosen_names.h"
 #include "window/dialog_driver.h"
+#include "window/folder_model.h"
+#include "window/window_services.h"
 
 namespace velloran {
 namespace {
@@ -18,147 +26,250 @@ using test::FileNameEdit;
 using test::TempFolder;
 using test::TypeAndConfirm;
 using test::WhenFileDialogShows;
+using test::WhenMessageBoxShows;
 
-std::string WithoutTrailingSlash(std::string path) {
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
+// The names the dialog lists now, as it shows them.
+QStringList Listed(OpenFileDialog& dialog) {
+    QStringList names;
+    for (int row = 0; row < dialog.Model().rowCount(); ++row) names << dialog.Model().Text(row);
+    return names;
+}
+
+QPoint CenterOf(OpenFileDialog& dialog, int row) {
+    return dialog.View().visualRect(dialog.Model().index(row, 0)).center();
+}
+
+void Click(OpenFileDialog& dialog, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(dialog.View().viewport(), Qt::LeftButton, modifiers, CenterOf(dialog, row));
+}
+
+// A double click as a mouse makes it: a click, then the second press.
+void DoubleClick(OpenFileDialog& dialog, int row) {
+    Click(dialog, row);
+    QTest::mouseDClick(dialog.View().viewport(), Qt::LeftButton, {}, CenterOf(dialog, row));
+}
+
+void ClickOpen(OpenFileDialog& dialog) {
+    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+        if (button->text() == QStringLiteral("Öffnen")) QTest::mouseClick(button, Qt::LeftButton);
+    }
 }
 
 class OpenFileDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { OpenFileDialog::ClearAnswers(); }
-    void TearDown() override {
-        OpenFileDialog::ClearAnswers();
-        std::filesystem::current_path(startFolder_);
-    }
-
-    std::filesystem::path startFolder_ = std::filesystem::current_path();
     QWidget window_;
     TempFolder folder_;
 };
 
-TEST_F(OpenFileDialogTest, SeveralFilesKeepTheirOrderAndTheFirstIsTheNextPreset) {
+TEST_F(OpenFileDialogTest, TypedNamesComeInTheirOrderAndThePresetIsProposed) {
     folder_.AddFile("b2.txt");
     folder_.AddFile("a1.txt");
     OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
-    EXPECT_EQ(dialog.FileName(), "");
 
     QString preset = QStringLiteral("unread");
-    WhenFileDialogShows([&](QFileDialog& shown) {
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
         preset = FileNameEdit(shown).text();
-        shown.setDirectory(QString::fromStdString(folder_.Path()));
+        shown.ShowFolder(folder_.Path());
         TypeAndConfirm(shown, QStringLiteral("\"b2.txt\" \"a1.txt\""));
     });
-    ASSERT_TRUE(dialog.RunDialog());
-
+    EXPECT_EQ(dialog.Ask(""), (std::vector<std::string>{folder_ / "b2.txt", folder_ / "a1.txt"}));
     EXPECT_EQ(preset, QString());
-    EXPECT_EQ(dialog.ChosenPaths(),
-              (std::vector<std::string>{folder_ / "b2.txt", folder_ / "a1.txt"}));
-    EXPECT_EQ(dialog.FileName(), folder_ / "b2.txt");
-    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder_.Path()));
 
-    // The next run proposes the first file of the last choice; a cancel
-    // keeps it and leaves no chosen paths.
-    WhenFileDialogShows([&](QFileDialog& shown) {
+    // A path proposed shows its name, in its folder; a cancel gives nothing.
+    std::string shownFolder;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
         preset = FileNameEdit(shown).text();
+        shownFolder = shown.Folder();
         shown.reject();
     });
-    EXPECT_FALSE(dialog.RunDialog());
+    EXPECT_EQ(dialog.Ask(folder_ / "b2.txt"), std::nullopt);
     EXPECT_EQ(preset, QStringLiteral("b2.txt"));
-    EXPECT_TRUE(dialog.ChosenPaths().empty());
-    EXPECT_EQ(dialog.FileName(), folder_ / "b2.txt");
+    EXPECT_EQ(shownFolder, folder_.Path());
 }
 
-TEST_F(OpenFileDialogTest, SingleFileDialogReturnsATypedMissingNameAsFullPath) {
-    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::OneFile({}, {}, "cache.ini"));
-    EXPECT_EQ(dialog.FileName(), "cache.ini");
+// Folders first, then files, each in name order; hidden names are not
+// listed. Clicks choose in the order they were made, a Shift click a
+// stretch from top to bottom.
+TEST_F(OpenFileDialogTest, ClicksChooseInTheirOrder) {
+    for (const char* name : {"img10.jpg", "img2.jpg", "img1.jpg", ".versteckt.jpg"}) {
+        folder_.AddFile(name);
+    }
+    folder_.AddFolder("Urlaub");
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    QStringList listed;
+    QString nameBox;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        listed = Listed(shown);
+        Click(shown, 3);                       // img10.jpg
+        Click(shown, 1, Qt::ControlModifier);  // img1.jpg
+        nameBox = shown.NameEdit().text();
+        ClickOpen(shown);
+    });
+    EXPECT_EQ(dialog.Ask(""), folder_.Paths({"img10.jpg", "img1.jpg"}));
+    EXPECT_EQ(listed, (QStringList{"Urlaub", "img1.jpg", "img2.jpg", "img10.jpg"}));
+    EXPECT_EQ(nameBox, QStringLiteral("\"img10.jpg\" \"img1.jpg\""));
 
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        Click(shown, 3);
+        Click(shown, 1, Qt::ShiftModifier);
+        ClickOpen(shown);
+    });
+    EXPECT_EQ(dialog.Ask(folder_ / "img10.jpg"),
+              folder_.Paths({"img1.jpg", "img2.jpg", "img10.jpg"}));
+    EXPECT_EQ(dialog.Model().rowCount(), 0) << "the listing goes with the dialog";
+}
+
+// Into a folder by double click or by its typed name, up by Backspace, back
+// and forward; "Suchen in" shows the folders above.
+TEST_F(OpenFileDialogTest, FoldersAreEnteredAndLeftAsUsersKnowIt) {
+    folder_.AddFolder("Urlaub");
+    folder_.AddFolder("Urlaub/Tag 1");
+    folder_.AddFile("Urlaub/Tag 1/img1.jpg");
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    std::vector<std::string> visited;
+    QStringList lookIn;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        DoubleClick(shown, 0);
+        visited.push_back(shown.Folder());
+        TypeAndConfirm(shown, QStringLiteral("Tag 1"));
+        visited.push_back(shown.Folder());
+        auto* combo = shown.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        for (int i = 0; i < 3; ++i) lookIn << combo->itemText(i);
+        shown.View().setFocus();
+        QTest::keyClick(&shown.View(), Qt::Key_Backspace);
+        visited.push_back(shown.Folder());
+        QTest::keyClick(&shown, Qt::Key_Left, Qt::AltModifier);
+        visited.push_back(shown.Folder());
+        QTest::keyClick(&shown, Qt::Key_Right, Qt::AltModifier);
+        visited.push_back(shown.Folder());
+        shown.reject();
+    });
+    EXPECT_EQ(dialog.Ask(""), std::nullopt);
+    const std::string tag = folder_ / "Urlaub/Tag 1/";
+    EXPECT_EQ(visited, (std::vector<std::string>{folder_ / "Urlaub/", tag, folder_ / "Urlaub/", tag,
+                                                 folder_ / "Urlaub/"}));
+    EXPECT_EQ(lookIn, (QStringList{QString::fromStdString(folder_ / "Urlaub/Tag 1"),
+                                   QString::fromStdString(folder_ / "Urlaub"),
+                                   QString::fromStdString(folder_.Path()).chopped(1)}));
+}
+
+// The file-type box and a typed wildcard narrow the list; the single-file
+// dialog takes a typed name that does not exist.
+TEST_F(OpenFileDialogTest, FiltersNarrowTheListAndTheIndexDialogTakesAMissingName) {
+    for (const char* name : {"CACHE.INI", "a.uxx", "img1.jpg", "img2.png"}) folder_.AddFile(name);
+    OpenFileDialog several(&window_, OpenFileDialog::Settings::SeveralFiles());
+    QStringList filtered;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        TypeAndConfirm(shown, QStringLiteral("*.jpg"));
+        filtered = Listed(shown);
+        shown.reject();
+    });
+    several.Ask("");
+    EXPECT_EQ(filtered, QStringList{"img1.jpg"});
+
+    OpenFileDialog index(
+        &window_, OpenFileDialog::Settings::OneFile(QStringLiteral("cache.ini"),
+                                                    QStringLiteral("cache.ini (cache.ini)")));
     QString preset;
-    WhenFileDialogShows([&](QFileDialog& shown) {
+    QStringList listed;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
         preset = FileNameEdit(shown).text();
-        shown.setDirectory(QString::fromStdString(folder_.Path()));
+        shown.ShowFolder(folder_.Path());
+        listed = Listed(shown);
         TypeAndConfirm(shown, QStringLiteral("fehlt.ini"));
     });
-    ASSERT_TRUE(dialog.RunDialog());
-
+    EXPECT_EQ(index.Ask("cache.ini"), std::vector<std::string>{folder_ / "fehlt.ini"});
     EXPECT_EQ(preset, QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.FileName(), folder_ / "fehlt.ini");
-    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{folder_ / "fehlt.ini"});
-    EXPECT_EQ(std::filesystem::current_path().string(), WithoutTrailingSlash(folder_.Path()));
+    EXPECT_EQ(listed, QStringList{"CACHE.INI"});
 }
 
-TEST_F(OpenFileDialogTest, ButtonsReadGerman) {
+TEST_F(OpenFileDialogTest, ATypedNameThatIsNotThereIsRefusedAndTheDialogStays) {
+    folder_.AddFile("img1.jpg");
     OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
-    QStringList captions;
-    WhenFileDialogShows([&](QFileDialog& shown) {
+    QString warning;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        WhenMessageBoxShows([&](QMessageBox& box) {
+            warning = box.text();
+            box.accept();
+        });
+        TypeAndConfirm(shown, QStringLiteral("img9.jpg"));
+        EXPECT_TRUE(shown.isVisible());
+        TypeAndConfirm(shown, QStringLiteral("img1.jpg"));
+    });
+    EXPECT_EQ(dialog.Ask(""), std::vector<std::string>{folder_ / "img1.jpg"});
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("img9.jpg\nDatei nicht gefunden.")))
+        << warning.toStdString();
+}
+
+TEST_F(OpenFileDialogTest, TextsReadGerman) {
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    QStringList texts;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
         for (auto* button : shown.findChild<QDialogButtonBox*>()->buttons()) {
-            captions << button->text().remove(u'&');
+            texts << button->text().remove(u'&');
         }
+        for (auto* label : shown.findChildren<QLabel*>()) texts << label->text().remove(u'&');
+        texts << shown.windowTitle();
         shown.reject();
     });
-    EXPECT_FALSE(dialog.RunDialog());
-    EXPECT_TRUE(captions.contains(QStringLiteral("Öffnen"))) << captions.join(u',').toStdString();
-    EXPECT_TRUE(captions.contains(QStringLiteral("Abbrechen")))
-        << captions.join(u',').toStdString();
-}
-
-TEST_F(OpenFileDialogTest, QueuedAnswersStandInForTheDialog) {
-    folder_.AddFolder("sub");
-    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
-    OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder_ / "sub/x1", folder_ / "sub/x2"});
-    OpenFileDialog::SetNextAnswer(std::nullopt);
-
-    ASSERT_TRUE(dialog.RunDialog());
-    EXPECT_EQ(dialog.ChosenPaths().size(), 2u);
-    EXPECT_EQ(std::filesystem::current_path().string(), folder_ / "sub");
-
-    EXPECT_FALSE(dialog.RunDialog());
-    EXPECT_TRUE(dialog.ChosenPaths().empty());
-    EXPECT_EQ(dialog.FileName(), folder_ / "sub/x1");
-    EXPECT_EQ(OpenFileDialog::PendingAnswers(), 0);
-}
-
-// "\xFF" is no UTF-8: the dialog shows it as the replacement character and
-// lists the two files below as one row, whose path names the second one.
-// Choosing that row must not go on as if the user had seen that file.
-TEST_F(OpenFileDialogTest, ANameThatStandsForTwoFilesIsRefused) {
-    const std::string invalid =
-        "\xFF"
-        "7.bin";
-    const std::string replacement =
-        "\xEF\xBF\xBD"
-        "7.bin";
-    folder_.AddFile(invalid);
-    folder_.AddFile(replacement);
-    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
-
-    WhenFileDialogShows([&](QFileDialog& shown) {
-        shown.setDirectory(QString::fromStdString(folder_.Path()));
-        // The test tool types only plain ASCII keys: the name goes in whole.
-        QApplication::setActiveWindow(&shown);
-        QLineEdit& edit = FileNameEdit(shown);
-        edit.setFocus();
-        edit.setText(QString::fromUtf8(replacement.c_str()));
-        QTest::keyClick(&edit, Qt::Key_Return);
-    });
-    try {
-        dialog.RunDialog();
-        ADD_FAILURE() << "the ambiguous choice was taken";
-    } catch (const EAmbiguousChoice& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + replacement +
-                      "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
-                      "gültiges UTF-8 ist. Es wurde nichts umbenannt");
+    EXPECT_EQ(dialog.Ask(""), std::nullopt);
+    for (const char* text : {"Öffnen", "Abbrechen", "Suchen in:", "Dateiname:", "Dateityp:"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     }
-    EXPECT_TRUE(dialog.ChosenPaths().empty());
-    EXPECT_EQ(dialog.FileName(), "");
+}
 
-    // Without the twin, the name is what it reads.
-    TempFolder alone;
-    alone.AddFile(replacement);
-    OpenFileDialog::SetNextAnswer(std::vector<std::string>{alone / replacement});
-    EXPECT_TRUE(dialog.RunDialog());
-    EXPECT_EQ(dialog.ChosenPaths(), std::vector<std::string>{alone / replacement});
+// Choosing a whole folder costs work in step with its files: a choice ten
+// times as large reads the names about ten times as often, never a hundred
+// times, as a dialog that looks each chosen name up in the listing would.
+// Counted, not timed, so that a busy machine does not matter.
+TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
+    const auto chooseAll = [&](int count, std::size_t& work) {
+        TempFolder folder;
+        for (int i = 1; i <= count; ++i) folder.AddFile("img" + std::to_string(i) + ".jpg", "");
+        OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+        std::size_t before = 0;
+        QString nameBox;
+        WhenFileDialogShows([&](OpenFileDialog& shown) {
+            shown.ShowFolder(folder.Path());
+            before = shown.Model().NamesRead();
+            Click(shown, 0);
+            shown.View().setFocus();
+            QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
+            nameBox = shown.NameEdit().placeholderText();
+            ClickOpen(shown);
+        });
+        const std::optional<std::vector<std::string>> chosen = dialog.Ask("");
+        work = dialog.Model().NamesRead() - before;
+        ASSERT_TRUE(chosen);
+        ASSERT_EQ(chosen->size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(chosen->front(), folder / "img1.jpg");
+        EXPECT_EQ(chosen->back(), folder / ("img" + std::to_string(count) + ".jpg"));
+        EXPECT_TRUE(nameBox.endsWith(QStringLiteral(" Dateien ausgewählt")))
+            << nameBox.toStdString();
+    };
+    std::size_t small = 0;
+    std::size_t large = 0;
+    chooseAll(2000, small);
+    chooseAll(20000, large);
+    EXPECT_GE(small, 2000u);
+    EXPECT_LE(large, 20 * small) << "2,000 files: " << small << ", 20,000 files: " << large;
+}
+
+TEST(DialogRunner, QueuedAnswersStandInForTheDialogInTheirOrder) {
+    QWidget window;
+    OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+    DialogRunner runner;
+    runner.SetNextAnswer(std::vector<std::string>{"/a/x1", "/a/x2"});
+    runner.SetNextAnswer(std::nullopt);
+    EXPECT_EQ(runner.PendingAnswers(), 2);
+
+    EXPECT_EQ(runner.Run(dialog, ""), (std::vector<std::string>{"/a/x1", "/a/x2"}));
+    EXPECT_EQ(runner.Run(dialog, ""), std::nullopt);
+    EXPECT_EQ(runner.PendingAnswers(), 0);
 }
 
 }  // namespace

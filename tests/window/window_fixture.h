@@ -9,11 +9,11 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
-#include "window/error_box.h"
-#include "window/open_file_dialog.h"
-#include "window/rename.h"
-#include "window/run_controller.h"
+#include "support/temp_folder.h"
+#include "window/main_form.h"
+#include "window/window_services.h"
 
 // Texts read as texts in a failure.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -25,31 +25,42 @@ namespace velloran::test {
 // Generous: the machine may be slow and busy.
 inline constexpr int kPatience = 60000;
 
-// A shown window, with the dialog and message box seams emptied before and
-// after, and the current folder put back afterwards.
+// Two names that Qt shows alike: "\xFF" is no UTF-8 and shows as the
+// replacement character, which the second name holds.
+inline const std::string kUndecodableName =
+    "\xFF"
+    "7.bin";
+inline const std::string kReplacementName =
+    "\xEF\xBF\xBD"
+    "7.bin";
+
+// A shown window with services of its own: every message box is kept for
+// the test, and the current folder is put back afterwards.
 class WindowFixture : public ::testing::Test {
 protected:
+    WindowFixture() { services_.boxes.SetRecording(true); }
     void SetUp() override {
-        OpenFileDialog::ClearAnswers();
-        MessageBox::ClearShown();
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
     }
-    void TearDown() override {
-        OpenFileDialog::ClearAnswers();
-        MessageBox::ClearShown();
-        std::filesystem::current_path(startFolder_);
+    void TearDown() override { std::filesystem::current_path(startFolder_); }
+
+    // Two files whose names Qt shows alike.
+    static void AddNamesThatReadAlike(const TempFolder& folder) {
+        folder.AddFile(kUndecodableName);
+        folder.AddFile(kReplacementName);
     }
 
     void Choose(int item) { QTest::mouseClick(form_.RadioGroup1->Item(item), Qt::LeftButton); }
+    const std::deque<MessageBoxes::Shown>& Boxes() const { return services_.boxes.ShownBoxes(); }
 
     // Runs act, and when it started a run, waits until the run has ended
     // and shown all it has to show.
     template <typename Act>
     void AndWaitForTheRun(Act act) {
-        QSignalSpy finished(&form_.Runner(), &RunController::Finished);
+        QSignalSpy finished(&form_, &TForm1::RunFinished);
         act();
-        if (form_.Runner().Running() || !finished.isEmpty()) {
+        if (form_.Logic().Running() || !finished.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kPatience));
         }
     }
@@ -58,7 +69,8 @@ protected:
     }
 
     std::filesystem::path startFolder_ = std::filesystem::current_path();
-    TForm1 form_;
+    WindowServices services_;
+    TForm1 form_{services_};
 };
 
 }  // namespace velloran::test

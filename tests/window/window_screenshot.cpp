@@ -20,13 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "support/gated_file_system.h"
 #include "window/application_setup.h"
 #include "window/byte_text.h"
-#include "window/gated_file_system.h"
-#include "window/open_file_dialog.h"
+#include "window/main_form.h"
 #include "window/progress_dialog.h"
-#include "window/rename.h"
-#include "window/run_controller.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ using namespace std::chrono_literals;
 constexpr int kPatience = 60000;
 
 bool SaveModes(const QDir& folder) {
-    velloran::TForm1 form;
+    velloran::WindowServices services;
+    velloran::TForm1 form(services);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
     const QString files[] = {QStringLiteral("window.png"), QStringLiteral("window-renumber.png"),
@@ -69,14 +69,15 @@ bool SaveLongRun(const QDir& folder) {
     const std::vector<std::string> paths = MakePhotos(photos, 3000);
     if (paths.empty()) return false;
     velloran::test::GatedFileSystem gate(1235);
-    velloran::RunController::SetProgressDelay(0ms);
-    velloran::TForm1 form;
-    form.SetFileSystem(gate);
+    velloran::WindowServices services;
+    services.run.fileSystem = &gate;
+    services.run.progressDelay = 0ms;
+    velloran::TForm1 form(services);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.RadioGroup1->Item(0)->click();
+    form.RadioGroup1->Item(velloran::kRenameItem)->click();
     form.txtnewpre->setText(QStringLiteral("Urlaub_"));
-    velloran::OpenFileDialog::SetNextAnswer(paths);
+    services.dialogs.SetNextAnswer(paths);
     form.btnnorm->click();
 
     const auto shown = [&] {
@@ -101,7 +102,7 @@ bool SaveLongRun(const QDir& folder) {
         saved = picture.save(folder.filePath(QStringLiteral("window-progress.png")));
     }
     gate.Release();
-    return QTest::qWaitFor([&] { return !form.Runner().Running(); }, kPatience) && saved;
+    return QTest::qWaitFor([&] { return !form.Logic().Running(); }, kPatience) && saved;
 }
 
 }  // namespace

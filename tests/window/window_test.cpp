@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,11 +14,11 @@
 #include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <set>
 
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
-#include "window/error_box.h"
-#include "window/rename.h"
+#include "window/inotify_watches.h"
 #include "window/window_fixture.h"
 
 namespace velloran {
@@ -61,7 +59,7 @@ TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
     EXPECT_TRUE(VisibleBoxes().empty());
     EXPECT_TRUE(form_.RadioGroup1->isVisible());
     EXPECT_EQ(form_.RadioGroup1->ItemIndex(), -1);
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
     for (QLineEdit* length : {form_.txtnullen, form_.txtnullen2}) {
         EXPECT_EQ(length->text(), QStringLiteral("4"));
     }
@@ -128,12 +126,14 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
     }
     // The radio items, in one column, in this order.
     ASSERT_EQ(form_.RadioGroup1->Count(), 3);
-    EXPECT_EQ(form_.RadioGroup1->Item(0)->text(), QStringLiteral("Dateien umbenennen"));
-    EXPECT_EQ(form_.RadioGroup1->Item(1)->text(),
+    EXPECT_EQ(form_.RadioGroup1->Item(kRenameItem)->text(), QStringLiteral("Dateien umbenennen"));
+    EXPECT_EQ(form_.RadioGroup1->Item(kRenumberItem)->text(),
               QStringLiteral("Dateien umbenennen und neu nummerieren"));
-    EXPECT_EQ(form_.RadioGroup1->Item(2)->text(), QStringLiteral("UT-Cache umbenennen"));
-    EXPECT_LT(form_.RadioGroup1->Item(0)->y(), form_.RadioGroup1->Item(1)->y());
-    EXPECT_LT(form_.RadioGroup1->Item(1)->y(), form_.RadioGroup1->Item(2)->y());
+    EXPECT_EQ(form_.RadioGroup1->Item(kCacheItem)->text(), QStringLiteral("UT-Cache umbenennen"));
+    EXPECT_LT(form_.RadioGroup1->Item(kRenameItem)->y(),
+              form_.RadioGroup1->Item(kRenumberItem)->y());
+    EXPECT_LT(form_.RadioGroup1->Item(kRenumberItem)->y(),
+              form_.RadioGroup1->Item(kCacheItem)->y());
 }
 
 TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
@@ -143,17 +143,30 @@ TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
         << font.family().toStdString();
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              form_.btnnorm, form_.btnnummerize, form_.btnutchache, form_.cblast, form_.cblast2,
-             form_.RadioGroup1->Item(0), form_.RadioGroup1->Item(1), form_.RadioGroup1->Item(2)}) {
+             form_.RadioGroup1->Item(kRenameItem), form_.RadioGroup1->Item(kRenumberItem),
+             form_.RadioGroup1->Item(kCacheItem)}) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), TextRoom(*button))
             << button->text().toStdString();
     }
+}
+
+// Qt draws its dialogs and boxes in fontconfig's sans-serif; where that
+// falls to a font of fixed pitch (Liberation Mono, when Liberation is the
+// only font), they read like a terminal.
+TEST_F(WindowTest, DialogsAndBoxesDrawInAProportionalFont) {
+    const QFontInfo font(QApplication::font());
+    EXPECT_FALSE(font.fixedPitch()) << font.family().toStdString();
+    EXPECT_FALSE(QFontInfo(form_.odnorm->font()).fixedPitch());
 }
 
 TEST_F(WindowTest, EachItemShowsItsOwnBoxAndTypedTextsStay) {
     const struct {
         int item;
         QGroupBox* box;
-    } modes[] = {{0, form_.grpnorm}, {1, form_.grpnewnumber}, {2, form_.grput}, {0, form_.grpnorm}};
+    } modes[] = {{kRenameItem, form_.grpnorm},
+                 {kRenumberItem, form_.grpnewnumber},
+                 {kCacheItem, form_.grput},
+                 {kRenameItem, form_.grpnorm}};
 
     form_.txtnewpre->setText(QStringLiteral("urlaub"));
     form_.txtnewpre2->setText(QStringLiteral("reise"));
@@ -172,8 +185,8 @@ TEST_F(WindowTest, EachItemShowsItsOwnBoxAndTypedTextsStay) {
 
 TEST_F(WindowTest, ChoosingTheChosenItemAgainRunsNothing) {
     QSignalSpy clicks(form_.RadioGroup1, &RadioGroup::Click);
-    Choose(1);
-    Choose(1);
+    Choose(kRenumberItem);
+    Choose(kRenumberItem);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(VisibleBoxes(), std::vector<QGroupBox*>{form_.grpnewnumber});
 }
@@ -187,13 +200,13 @@ TEST_F(WindowTest, TabGoesThroughTheShownBoxInItsOwnOrder) {
         int item;
         std::vector<QWidget*> afterMemo;
     } modes[] = {
-        {0,
-         {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2, radio.Item(0),
+        {kRenameItem,
+         {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2, radio.Item(kRenameItem),
           form_.Memo1}},
-        {1,
-         {radio.Item(1), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2, form_.cblast,
-          form_.Memo1}},
-        {2, {radio.Item(2), form_.btnutchache, form_.Memo1}},
+        {kRenumberItem,
+         {radio.Item(kRenumberItem), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2,
+          form_.cblast, form_.Memo1}},
+        {kCacheItem, {radio.Item(kCacheItem), form_.btnutchache, form_.Memo1}},
     };
     QApplication::setActiveWindow(&form_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
@@ -232,28 +245,29 @@ TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
         QString typed;
         QString shown;
     } cases[] = {
-        {0, form_.txtnullen, form_.btnnorm, "", "'' ist kein gültiger Integerwert."},
-        {1, form_.txtnullen2, form_.btnnummerize, "4a", "'4a' ist kein gültiger Integerwert."},
+        {kRenameItem, form_.txtnullen, form_.btnnorm, "", "'' ist kein gültiger Integerwert."},
+        {kRenumberItem, form_.txtnullen2, form_.btnnummerize, "4a",
+         "'4a' ist kein gültiger Integerwert."},
     };
-    form_.Memo1->setPlainText(QStringLiteral("vorher"));
+    form_.Memo1->SetText(QStringLiteral("vorher"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         Choose(c.item);
         c.length->setText(c.typed);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{"/nirgends/img1.jpg"});
-        MessageBox::SetNextAnswer(QMessageBox::Ok);
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{"/nirgends/img1.jpg"});
+        services_.boxes.SetNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(c.start, Qt::LeftButton);
 
-        ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-        EXPECT_EQ(MessageBox::ShownBoxes().front().caption, QStringLiteral("Velloran"));
-        EXPECT_EQ(MessageBox::ShownBoxes().front().text, c.shown);
-        EXPECT_EQ(MessageBox::ShownBoxes().front().icon, QMessageBox::Critical);
-        EXPECT_EQ(OpenFileDialog::PendingAnswers(), 1) << "no dialog was opened";
-        EXPECT_EQ(form_.Memo1->toPlainText(), QStringLiteral("vorher"));
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes().front().caption, QStringLiteral("Velloran"));
+        EXPECT_EQ(Boxes().front().text, c.shown);
+        EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
+        EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog was opened";
+        EXPECT_EQ(form_.Memo1->Text(), QStringLiteral("vorher"));
         EXPECT_EQ(VisibleBoxes().size(), 1u);
         EXPECT_EQ(c.length->text(), c.typed);
-        OpenFileDialog::ClearAnswers();
-        MessageBox::ClearShown();
+        services_.dialogs.ClearAnswers();
+        services_.boxes.ClearShown();
     }
 }
 
@@ -265,18 +279,18 @@ TEST_F(WindowTest, CancelledDialogChangesNothing) {
     for (QPushButton* start : {form_.btnnorm, form_.btnnummerize, form_.btnutchache}) {
         SCOPED_TRACE(start->objectName().toStdString());
         Choose(start == form_.btnnorm ? 0 : start == form_.btnnummerize ? 1 : 2);
-        OpenFileDialog::SetNextAnswer(std::nullopt);
+        services_.dialogs.SetNextAnswer(std::nullopt);
         QTest::mouseClick(start, Qt::LeftButton);
-        EXPECT_EQ(OpenFileDialog::PendingAnswers(), 0);
+        EXPECT_EQ(services_.dialogs.PendingAnswers(), 0);
     }
     EXPECT_EQ(folder.Names(), before);
     EXPECT_EQ(folder.Content("cache.ini"),
               "[Cache]\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=a.dat\nende\n");
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(std::filesystem::current_path(), startFolder_);
-    EXPECT_EQ(form_.odnorm->FileName(), "");
-    EXPECT_EQ(form_.odut->FileName(), "cache.ini");
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 }
 
 TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
@@ -284,23 +298,43 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
     folder.AddFile("img1.jpg");
     folder.AddFile("img2.jpg");
     folder.AddFile("notiz.txt");
-    Choose(0);
+    Choose(kRenameItem);
     form_.txtnewpre->setText(QStringLiteral("bild"));
 
-    WhenFileDialogShows([&](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(folder.Path()));
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("\"img2.jpg\" \"img1.jpg\""));
     });
     ClickAndWait(form_.btnnorm);
 
-    EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "notiz.txt"}));
     EXPECT_EQ(folder.Content("bild0001.jpg"), "img1.jpg");
     EXPECT_EQ(folder.Content("bild0002.jpg"), "img2.jpg");
-    EXPECT_EQ(form_.Memo1->toPlainText(),
+    EXPECT_EQ(form_.Memo1->Text(),
               QString::fromStdString(folder / "img2.jpg" + "\n===> bild0002.jpg\n" +
-                                     folder / "img1.jpg" + "\n===> bild0001.jpg\n"));
+                                     folder / "img1.jpg" + "\n===> bild0001.jpg\n" +
+                                     "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
     EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
+}
+
+// The dialog keeps the last chosen path, not a model of the folder: once it
+// has closed, nothing watches the folder, so the renames of the run that
+// follows cost the window nothing.
+TEST_F(WindowTest, ARunChosenInTheRealDialogLeavesNoFolderWatched) {
+    TempFolder folder;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 50; ++i) names.push_back("img" + std::to_string(i) + ".jpg");
+    for (const std::string& name : names) folder.AddFile(name);
+    Choose(kRenameItem);
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
+        TypeAndConfirm(dialog, QStringLiteral("\"img1.jpg\" \"img2.jpg\""));
+    });
+    ClickAndWait(form_.btnnorm);
+
+    EXPECT_EQ(folder.Names().count("img0001.jpg"), 1u);
+    EXPECT_EQ(test::WatchedInodes().count(test::InodeOf(folder.Path())), 0u);
 }
 
 // Each number mode reads its own boxes; the last-number boxes are crosswise
@@ -314,8 +348,9 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
         QPushButton* start;
         std::string newName;
     } modes[] = {
-        {0, form_.txtnewpre, form_.txtnullen, form_.cblast2, form_.btnnorm, "neu022.txt"},
-        {1, form_.txtnewpre2, form_.txtnullen2, form_.cblast, form_.btnnummerize, "neu001.txt"},
+        {kRenameItem, form_.txtnewpre, form_.txtnullen, form_.cblast2, form_.btnnorm, "neu022.txt"},
+        {kRenumberItem, form_.txtnewpre2, form_.txtnullen2, form_.cblast, form_.btnnummerize,
+         "neu001.txt"},
     };
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.item);
@@ -329,51 +364,86 @@ TEST_F(WindowTest, EachNumberModeReadsItsOwnSettings) {
         mode.prefix->setText(QStringLiteral("neu"));
         mode.length->setText(QStringLiteral("3"));
         mode.last->setChecked(true);
-        OpenFileDialog::SetNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
+        services_.dialogs.SetNextAnswer(std::vector<std::string>{folder / "a1b22.txt"});
         ClickAndWait(mode.start);
 
-        EXPECT_TRUE(MessageBox::ShownBoxes().empty());
+        EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(folder.Names(), std::set<std::string>{mode.newName});
-        EXPECT_TRUE(form_.Memo1->toPlainText().endsWith(
-            QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName + "\n")));
+        EXPECT_TRUE(form_.Memo1->Text().endsWith(
+            QString::fromStdString(folder / "a1b22.txt\n===> " + mode.newName +
+                                   "\nFertig: 1 Datei umbenannt, 0 nicht umbenannt.\n")));
     }
 }
 
 TEST_F(WindowTest, TypedMissingIndexEndsInTheOpenError) {
     TempFolder folder;
-    Choose(2);
-    WhenFileDialogShows([&](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(folder.Path()));
+    Choose(kCacheItem);
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
         TypeAndConfirm(dialog, QStringLiteral("cache.ini"));
     });
-    MessageBox::SetNextAnswer(QMessageBox::Ok);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
     ClickAndWait(form_.btnutchache);
 
-    EXPECT_EQ(form_.odut->FileName(), folder / "cache.ini");
-    ASSERT_EQ(MessageBox::ShownBoxes().size(), 1u);
-    EXPECT_EQ(
-        MessageBox::ShownBoxes().front().text,
-        QString::fromStdString("Datei " + folder / "cache.ini" + " kann nicht geöffnet werden."));
-    EXPECT_EQ(MessageBox::ShownBoxes().front().icon, QMessageBox::Critical);
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), folder / "cache.ini");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text, QString::fromStdString("Datei " + folder / "cache.ini" +
+                                                           " kann nicht geöffnet werden."));
+    EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
     EXPECT_TRUE(folder.Names().empty());
-    EXPECT_EQ(form_.Memo1->toPlainText(), QString());
+    EXPECT_EQ(form_.Memo1->Text(), QString());
+}
+
+// "\xFF" is no UTF-8: the dialog shows it as the replacement character and
+// lists the two files below as one row, whose path names the second one.
+// Choosing that row must not go on as if the user had seen that file.
+TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
+    TempFolder folder;
+    AddNamesThatReadAlike(folder);
+    Choose(kRenameItem);
+    services_.boxes.SetNextAnswer(QMessageBox::Ok);
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder.Path());
+        // The test tool types only plain ASCII keys: the name goes in whole.
+        QApplication::setActiveWindow(&dialog);
+        QLineEdit& edit = FileNameEdit(dialog);
+        edit.setFocus();
+        edit.setText(QString::fromUtf8(test::kReplacementName.c_str()));
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    ClickAndWait(form_.btnnorm);
+
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text.toStdString(),
+              "Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + test::kReplacementName +
+                  "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
+                  "gültiges UTF-8 ist. Es wurde nichts umbenannt.");
+    EXPECT_EQ(folder.Names(),
+              (std::set<std::string>{test::kUndecodableName, test::kReplacementName}));
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "") << "the choice was not taken";
+
+    // Without the twin, the name is what it reads.
+    TempFolder alone;
+    alone.AddFile(test::kReplacementName);
+    services_.dialogs.SetNextAnswer(std::vector<std::string>{alone / test::kReplacementName});
+    ClickAndWait(form_.btnnorm);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / test::kReplacementName);
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
-    QFileDialog& dialog = form_.odut->Dialog();
+    const OpenFileDialog& dialog = *form_.odut;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
-    EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
-    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(form_.odut->FileName(), "cache.ini");
+    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
+    EXPECT_FALSE(dialog.DialogSettings().severalFiles) << "one name, which need not exist";
+    EXPECT_FALSE(dialog.DialogSettings().resizable);
+    EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 
-    QFileDialog& several = form_.odnorm->Dialog();
-    EXPECT_EQ(several.fileMode(), QFileDialog::ExistingFiles);
-    EXPECT_TRUE(several.nameFilters().isEmpty() ||
-                several.nameFilters() == QStringList{QFileDialog::tr("All Files (*)")});
-    EXPECT_TRUE(several.testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(form_.odnorm->FileName(), "");
+    const OpenFileDialog& several = *form_.odnorm;
+    EXPECT_TRUE(several.DialogSettings().severalFiles);
+    EXPECT_TRUE(several.DialogSettings().resizable);
+    EXPECT_EQ(several.NameFilters(), QStringList{QStringLiteral("Alle Dateien (*)")});
+    EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
 }
 
 }  // namespace

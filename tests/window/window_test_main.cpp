@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "window/application_setup.h"
-#include "window/error_box.h"
 
 // The window tests need a QApplication; without a display they run on Qt's
 // offscreen platform.
@@ -12,6 +11,5 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
-    velloran::MessageBox::SetRecording(true);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/os/folder_separator.h"
+#include "core/os/index_encoding.h"
 #include "core/text/index_lines.h"
 #include "core/text/path.h"
 
@@ -240,7 +241,8 @@ private:
             if (line.fate == UndoLine::Fate::Back || walk == nullptr) continue;
             std::string_view text = journal_.removed[l].bytes;
             while (!text.empty() && IsLineBreak(text.back())) text.remove_suffix(1);
-            const std::string cached = CachedFileName(CutIndexEntry(text).cacheKey);
+            const std::string cached =
+                CachedFileName(os::NameFromIndex(CutIndexEntry(text).cacheKey));
             if (walk->mentioned.count(cached) == 0) continue;
             const auto bearer = walk->bearer.find(cached);
             if (!walk->located || bearer == walk->bearer.end()) {

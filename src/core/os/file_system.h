@@ -18,15 +18,19 @@ namespace velloran {
 using SystemError = int;
 inline constexpr SystemError kNoError = 0;
 
+// How the system answered one way of renaming.
 enum class RenameStatus {
-    Done,                  // the file bears the new name now
-    Refused,               // the name is taken, the file is gone, or the name is not allowed
-    NoReplaceUnsupported,  // the file system cannot rename without replacing; nothing changed
+    Done,     // the file bears the new name now (Link: bears both names)
+    Refused,  // the name is taken, the file is gone, the name is not allowed...
+    // The file system does not offer this way; nothing changed. From the
+    // no-replace rename this answer may also stand for a name that the file
+    // system forbids: Linux says EINVAL to both.
+    Unsupported,
 };
 
 struct RenameAnswer {
     RenameStatus status = RenameStatus::Refused;
-    SystemError error = kNoError;  // why it was refused
+    SystemError error = kNoError;  // why it was refused or is unsupported
 };
 
 // What a folder or file is, whatever path leads to it: its volume and its
@@ -39,25 +43,58 @@ struct EntryIdentity {
     auto operator<=>(const EntryIdentity&) const = default;
 };
 
+// Which file a name leads to, as far as the file system tells, and
+// whether it is an empty regular file (a claim of a name is one).
+struct FileIdentity : EntryIdentity {
+    bool emptyFile = false;
+
+    bool SameFileAs(const FileIdentity& other) const {
+        return volume == other.volume && file == other.file;
+    }
+};
+
+// Whether a folder's file system offers a way of renaming, as far as the
+// renames of a run have found out.
+enum class Offered : std::uint8_t { Unknown, Yes, No };
+
+struct RenameWays {
+    Offered noReplace = Offered::Unknown;  // the no-replace rename
+    Offered links = Offered::Unknown;      // hard links
+};
+
 // What bears a name in a folder, links not followed.
 enum class EntryKind : std::uint8_t { File, Folder, Link, Other };
 
 // A folder held open for the renames of a run: names are resolved in it
 // without walking its path again, so a run is not misled when a parent
-// folder is renamed meanwhile. Every name is a bare name of this folder.
+// folder is renamed meanwhile. Every name is a bare name of this folder; a
+// name that is not bare (empty, ".", "..", holding a separator or a zero
+// byte) is refused by every call. How the calls below make up a rename that
+// never replaces anything is RenameWithoutReplacing's business
+// (core/run/no_replace_rename.h).
 class FolderHandle {
 public:
     virtual ~FolderHandle() = default;
 
-    // Gives the file `from` the name `to`, never replacing a file, folder
-    // or link of that name, not even under a race. A name that is not bare
-    // (empty, ".", "..", holding a separator or a zero byte) is refused.
+    // Gives the file `from` the name `to` with the system's rename that
+    // never replaces a file, folder or link, not even under a race.
     virtual RenameAnswer Rename(std::string_view from, std::string_view to) = 0;
-    // A second name for the file `from`; fails when `to` exists. kNoError
-    // when done.
-    virtual SystemError Link(std::string_view from, std::string_view to) = 0;
+    // A second name `to` for the file `from`; refused when `to` exists.
+    virtual RenameAnswer Link(std::string_view from, std::string_view to) = 0;
+    // Takes the name `to` with a new empty file, created only if nothing
+    // bears the name (letter case aside, where the file system ignores it),
+    // and tells that file's identity.
+    virtual RenameAnswer Claim(std::string_view to, FileIdentity& claim) = 0;
+    // Renames `from` to `to`, replacing what bears `to`: only ever called
+    // on a name this program claimed and found unchanged. kNoError when done.
+    virtual SystemError RenameOverClaim(std::string_view from, std::string_view to) = 0;
     // Removes the name (a file's, not a folder's); kNoError when done.
     virtual SystemError Remove(std::string_view name) = 0;
+    // The identity of what bears the name (a link itself, not where it
+    // leads); false when nothing does. Some file systems number each name
+    // on its own (FUSE ones without inode numbers): there, two names of one
+    // file show two numbers.
+    virtual bool Identify(std::string_view name, FileIdentity& identity) = 0;
     // True when a regular file bears the name (links followed): a folder,
     // anything else or nothing gives false.
     virtual bool HoldsFile(std::string_view name) = 0;
@@ -66,6 +103,8 @@ public:
     // asking HoldsFile for each of many names. False when the folder cannot
     // be read.
     bool ListFiles(const std::function<void(std::string_view)>& visit);
+    // Identify's answer as a value: nullopt when nothing bears the name.
+    std::optional<EntryIdentity> IdentityOf(std::string_view name);
 
     // What the folder is, whatever path led to it; nullopt when the system
     // does not say.
@@ -76,14 +115,15 @@ public:
     // What bears the bare name, matched as the file system matches names;
     // nullopt when nothing does, or the name is not bare.
     virtual std::optional<EntryKind> KindOf(std::string_view name) = 0;
-    // What the entry of the bare name is (links not followed); nullopt when
-    // nothing bears the name or the system does not say.
-    virtual std::optional<EntryIdentity> IdentityOf(std::string_view name) = 0;
     // Whether the folder's file system matches names regardless of letter
     // case (always on Windows; on Linux FAT, exFAT, a case-folded folder).
     // When it cannot be told, false: the plan then only misses a conflict
     // that the no-replace rename refuses at its turn.
     virtual bool IgnoresCase() = 0;
+
+    // What the renames in this folder have found out about its file system,
+    // so that a run asks for a missing way once, not for every file.
+    RenameWays learned;
 };
 
 // What an index file was when it was read. A rewrite does not replace a

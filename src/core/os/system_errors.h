@@ -14,15 +14,16 @@ namespace velloran::os {
 SystemError NoSuchFileError();
 // The code of a name that a file, folder or link bears already (EEXIST).
 SystemError NameTakenError();
-// Whether the code says that the name is taken (on Windows also
-// ERROR_FILE_EXISTS; on Linux ENOTEMPTY for a folder's name).
-bool IsNameTaken(SystemError error);
 // The code of a name the file system does not allow (EINVAL; on Windows
 // ERROR_INVALID_NAME).
 SystemError InvalidNameError();
+// Whether the code says that the name is taken: EEXIST, also a folder of
+// that name that is not empty; on Windows both codes of an existing file.
+bool IsNameTaken(SystemError error);
 
 // Why a call failed, in a few German words for the user ("der Name ist
-// belegt"); the system's own text for codes without words of ours.
+// belegt"); the system's own text, with its number, for codes without
+// words of ours.
 std::string ReasonText(SystemError error);
 
 }  // namespace velloran::os

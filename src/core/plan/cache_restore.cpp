@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/os/index_encoding.h"
 #include "core/text/index_lines.h"
 #include "core/text/path.h"
 
@@ -20,9 +21,9 @@ bool IsBare(std::string_view text) {
 // name names no file of the cache.
 PlannedRename EntryOf(const std::string& folder, std::string_view line) {
     const IndexEntry entry = CutIndexEntry(line);
-    std::string cachedPath = folder + CachedFileName(entry.cacheKey);
-    PlannedRename planned{std::move(cachedPath), std::string(entry.restoredName)};
-    if (!IsBare(entry.cacheKey)) planned.verdict = PlanVerdict::NotFound;
+    const std::string cacheKey = os::NameFromIndex(entry.cacheKey);
+    PlannedRename planned{folder + CachedFileName(cacheKey), os::NameFromIndex(entry.restoredName)};
+    if (!IsBare(cacheKey)) planned.verdict = PlanVerdict::NotFound;
     return planned;
 }
 

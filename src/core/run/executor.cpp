@@ -4,10 +4,12 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "core/os/folder_separator.h"
 #include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
+#include "core/text/letter_case.h"
 
 namespace velloran {
 
@@ -56,19 +58,23 @@ public:
     RunResult Run() {
         Prepare();
         for (std::size_t next = 0; !cancelled_;) {
+            const std::size_t groupStart = next;
             next = GatherGroup(next);
             if (units_.empty() || CancelRequested()) break;
-            const std::size_t groupStart = announced_;
+            const std::size_t firstStep = announced_;
             if (!AnnounceGroup()) break;
             std::size_t unit = 0;
             while (unit < units_.size() && !groupBroken_) {
-                unitEnd_ = groupStart + units_[unit].firstStep + units_[unit].stepCount;
+                unitEnd_ = firstStep + units_[unit].firstStep + units_[unit].stepCount;
                 CarryOut(units_[unit++]);
             }
             GiveUpAnnounced();
             if (groupBroken_) {
+                // Every entry before the group is settled; those of the
+                // group that were given up are gathered again from its start.
                 ReleaseUnits(unit);
-                next = 0;
+                next = groupStart;
+                while (next < order_.size() && state_[order_[next]] == State::Done) ++next;
             }
         }
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -120,6 +126,7 @@ private:
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
         freeParking_.assign(folders_.size(), std::nullopt);
+        ignoresCase_.assign(folders_.size(), std::nullopt);
         OrderEntries();
         // A name already as asked is so only for a file (or folder, or
         // link) that is still there.
@@ -208,14 +215,78 @@ private:
             PlanCycle(chain.begin() + static_cast<std::ptrdiff_t>(cycleStart), chain.end());
             end = cycleStart;
         }
-        if (end == 0) return;
-        Unit unit{false, members_.size(), end, steps_.size(), end};
+        // The chain's renames from its far end; a member that only changes
+        // its name's letter case where case does not count goes through a
+        // temporary name, as a cycle of one, between the chain's others.
+        Unit unit{false, members_.size(), 0, steps_.size(), 0};
         for (std::size_t k = end; k > 0; --k) {
             const std::size_t i = chain[k - 1];
+            if (ChangesOnlyLetterCase(i)) {
+                if (unit.memberCount > 0) units_.push_back(unit);
+                const auto member = chain.begin() + static_cast<std::ptrdiff_t>(k - 1);
+                PlanCycle(member, member + 1);
+                unit = {false, members_.size(), 0, steps_.size(), 0};
+                continue;
+            }
             members_.push_back(i);
             steps_.push_back({plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt});
+            ++unit.memberCount;
+            ++unit.stepCount;
         }
-        units_.push_back(unit);
+        if (unit.memberCount > 0) units_.push_back(unit);
+    }
+
+    // Whether entry i's new name is its present one in other letters, in a
+    // folder whose file system does not tell them apart: no single rename
+    // gives it, as the name counts as taken by the file itself.
+    bool ChangesOnlyLetterCase(std::size_t i) {
+        const std::string_view name = NameOf(i);
+        const std::string_view newName = entries_[i].newName;
+        if (name == newName || !SameNameAnyCase(name, newName)) return false;
+        const std::uint32_t folder = plan_.FolderOf(i);
+        if (folders_[folder] == nullptr) return false;
+        if (!ignoresCase_[folder]) ignoresCase_[folder] = folders_[folder]->IgnoresCase();
+        return *ignoresCase_[folder];
+    }
+
+    // Whether the name that the system found taken may be the file's own in
+    // other letters, though the file system was not known to ignore letter
+    // case, or folds more letters than SameNameAnyCase knows. Then the file
+    // goes through a temporary name after all: once it has left, the name is
+    // free if it was its own, and taken still if it was another file's,
+    // which the no-replace rename then refuses.
+    bool MayBeItsOwnName(std::size_t i) {
+        FolderHandle* folder = folders_[plan_.FolderOf(i)].get();
+        if (folder == nullptr) return false;
+        FileIdentity file;
+        FileIdentity holder;
+        if (folder->Identify(NameOf(i), file) && folder->Identify(entries_[i].newName, holder) &&
+            file.SameFileAs(holder)) {
+            return true;
+        }
+        // A FUSE file system may number each name on its own, so one file
+        // shows two numbers. A name that no entry bears byte for byte and
+        // that is taken all the same is another spelling of some entry's.
+        const Listing& listing = ListingOf(plan_.FolderOf(i));
+        return listing.read && !listing.names.contains(std::string(entries_[i].newName));
+    }
+
+    // The names of a folder's files, read once when first needed and kept
+    // up with the run's own renames.
+    struct Listing {
+        bool read = false;  // false: the folder could not be listed
+        std::unordered_set<std::string> names;
+    };
+
+    const Listing& ListingOf(std::uint32_t folder) {
+        if (listings_.size() < folders_.size()) listings_.resize(folders_.size());
+        std::unique_ptr<Listing>& listing = listings_[folder];
+        if (!listing) {
+            listing = std::make_unique<Listing>();
+            listing->read = folders_[folder]->ListFiles(
+                [&](std::string_view name) { listing->names.emplace(name); });
+        }
+        return *listing;
     }
 
     // Each member's new name is the next member's present name, the last
@@ -271,17 +342,50 @@ private:
         return std::nullopt;
     }
 
-    void CarryOut(const Unit& unit) {
+    // By value: a detour adds units.
+    void CarryOut(Unit unit) {
         if (!unit.cycle) {
             for (std::size_t k = 0; k < unit.memberCount; ++k) {
                 if (CancelRequested()) return;
+                const std::size_t i = members_[unit.firstMember + k];
                 const SystemError error = DoNext(steps_[unit.firstStep + k]);
-                Settle(members_[unit.firstMember + k],
-                       error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed, error);
+                if (os::IsNameTaken(error) && MayBeItsOwnName(i)) {
+                    DetourThroughATemporaryName(unit, k, error);
+                    return;
+                }
+                Settle(i, error == kNoError ? RenameOutcome::Renamed : RenameOutcome::Failed,
+                       error);
             }
             return;
         }
         if (!CancelRequested()) CarryOutCycle(unit);
+    }
+
+    // Member k of the chain found its new name taken, perhaps by itself: it
+    // goes again as a cycle of one, announced anew. The chain's members after
+    // it, and the group's later units, are gathered again.
+    void DetourThroughATemporaryName(const Unit& chain, std::size_t k, SystemError error) {
+        for (std::size_t later = k + 1; later < chain.memberCount; ++later) {
+            state_[members_[chain.firstMember + later]] = State::Pending;
+        }
+        groupBroken_ = true;
+        const std::size_t i = members_[chain.firstMember + k];
+        const std::optional<std::string_view> parking = FreeParkingName(plan_.FolderOf(i));
+        if (!parking) {
+            Settle(i, RenameOutcome::Failed, error);
+            return;
+        }
+        Unit detour{true, members_.size(), 1, steps_.size(), 0};
+        members_.push_back(i);
+        AddCycleSteps(detour, *parking, steps_);
+        detour.stepCount = steps_.size() - detour.firstStep;
+        const std::vector<RenameStep> anew(
+            steps_.begin() + static_cast<std::ptrdiff_t>(detour.firstStep), steps_.end());
+        if (!Announce(anew)) {
+            Settle(i, RenameOutcome::Failed, error);
+            return;
+        }
+        CarryOutCycle(detour);
     }
 
     // A failure undoes what was done; a file that another program keeps from
@@ -400,6 +504,10 @@ private:
                                       : RenameWithoutReplacing(*folder, step.from, step.to);
         if (error == kNoError) {
             observer_.Moved(plan_.Folder(step.folder), step.from, step.to);
+            if (step.folder < listings_.size() && listings_[step.folder]) {
+                listings_[step.folder]->names.erase(std::string(step.from));
+                listings_[step.folder]->names.emplace(step.to);
+            }
         } else {
             observer_.NotDone(number, 1, error);
         }
@@ -445,6 +553,8 @@ private:
     std::vector<State> state_;
     std::vector<std::size_t> order_;                      // the entries in the order of the run
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
+    std::vector<std::optional<bool>> ignoresCase_;        // by folder, once asked
+    std::vector<std::unique_ptr<Listing>> listings_;      // by folder, once needed
     // By folder: a temporary name known to be free, a view into parkingNames_.
     std::vector<std::optional<std::string_view>> freeParking_;
     std::deque<std::string> parkingNames_;

@@ -44,10 +44,7 @@ void ReportCacheEntry(const DecidedPlan& plan, std::size_t i, const RunResult& r
                       const std::string& stranded, Log& log) {
     const PlannedRename& entry = plan[i];
     const RenameOutcome outcome = result.outcomes[i].kind;
-    // A key listed twice names one file: once an earlier entry restored it,
-    // the cache holds no file under the key any more.
-    if (entry.verdict == PlanVerdict::NotFound ||
-        (entry.refusal == Refusal::ChosenTwice && KeyNoLongerBorne(plan, result, i))) {
+    if (ReportedNotFound(plan, result, i)) {
         log.AddLogLine(entry.oldPath + std::string(kNotFound));
         return;
     }
@@ -60,6 +57,14 @@ void ReportCacheEntry(const DecidedPlan& plan, std::size_t i, const RunResult& r
 }
 
 }  // namespace
+
+// A key listed twice names one file: once an earlier entry restored it, the
+// cache holds no file under the key any more.
+bool ReportedNotFound(const DecidedPlan& plan, const RunResult& result, std::size_t entry) {
+    return plan[entry].verdict == PlanVerdict::NotFound ||
+           (plan.Kind() == PlanKind::CacheRestore && plan[entry].refusal == Refusal::ChosenTwice &&
+            KeyNoLongerBorne(plan, result, entry));
+}
 
 void ReportRenamed(Log& log, const std::string& path, const std::string& newName) {
     log.AddLogLine(path);

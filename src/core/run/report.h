@@ -22,6 +22,10 @@ void ReportRenamed(Log& log, const std::string& path, const std::string& newName
 // name it was offered.
 void ReportNotRenamed(Log& log, const std::string& path, const std::string& newName);
 
+// Whether the cache's log says " Not found" for the entry: no cached file
+// bore its key, or an earlier entry of the same key restored that file.
+bool ReportedNotFound(const DecidedPlan& plan, const RunResult& result, std::size_t entry);
+
 // The lines of the entries [begin, end), in plan order. The number modes
 // write each file's path, then "===> " and the name it bears, or
 // "couldnt be renamed to" and the name it was offered; a name without a

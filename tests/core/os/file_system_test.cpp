@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "core/os/regional_settings.h"
+#include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 #include "core/text/path.h"
+#include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
+#include "support/vector_log.h"
 
 namespace velloran {
 namespace {
 
 using os::DecimalSeparator;
+using os::ThousandsSeparator;
 using test::OnLinux;
 using test::TempFolder;
 using Names = std::set<std::string>;
@@ -240,13 +244,28 @@ TEST(RenameOnDisk, RefusesAPathWhoseNameTheSystemReadsAsAFolder) {
 
 TEST(RenameOnDisk, KeepsTheBytesOfAName) {
     TempFolder folder;
-    // Linux: any bytes but "/"; Windows: the letters of the 8-bit code page.
-    const std::string odd = OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC4rger \xFC\xDF 1";
-    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xD6l \xE9t\xE9 0001";
+    // Linux: any bytes but "/"; Windows: any name, in WTF-8.
+    const std::string odd =
+        OnLinux() ? "bad\xFF\xFE utf8 \\ name 1" : "\xC3\x84rger \xC3\xBC\xC3\x9F 1";
+    const std::string renamed = OnLinux() ? "\xC3\x28 0001" : "\xC3\x96l \xD0\x96 0001";
     folder.AddFile(odd);
     EXPECT_TRUE(RenameOnDisk(folder / odd, renamed));
     EXPECT_EQ(folder.Names(), Names{renamed});
     EXPECT_EQ(folder.Content(renamed), odd);
+}
+
+// A Windows name may hold a surrogate that pairs with no other; WTF-8 keeps
+// it, so such a file is renamed like any other.
+TEST(RenameOnDisk, KeepsASurrogateThatPairsWithNoOther) {
+    VELLORAN_WINDOWS_ONLY("UTF-16 names");
+    if (test::UnderWine()) {
+        GTEST_SKIP() << "Wine cannot store such a name on a Linux disk (ERROR_FILE_NOT_FOUND)";
+    }
+    TempFolder folder;
+    const std::string lone = "a\xED\xA0\x80 1";  // U+D800
+    folder.AddFile(lone);
+    EXPECT_TRUE(RenameOnDisk(folder / lone, "a\xED\xB0\x80 0001"));
+    EXPECT_EQ(folder.Names(), Names{"a\xED\xB0\x80 0001"});
 }
 
 TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
@@ -258,28 +277,57 @@ TEST(RenameOnDisk, ANameThatDiffersOnlyInCaseFromAnotherFilesIsTaken) {
     EXPECT_EQ(folder.Names(), (Names{"a1.txt", "b0001.txt"}));
 }
 
-TEST(RenameOnDisk, ChangesTheLetterCaseOfTheFilesOwnName) {
-    VELLORAN_WINDOWS_ONLY("a file system that ignores letter case");
-    if (test::UnderWine()) {
-        GTEST_SKIP() << "not meaningful under Wine: it reports success but keeps the old case";
-    }
+// A change of letter case alone: on Windows (and under Wine) the system's
+// move reports success and may keep the old letters, so the run takes the
+// file through a temporary name; elsewhere it is a plain rename.
+TEST(RenameByNumber, ChangesTheLetterCaseOfTheFilesOwnName) {
     TempFolder folder;
-    folder.AddFile("img0001.jpg");
-    EXPECT_TRUE(RenameOnDisk(folder / "img0001.jpg", "IMG0001.JPG"));
-    EXPECT_EQ(folder.Names(), Names{"IMG0001.JPG"});
+    folder.AddFile("IMG1.jpg");
+    test::VectorLog log;
+    test::RenameByNumber({folder / "IMG1.jpg"}, "img", 1, false, log);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{folder / "IMG1.jpg", "===> img1.jpg"}));
+    EXPECT_EQ(folder.Names(), Names{"img1.jpg"});
+    EXPECT_EQ(folder.Content("img1.jpg"), "IMG1.jpg");
 }
 
-TEST(DecimalSeparator, FollowsTheNumericLocale) {
+// FAT, exFAT and NTFS allow 255 characters, which UTF-8 may write in more
+// than 255 bytes: how long a name may be is the file system's to say. Linux
+// disks allow 255 bytes.
+TEST(RenameOnDisk, ANameLongerThan255BytesIsTheFileSystemsToRefuse) {
+    VELLORAN_LINUX_ONLY("a file system that counts bytes");
+    TempFolder folder;
+    folder.AddFile("a1");
+    std::string longName;
+    for (int i = 0; i < 128; ++i) longName += "\xC3\xA4";  // "ä"
+    longName += "0001";
+    ASSERT_EQ(longName.size(), 260u);
+    const auto handle = Open(folder.Path());
+    EXPECT_EQ(os::ReasonText(RenameWithoutReplacing(*handle, "a1", longName)),
+              "der Name ist zu lang");
+    EXPECT_EQ(folder.Names(), Names{"a1"});
+}
+
+// Both separators follow the numeric locale. The C locale groups no digits;
+// the window's German texts then group with ".".
+TEST(RegionalSettings, SeparatorsFollowTheNumericLocale) {
     VELLORAN_LINUX_ONLY("the C library's numeric locale");
+    const struct {
+        const char* locale;
+        const char* decimal;
+        const char* thousands;
+    } locales[] = {{"C", ".", "."}, {"de_DE.UTF-8", ",", "."}, {"en_US.UTF-8", ".", ","}};
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(DecimalSeparator(), ".");
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    if (german) {
-        EXPECT_EQ(DecimalSeparator(), ",");
+    std::string missing;
+    for (const auto& l : locales) {
+        if (std::setlocale(LC_NUMERIC, l.locale) == nullptr) {
+            missing += std::string(" ") + l.locale;
+            continue;
+        }
+        EXPECT_EQ(DecimalSeparator(), l.decimal) << l.locale;
+        EXPECT_EQ(ThousandsSeparator(), l.thousands) << l.locale;
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!german) GTEST_SKIP() << "no German locale installed";
+    if (!missing.empty()) GTEST_SKIP() << "not installed:" << missing;
 }
 
 }  // namespace

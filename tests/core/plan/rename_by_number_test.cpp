@@ -138,9 +138,10 @@ TEST_F(RenameByNumberTest, APrefixWithASeparatorCannotMoveTheFile) {
 }
 
 // Names pass as the bytes they are: on Linux any bytes but "/" (here not
-// UTF-8, with a backslash), on Windows the letters of the 8-bit code page.
+// UTF-8, with a backslash), on Windows any name in WTF-8.
 TEST_F(RenameByNumberTest, AnyBytesInANameRoundTrip) {
-    const std::string stem = test::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC4rger \xFC\xDF ";
+    const std::string stem =
+        test::OnLinux() ? "\xFF\xFEnot utf-eight \\ " : "\xC3\x84rger \xD0\x96 ";
     folder_.AddFile(stem + "12.bin");
     EXPECT_EQ(Run({stem + "12.bin"}),
               (Lines{folder_ / stem + "12.bin", "===> " + stem + "0012.bin"}));

@@ -55,8 +55,9 @@ DecidedPlan PlanOn(FakeFileSystem& disk, const Pairs& pairs) {
 std::vector<Decided> Decide(FakeFileSystem& disk, const Pairs& pairs) {
     std::vector<Decided> decided;
     const DecidedPlan plan = PlanOn(disk, pairs);
-    for (const PlannedRename& entry : plan.Entries())
+    for (const PlannedRename& entry : plan.Entries()) {
         decided.push_back({entry.verdict, entry.refusal});
+    }
     return decided;
 }
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/os/system_errors.h"
-#include "core/run/no_replace_rename.h"
 #include "support/fake_file_system.h"
 #include "support/temp_folder.h"
 
@@ -199,8 +199,30 @@ public:
     void Moved(std::string_view, std::string_view from, std::string_view to) override {
         done.push_back(std::string(from) + ">" + std::string(to));
     }
+    // The renames announced and not given up, in their order.
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> kept;
+        for (const Step& step : steps) {
+            if (!step.notDone) kept.push_back(step.from + ">" + step.to);
+        }
+        return kept;
+    }
+    // Checks at each rename on the disk that it was announced and not given
+    // up, and that it is the next such one.
+    void Watch(FakeFileSystem& disk) {
+        disk.afterRename = [this](int) { CheckNextIsAnnounced(); };
+        disk.afterRenameOverClaim = [this](const std::string&) { CheckNextIsAnnounced(); };
+    }
     std::vector<Step> steps;
     std::vector<std::string> done;
+    std::vector<std::string> announcedWhenDone;
+
+private:
+    void CheckNextIsAnnounced() {
+        const std::vector<std::string> kept = Kept();
+        ASSERT_GT(kept.size(), announcedWhenDone.size());
+        announcedWhenDone.push_back(kept[announcedWhenDone.size()]);
+    }
 };
 
 // Every rename is announced before it is done, and the renames done are
@@ -214,16 +236,7 @@ TEST(CarryOutPlan, DoesWhatItAnnouncedInTheOrderAnnounced) {
     disk.AddFile(".velloran-cycle-1.tmp", "left behind");
     disk.FailRename(5);  // in the cycle a, b, c: parking a, c -> a, then b -> c fails
     AnnouncementRecorder recorder;
-    std::vector<std::string> announcedWhenDone;
-    disk.afterRename = [&](int) {
-        // The rename just done is the next announced one not given up.
-        std::vector<std::string> announced;
-        for (const auto& step : recorder.steps) {
-            if (!step.notDone) announced.push_back(step.from + ">" + step.to);
-        }
-        ASSERT_GT(announced.size(), announcedWhenDone.size());
-        announcedWhenDone.push_back(announced[announcedWhenDone.size()]);
-    };
+    recorder.Watch(disk);
     const RunResult result = CarryOutPlan(PlanOf(disk, {{"p1", "p2"},
                                                         {"p2", "p3"},
                                                         {"a", "b"},
@@ -235,7 +248,7 @@ TEST(CarryOutPlan, DoesWhatItAnnouncedInTheOrderAnnounced) {
 
     EXPECT_EQ(KindsOf(result),
               (Outcomes{kRenamed, kRenamed, kFailed, kFailed, kFailed, kRenamed, kRenamed}));
-    EXPECT_EQ(announcedWhenDone, recorder.done);
+    EXPECT_EQ(recorder.announcedWhenDone, recorder.done);
     EXPECT_EQ(recorder.done,
               (std::vector<std::string>{"p2>p3", "p1>p2", "a>.velloran-cycle-2.tmp", "c>a", "a>c",
                                         ".velloran-cycle-2.tmp>a", "x1>.velloran-cycle-2.tmp",
@@ -246,20 +259,86 @@ TEST(CarryOutPlan, DoesWhatItAnnouncedInTheOrderAnnounced) {
     }
 }
 
-// Where the file system cannot rename without replacing, a file gets its new
-// name as a link that fails on any name taken, and only then loses its old one.
-TEST(RenameWithoutReplacing, FallsBackOnALinkThatNeverReplaces) {
+// FAT as the kernel has it (one number per file), in a folder that cannot be
+// listed too, as FUSE has it (one number per name), and one that hides its
+// rule: all ignore letter case.
+std::vector<std::pair<std::string, std::function<void(FakeFileSystem&)>>> CaseBlindDisks() {
+    return {{"FAT", [](FakeFileSystem& disk) { disk.IgnoreLetterCase(); }},
+            {"FAT, not listed",
+             [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.RefuseListing();
+             }},
+            {"FAT through FUSE",
+             [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.NumberNamesApart();
+                 disk.RefuseNoReplace();
+                 disk.RefuseLinks();
+             }},
+            {"a rule not told", [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.HideCaseRule();
+             }}};
+}
+
+// Where letter case does not count, a file's own name in other letters is
+// taken to every single rename; the file goes through a temporary name, and
+// both of its renames are announced before they happen, as every other.
+TEST(CarryOutPlan, ChangesOnlyTheLetterCaseThroughATemporaryName) {
+    for (const auto& [kind, make] : CaseBlindDisks()) {
+        SCOPED_TRACE(kind);
+        FakeFileSystem disk;
+        make(disk);
+        for (const char* name : {"IMG1.jpg", "p1", "p2"}) disk.AddFile(name);
+        AnnouncementRecorder recorder;
+        recorder.Watch(disk);
+        const RunResult result = CarryOutPlan(
+            PlanOf(disk, {{"IMG1.jpg", "img1.jpg"}, {"p1", "p2"}, {"p2", "p3"}}), disk, recorder);
+        EXPECT_EQ(KindsOf(result), (Outcomes{kRenamed, kRenamed, kRenamed}));
+        EXPECT_EQ(disk.Names(), (Names{"img1.jpg", "p2", "p3"}));
+        EXPECT_EQ(disk.Content("img1.jpg"), "IMG1.jpg");
+        EXPECT_EQ(recorder.done,
+                  (std::vector<std::string>{"IMG1.jpg>.velloran-cycle-1.tmp",
+                                            ".velloran-cycle-1.tmp>img1.jpg", "p2>p3", "p1>p2"}));
+        EXPECT_EQ(recorder.announcedWhenDone, recorder.done);
+        EXPECT_EQ(recorder.Kept(), recorder.done);
+    }
+}
+
+// A name taken but for case by another file stays taken: the detour comes
+// back, and both files keep their names and contents. The plan refuses such
+// a name when it sees it; here another program takes it after the plan.
+TEST(CarryOutPlan, ANameTakenButForCaseByAnotherFileIsRefused) {
+    for (const auto& [kind, make] : CaseBlindDisks()) {
+        SCOPED_TRACE(kind);
+        FakeFileSystem disk;
+        make(disk);
+        disk.AddFile("a.jpg");
+        const DecidedPlan plan = PlanOf(disk, {{"a.jpg", "IMG1.jpg"}});
+        disk.AddFile("img1.jpg");  // by another program, after the plan
+        const RunResult result = CarryOutPlan(plan, disk, NoObserver());
+        EXPECT_EQ(KindsOf(result), Outcomes{kFailed});
+        EXPECT_TRUE(os::IsNameTaken(result.outcomes[0].error));
+        EXPECT_EQ(disk.Names(), (Names{"a.jpg", "img1.jpg"}));
+        EXPECT_EQ(disk.Content("a.jpg"), "a.jpg");
+        EXPECT_EQ(disk.Content("img1.jpg"), "img1.jpg");
+    }
+}
+
+// A temporary name that fails for another reason than being taken would
+// fail the same way under any other: the cycle gives up at once.
+TEST(CarryOutPlan, ACycleStopsLookingForATemporaryNameAtTheFirstOtherFailure) {
     FakeFileSystem disk;
-    disk.RefuseNoReplace();
-    disk.AddFile("a1");
-    disk.AddFile("b2");
-    disk.AddFile("taken", "keep me");
-    const auto folder = disk.OpenFolder(disk.Root());
-    EXPECT_EQ(RenameWithoutReplacing(*folder, "a1", "a0001"), kNoError);
-    EXPECT_NE(RenameWithoutReplacing(*folder, "b2", "taken"), kNoError);
-    EXPECT_EQ(disk.Names(), (Names{"a0001", "b2", "taken"}));
-    EXPECT_EQ(disk.Content("a0001"), "a1");
-    EXPECT_EQ(disk.Content("taken"), "keep me");
+    disk.ForbidCharacters(".");
+    disk.AddFile("a");
+    disk.AddFile("b");
+    const RunResult result =
+        CarryOutPlan(PlanOf(disk, {{"a", "b"}, {"b", "a"}}), disk, NoObserver());
+    EXPECT_EQ(KindsOf(result), (Outcomes{kFailed, kFailed}));
+    EXPECT_EQ(result.outcomes[0].error, os::InvalidNameError());
+    EXPECT_EQ(disk.RenameCalls(), 1);
+    EXPECT_EQ(disk.Names(), (Names{"a", "b"}));
 }
 
 // Cancels once `after` renames were done on disk, and records what it saw.

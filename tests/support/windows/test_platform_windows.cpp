@@ -1,23 +1,31 @@
 #include <windows.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "core/os/windows/wide_text.h"
 #include "support/test_platform.h"
 
-// Windows: the "A" calls, so names are 8-bit strings in the system code
-// page, exactly as the core hands them on.
+// Windows: the wide calls, with names in WTF-8 as the core holds them.
 namespace velloran::test {
 
 namespace {
+
+// The wide path for the system's calls; a path that is no WTF-8 names
+// nothing, so the call fails.
+std::wstring Wide(const std::string& path) {
+    const std::optional<std::wstring> wide = os::WideFromWtf8(path);
+    return wide ? *wide : std::wstring(L"<no WTF-8>");
+}
 
 std::string WithSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '\\') folder += '\\';
     return folder;
 }
 
-bool IsDotName(const char* name) {
-    return std::string(name) == "." || std::string(name) == "..";
+bool IsDotName(const wchar_t* name) {
+    return std::wstring(name) == L"." || std::wstring(name) == L"..";
 }
 
 }  // namespace
@@ -31,47 +39,47 @@ bool OnWindows() {
 }
 
 bool UnderWine() {
-    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 std::string MakeTemporaryFolder() {
-    char temp[MAX_PATH + 1] = {};
-    const DWORD length = GetTempPathA(sizeof temp, temp);
+    wchar_t temp[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
     if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string path = std::string(temp) + "velloran-" +
+        const std::string path = os::Wtf8FromWide(temp) + "velloran-" +
                                  std::to_string(GetCurrentProcessId()) + "-" +
                                  std::to_string(++counter);
-        if (CreateDirectoryA(path.c_str(), nullptr)) return path + "\\";
+        if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return path + "\\";
         if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
     throw std::runtime_error("cannot make a temporary folder");
 }
 
 void RemoveTree(const std::string& folder) {
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((WithSeparator(folder) + "*").c_str(), &entry);
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(Wide(WithSeparator(folder) + "*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             if (IsDotName(entry.cFileName)) continue;
-            const std::string path = WithSeparator(folder) + entry.cFileName;
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            const std::wstring path = Wide(WithSeparator(folder)) + entry.cFileName;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                RemoveTree(path + "\\");
+                RemoveTree(os::Wtf8FromWide(path) + "\\");
             } else {
-                DeleteFileA(path.c_str());
+                DeleteFileW(path.c_str());
             }
-        } while (FindNextFileA(search, &entry));
+        } while (FindNextFileW(search, &entry));
         FindClose(search);
     }
-    SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryA(folder.c_str());
+    SetFileAttributesW(Wide(folder).c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(Wide(folder).c_str());
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD put = 0;
@@ -82,8 +90,9 @@ bool WriteWholeFile(const std::string& path, const std::string& content) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     content.clear();
     char buffer[1 << 16];
@@ -97,25 +106,26 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 bool MakeFolder(const std::string& path) {
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+    return CreateDirectoryW(Wide(path).c_str(), nullptr) != 0;
 }
 
 std::set<std::string> NamesIn(const std::string& folder) {
     std::set<std::string> names;
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((WithSeparator(folder) + "*").c_str(), &entry);
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(Wide(WithSeparator(folder) + "*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!IsDotName(entry.cFileName)) names.insert(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
+        if (!IsDotName(entry.cFileName)) names.insert(os::Wtf8FromWide(entry.cFileName));
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
     return names;
 }
 
 std::string CurrentFolderPath() {
-    char path[MAX_PATH + 1] = {};
-    const DWORD length = GetCurrentDirectoryA(sizeof path, path);
-    return length > 0 && length <= MAX_PATH ? std::string(path, length) : std::string();
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH + 1, path);
+    return length > 0 && length <= MAX_PATH ? os::Wtf8FromWide(std::wstring(path, length))
+                                            : std::string();
 }
 
 // Links and permission bits are tested on Linux only.
@@ -144,11 +154,11 @@ bool LimitFileSize(unsigned long) {
 }
 
 bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     const DWORD changed = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
                                    : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-    return SetFileAttributesA(path.c_str(), changed) != 0;
+    return SetFileAttributesW(Wide(path).c_str(), changed) != 0;
 }
 
 }  // namespace velloran::test

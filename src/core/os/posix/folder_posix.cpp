@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,21 +24,37 @@ bool IsBareName(std::string_view name) {
 }
 
 // A bare name with the zero byte that the system calls want, kept on the
-// stack: no name of a folder is longer than NAME_MAX bytes.
+// stack. How long a name may be is the file system's to say: FAT, exFAT and
+// NTFS allow 255 characters, which UTF-8 writes in up to 765 bytes. Only a
+// name that no path may hold (PATH_MAX bytes with its zero) is refused
+// here, as the system would refuse it.
 class CName {
 public:
-    explicit CName(std::string_view name) : valid_(IsBareName(name) && name.size() <= NAME_MAX) {
-        if (!valid_) return;
+    explicit CName(std::string_view name)
+        : error_(!IsBareName(name)             ? EINVAL
+                 : name.size() >= sizeof text_ ? ENAMETOOLONG
+                                               : 0) {
+        if (error_ != 0) return;
         name.copy(text_, name.size());
         text_[name.size()] = '\0';
     }
-    bool Valid() const { return valid_; }
+    // Why the name cannot be handed to the system; 0 when it can.
+    SystemError Error() const { return error_; }
     const char* CStr() const { return text_; }
 
 private:
-    bool valid_;
-    char text_[NAME_MAX + 1];
+    SystemError error_;
+    char text_[PATH_MAX];
 };
+
+SystemError FirstError(const CName& a, const CName& b) {
+    return a.Error() != 0 ? a.Error() : b.Error();
+}
+
+FileIdentity IdentityFromStat(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            S_ISREG(info.st_mode) && info.st_size == 0};
+}
 
 // A folder held by a descriptor that only names it (O_PATH): the *at calls
 // resolve every name relative to it.
@@ -51,34 +68,82 @@ public:
     RenameAnswer Rename(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        if (!source.Valid() || !target.Valid()) return {RenameStatus::Refused, EINVAL};
+        if (const SystemError error = FirstError(source, target)) {
+            return {RenameStatus::Refused, error};
+        }
         if (renameat2(fd_, source.CStr(), fd_, target.CStr(), RENAME_NOREPLACE) == 0) {
             return {RenameStatus::Done};
         }
-        // Some file systems (older network and FUSE ones) do not know the flag.
+        // Some file systems (older network and FUSE ones) do not know the
+        // flag and say EINVAL, as they do to a name they forbid.
         if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-            return {RenameStatus::NoReplaceUnsupported, errno};
+            return {RenameStatus::Unsupported, errno};
         }
         return {RenameStatus::Refused, errno};
     }
 
-    SystemError Link(std::string_view from, std::string_view to) override {
+    RenameAnswer Link(std::string_view from, std::string_view to) override {
         const CName source(from);
         const CName target(to);
-        if (!source.Valid() || !target.Valid()) return EINVAL;
-        return linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0 ? kNoError : errno;
+        if (const SystemError error = FirstError(source, target)) {
+            return {RenameStatus::Refused, error};
+        }
+        if (linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0) return {RenameStatus::Done};
+        // FAT and exFAT through FUSE say EPERM: they have no links.
+        if (errno == EPERM || errno == ENOTSUP || errno == ENOSYS) {
+            return {RenameStatus::Unsupported, errno};
+        }
+        return {RenameStatus::Refused, errno};
+    }
+
+    RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
+        const CName target(to);
+        if (target.Error() != 0) return {RenameStatus::Refused, target.Error()};
+        const int fd =
+            openat(fd_, target.CStr(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return {RenameStatus::Refused, errno};
+        struct stat info {};
+        const bool known = fstat(fd, &info) == 0;
+        const SystemError error = known ? 0 : errno;
+        // Closed before anything is renamed over it: FUSE keeps a file that
+        // is open when it loses its name as a hidden file until it is closed.
+        close(fd);
+        if (!known) {
+            unlinkat(fd_, target.CStr(), 0);
+            return {RenameStatus::Refused, error};
+        }
+        claim = IdentityFromStat(info);
+        return {RenameStatus::Done};
+    }
+
+    SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+        const CName source(from);
+        const CName target(to);
+        if (const SystemError error = FirstError(source, target)) return error;
+        return renameat(fd_, source.CStr(), fd_, target.CStr()) == 0 ? 0 : errno;
     }
 
     SystemError Remove(std::string_view name) override {
         const CName file(name);
-        if (!file.Valid()) return EINVAL;
+        if (file.Error() != 0) return file.Error();
         return unlinkat(fd_, file.CStr(), 0) == 0 ? kNoError : errno;
+    }
+
+    bool Identify(std::string_view name, FileIdentity& identity) override {
+        const CName entry(name);
+        struct stat info {};
+        if (entry.Error() != 0 || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            return false;
+        }
+        identity = IdentityFromStat(info);
+        return true;
     }
 
     bool HoldsFile(std::string_view name) override {
         const CName file(name);
         struct stat info {};
-        return file.Valid() && fstatat(fd_, file.CStr(), &info, 0) == 0 && S_ISREG(info.st_mode);
+        return file.Error() == 0 && fstatat(fd_, file.CStr(), &info, 0) == 0 &&
+               S_ISREG(info.st_mode);
     }
 
     std::optional<EntryIdentity> Identity() override { return os::posix::IdentityOf(fd_); }
@@ -89,16 +154,6 @@ public:
         return os::posix::KindOf(fd_, name);
     }
     bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
-
-    std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
-        const CName entry(name);
-        struct stat info {};
-        if (!entry.Valid() || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            return std::nullopt;
-        }
-        return EntryIdentity{static_cast<std::uint64_t>(info.st_dev),
-                             static_cast<std::uint64_t>(info.st_ino)};
-    }
 
 private:
     int fd_;

@@ -103,10 +103,23 @@ std::optional<EntryKind> KindOf(int folder, std::string_view name) {
     return KindOfMode(info.st_mode);
 }
 
+// Whether the listing of the folder holds this name byte for byte.
+bool ListsName(int folder, const std::string& name) {
+    const Listing listing = OpenListing(folder);
+    if (!listing) return false;
+    while (const dirent* entry = readdir(listing.get())) {
+        if (name == entry->d_name) return true;
+    }
+    return false;
+}
+
 // Looks up a name the folder holds in the other letter case: it leads to
 // the same entry only where the file system ignores case. A file with a
 // second link could bear both spellings on a file system that does not, so
-// only files of one link and folders (which have no second link) tell.
+// only files of one link and folders (which have no second link) tell. Some
+// FUSE file systems give each spelling a number of its own; there the other
+// spelling is found although the listing does not show it, which tells too.
+// Two entries that the listing shows under both spellings tell the opposite.
 bool IgnoresCase(int folder) {
     const Listing listing = OpenListing(folder);
     if (!listing) return false;
@@ -120,7 +133,8 @@ bool IgnoresCase(int folder) {
         if (!S_ISDIR(own.st_mode) && !(S_ISREG(own.st_mode) && own.st_nlink == 1)) continue;
         struct stat found {};
         if (!StatEntry(folder, other, found)) return false;
-        return found.st_dev == own.st_dev && found.st_ino == own.st_ino;
+        if (found.st_dev == own.st_dev && found.st_ino == own.st_ino) return true;
+        return !ListsName(folder, other);
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/os/file_errors.h"
+#include "core/os/index_encoding.h"
 #include "core/os/index_file.h"
 #include "core/text/path.h"
 
@@ -100,12 +101,19 @@ std::string ReplaceTarget(const std::string& path) {
     return resolved ? std::string(resolved.get()) : path;
 }
 
-// Owner and permission bits of the old index onto the new one. The owner
-// can only be handed on by a privileged user; for anyone else the file is
-// already theirs.
+// What a file system without owners or permission bits answers when asked
+// to set them (FAT and exFAT through FUSE: ENOSYS), and what anyone but a
+// privileged user is told when handing a file to another owner.
+bool WithoutOwnersOrBits(int error) {
+    return error == EPERM || error == ENOSYS || error == ENOTSUP;
+}
+
+// Owner and permission bits of the old index onto the new one, where the
+// file system keeps them. The owner can only be handed on by a privileged
+// user; for anyone else the file is already theirs.
 bool TakeOverAccess(int fd, const struct stat& old) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return false;
-    return fchmod(fd, old.st_mode & 07777) == 0;
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && !WithoutOwnersOrBits(errno)) return false;
+    return fchmod(fd, old.st_mode & 07777) == 0 || WithoutOwnersOrBits(errno);
 }
 
 void FsyncFolder(const std::string& path) {
@@ -130,6 +138,10 @@ bool Unchanged(const std::string& target, const std::optional<IndexStamp>& asRea
 }
 
 }  // namespace
+
+std::string NameFromIndex(std::string_view bytes) {
+    return std::string(bytes);
+}
 
 IndexFile ReadIndexFile(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw EFOpenError(path);

@@ -28,24 +28,40 @@ std::string ReasonText(SystemError error) {
             return "der Name ist belegt";
         case ENOENT:
             return "die Datei gibt es nicht";
+        case EISDIR:
+        case ENOTDIR:
+            return "ein Ordner steht im Weg";
         case EINVAL:
             return "das Dateisystem erlaubt diesen Namen nicht";
+        case EILSEQ:
+            return "das Dateisystem kennt ein Zeichen des Namens nicht";
         case ENAMETOOLONG:
             return "der Name ist zu lang";
         case EROFS:
             return "der Datenträger ist schreibgeschützt";
         case EACCES:
-        case EPERM:
             return "keine Berechtigung";
+        case EPERM:
+            return "der Vorgang ist nicht erlaubt";
         case ENOSPC:
             return "der Datenträger ist voll";
+        case EDQUOT:
+            return "der Speicherplatz des Benutzers ist erschöpft";
         case EBUSY:
         case ETXTBSY:
             return "die Datei ist in Gebrauch";
         case EIO:
             return "Ein-/Ausgabefehler des Datenträgers";
+        case ENOTCONN:
+        case ENODEV:
+        case ENXIO:
+        case ESTALE:
+            return "der Datenträger ist nicht mehr verbunden";
+        case ENOTSUP:
+        case ENOSYS:
+            return "das Dateisystem kann das nicht";
         default:
-            return std::strerror(error);
+            return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }
 }
 

@@ -1,17 +1,27 @@
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "core/os/current_folder.h"
-#include "core/os/windows/system_text_windows.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {
-    return path.find('\0') == std::string::npos && SetCurrentDirectoryA(path.c_str()) != 0;
+    try {
+        const std::optional<std::wstring> wide = WideFromWtf8(path);
+        return wide && wide->find(L'\0') == std::wstring::npos &&
+               SetCurrentDirectoryW(wide->c_str()) != 0;
+    } catch (...) {  // no memory for the wide path
+        return false;
+    }
 }
 
 std::optional<std::string> AbsoluteFolder(const std::string& folder) {
-    if (folder.find('\0') != std::string::npos) return std::nullopt;
-    const std::wstring given = WideText(folder.empty() ? std::string(".") : folder);
+    const std::optional<std::wstring> wide = WideFromWtf8(folder.empty() ? "." : folder);
+    if (!wide || wide->find(L'\0') != std::wstring::npos) return std::nullopt;
+    const std::wstring& given = *wide;
     const DWORD size = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
     if (size == 0) return std::nullopt;
     std::wstring full(size, L'\0');
@@ -23,7 +33,7 @@ std::optional<std::string> AbsoluteFolder(const std::string& folder) {
         return std::nullopt;
     }
     if (full.back() != L'\\') full += L'\\';
-    return NarrowText(full);
+    return Wtf8FromWide(full);
 }
 
 }  // namespace velloran::os

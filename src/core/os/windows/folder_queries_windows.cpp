@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "core/os/name_rules.h"
+#include "core/os/windows/handle.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os::windows {
 
@@ -16,45 +18,50 @@ EntryKind KindOfAttributes(DWORD attributes) {
 
 // The folder itself, opened for its attributes only, letting others do
 // anything with it meanwhile.
-HANDLE OpenForInformation(const std::string& path) {
-    return CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+HANDLE OpenForInformation(const std::wstring& path) {
+    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 }  // namespace
 
-std::optional<EntryIdentity> IdentityOf(const std::string& folder) {
-    HANDLE handle = OpenForInformation(folder.empty() ? "." : folder);
-    if (handle == INVALID_HANDLE_VALUE && folder.size() > 1) {
+std::optional<EntryIdentity> IdentityOf(const std::wstring& folder) {
+    HANDLE opened = OpenForInformation(folder.empty() ? L"." : folder);
+    if (opened == INVALID_HANDLE_VALUE && folder.size() > 1) {
         // Some paths name a folder only without their last separator.
-        handle = OpenForInformation(folder.substr(0, folder.size() - 1));
+        opened = OpenForInformation(folder.substr(0, folder.size() - 1));
     }
-    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    const Handle handle(opened);
+    if (!handle.Valid()) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION information;
-    const bool known = GetFileInformationByHandle(handle, &information) != 0;
-    CloseHandle(handle);
-    if (!known) return std::nullopt;
+    if (!GetFileInformationByHandle(handle.Get(), &information)) return std::nullopt;
     return EntryIdentity{
         information.dwVolumeSerialNumber,
         (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
-bool ListEntries(const std::string& folder,
+bool ListEntries(const std::wstring& folder,
                  const std::function<void(std::string_view, EntryKind)>& visit) {
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    const HANDLE search =
+        FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
     do {
-        const std::string_view name = found.cFileName;
-        if (name != "." && name != "..") visit(name, KindOfAttributes(found.dwFileAttributes));
-    } while (FindNextFileA(search, &found));
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") {
+            visit(Wtf8FromWide(name), KindOfAttributes(found.dwFileAttributes));
+        }
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;
 }
 
-std::optional<EntryKind> KindOf(const std::string& folder, std::string_view name) {
+std::optional<EntryKind> KindOf(const std::wstring& folder, std::string_view name) {
     if (!IsLegalName(name)) return std::nullopt;
-    const DWORD attributes = GetFileAttributesA((folder + std::string(name)).c_str());
+    const std::optional<std::wstring> wide = WideFromWtf8(name);
+    if (!wide) return std::nullopt;
+    const DWORD attributes = GetFileAttributesW((folder + *wide).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     return KindOfAttributes(attributes);
 }

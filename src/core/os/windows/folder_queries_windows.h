@@ -7,13 +7,13 @@
 
 #include "core/os/file_system.h"
 
-// What a plan asks of a folder held by its path (ending in "\", or empty for
-// the current folder), beyond renaming in it.
+// What a plan asks of a folder held by its wide path (ending in "\", or
+// empty for the current folder), beyond renaming in it. Names are WTF-8.
 namespace velloran::os::windows {
 
-std::optional<EntryIdentity> IdentityOf(const std::string& folder);
-bool ListEntries(const std::string& folder,
+std::optional<EntryIdentity> IdentityOf(const std::wstring& folder);
+bool ListEntries(const std::wstring& folder,
                  const std::function<void(std::string_view, EntryKind)>& visit);
-std::optional<EntryKind> KindOf(const std::string& folder, std::string_view name);
+std::optional<EntryKind> KindOf(const std::wstring& folder, std::string_view name);
 
 }  // namespace velloran::os::windows

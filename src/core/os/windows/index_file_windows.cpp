@@ -9,29 +9,14 @@
 #include <string_view>
 
 #include "core/os/file_errors.h"
+#include "core/os/index_encoding.h"
 #include "core/os/index_file.h"
-#include "core/text/path.h"
+#include "core/os/windows/handle.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
 
 namespace {
-
-// Closes the handle when it goes.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // Appends everything that can be read from the file; false on a read error.
 bool ReadAll(HANDLE file, std::string& content) {
@@ -72,13 +57,14 @@ constexpr int kTemporaryTries = 100;
 // place.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& besides, DWORD attributes) {
-        const std::string stem = StripFolder(besides).folder + ".velloran-index-" +
-                                 std::to_string(GetCurrentProcessId()) + "-";
+    TemporaryFile(const std::wstring& besides, DWORD attributes) {
+        const std::wstring stem = besides.substr(0, besides.find_last_of(L'\\') + 1) +
+                                  L".velloran-index-" + std::to_wstring(GetCurrentProcessId()) +
+                                  L"-";
         for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
-            std::string path = stem + std::to_string(attempt) + ".tmp";
+            std::wstring path = stem + std::to_wstring(attempt) + L".tmp";
             // CREATE_NEW: never an existing file.
-            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       attributes, nullptr);
             if (file != INVALID_HANDLE_VALUE) {
                 file_ = file;
@@ -92,7 +78,7 @@ public:
     }
     ~TemporaryFile() {
         if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-        if (!path_.empty()) DeleteFileA(path_.c_str());
+        if (!path_.empty()) DeleteFileW(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -109,8 +95,8 @@ public:
     }
 
     // Puts the file in target's place; afterwards it is no longer ours to remove.
-    bool moveOver(const std::string& target) {
-        if (!MoveFileExA(path_.c_str(), target.c_str(),
+    bool moveOver(const std::wstring& target) {
+        if (!MoveFileExW(path_.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return false;
         }
@@ -120,7 +106,7 @@ public:
 
 private:
     HANDLE file_ = INVALID_HANDLE_VALUE;
-    std::string path_;
+    std::wstring path_;
 };
 
 // The attributes of the new index: those of the old one that describe the
@@ -134,11 +120,11 @@ DWORD CarriedAttributes(DWORD old) {
 // Whether this user may write the index: the read-only attribute, the access
 // rights and the folder all have their say. Opening without truncating
 // changes nothing.
-bool MayWrite(const std::string& path) {
-    const Handle probe(CreateFileA(path.c_str(), GENERIC_WRITE,
+bool MayWrite(const std::wstring& path) {
+    const Handle probe(CreateFileW(path.c_str(), GENERIC_WRITE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return probe.valid();
+    return probe.Valid();
 }
 
 std::optional<IndexStamp> StampOf(HANDLE file) {
@@ -154,39 +140,54 @@ std::optional<IndexStamp> StampOf(HANDLE file) {
 }
 
 // Whether the index is still the file it was when it was read.
-bool Unchanged(const std::string& path, const std::optional<IndexStamp>& asRead) {
+bool Unchanged(const std::wstring& path, const std::optional<IndexStamp>& asRead) {
     if (!asRead) return true;
-    const Handle file(CreateFileA(path.c_str(), 0,
+    const Handle file(CreateFileW(path.c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.valid() && StampOf(file.get()) == asRead;
+    return file.Valid() && StampOf(file.Get()) == asRead;
+}
+
+// The wide path, for the system's calls; nullopt when the path cannot name
+// a file (no WTF-8, or a zero byte).
+std::optional<std::wstring> WidePath(const std::string& path) {
+    std::optional<std::wstring> wide = WideFromWtf8(path);
+    if (wide && wide->find(L'\0') != std::wstring::npos) return std::nullopt;
+    return wide;
 }
 
 }  // namespace
 
+// The index's text is what programs on Windows write: the ANSI code page.
+std::string NameFromIndex(std::string_view bytes) {
+    return Wtf8FromAnsi(bytes);
+}
+
 IndexFile ReadIndexFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) throw EFOpenError(path);
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) throw EFOpenError(path);
     // Others may read meanwhile, but nobody may write.
-    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     // A device or a pipe under the index's name is no index.
-    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK) throw EFOpenError(path);
-    const std::optional<IndexStamp> stamp = StampOf(file.get());
+    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFOpenError(path);
+    const std::optional<IndexStamp> stamp = StampOf(file.Get());
     if (!stamp) throw EFOpenError(path);
     IndexFile index{{}, *stamp};
-    if (!ReadAll(file.get(), index.text)) throw EFOpenError(path);
+    if (!ReadAll(file.Get(), index.text)) throw EFOpenError(path);
     return index;
 }
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
-    if (path.find('\0') != std::string::npos) throw EFCreateError(path);
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) throw EFCreateError(path);
+    const DWORD attributes = GetFileAttributesW(wide->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWrite(path)) {
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWrite(*wide)) {
         throw EFCreateError(path);
     }
-    TemporaryFile temporary(path, CarriedAttributes(attributes));
+    TemporaryFile temporary(*wide, CarriedAttributes(attributes));
     if (!temporary.made()) throw EFCreateError(path);
 
     FileOutput file(temporary.handle());
@@ -195,7 +196,7 @@ void ReplaceIndexFile(const std::string& path, std::string_view content,
     if (output.Write(content) != content.size()) throw EWriteError();
     if (!temporary.flushAndClose()) throw EWriteError();
     // Another program's change since the index was read would be lost.
-    if (!Unchanged(path, asRead) || !temporary.moveOver(path)) throw EFCreateError(path);
+    if (!Unchanged(*wide, asRead) || !temporary.moveOver(*wide)) throw EFCreateError(path);
 }
 
 }  // namespace velloran::os

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/os/journal_file.h"
-#include "core/os/windows/system_text_windows.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
 
@@ -22,6 +23,13 @@ bool Lock(HANDLE file, bool exclusive) {
     place.OffsetHigh = kLockOffsetHigh;
     const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
     return LockFileEx(file, flags, 0, 1, 0, &place) != 0;
+}
+
+// The wide path of a journal; none for bytes no file can be named by.
+std::optional<std::wstring> WidePath(const std::string& path) {
+    std::optional<std::wstring> wide = WideFromWtf8(path);
+    if (!wide || wide->empty() || wide->find(L'\0') != std::wstring::npos) return std::nullopt;
+    return wide;
 }
 
 // Others may read, write (after taking the lock) and remove the file.
@@ -63,11 +71,12 @@ private:
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
     failure = JournalOpenFailure::CannotOpen;
-    if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-    const HANDLE file = CreateFileW(
-        WideText(path).c_str(), FILE_WRITE_DATA | FILE_APPEND_DATA | SYNCHRONIZE, kSharing, nullptr,
-        how == JournalOpening::CreateNew ? CREATE_NEW : OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return nullptr;
+    const HANDLE file =
+        CreateFileW(wide->c_str(), FILE_WRITE_DATA | FILE_APPEND_DATA | SYNCHRONIZE, kSharing,
+                    nullptr, how == JournalOpening::CreateNew ? CREATE_NEW : OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
@@ -85,9 +94,10 @@ std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpe
 }
 
 bool ReadJournalFile(const std::string& path, std::string& text) {
-    if (path.find('\0') != std::string::npos) return false;
-    const HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_READ, kSharing, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return false;
+    const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool whole = GetFileType(file) == FILE_TYPE_DISK;
     char buffer[1 << 16];
@@ -102,9 +112,10 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
 }
 
 bool JournalFileInUse(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return false;
-    const HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_READ, kSharing, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return false;
+    const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool inUse = !Lock(file, false) && GetLastError() == ERROR_LOCK_VIOLATION;
     CloseHandle(file);

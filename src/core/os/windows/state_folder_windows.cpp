@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/os/state_folder.h"
-#include "core/os/windows/system_text_windows.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
 
@@ -24,7 +24,7 @@ std::optional<std::string> UserStateFolder() {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         return std::nullopt;
     }
-    return NarrowText(folder) + "\\";
+    return Wtf8FromWide(folder) + "\\";
 }
 
 }  // namespace velloran::os

@@ -1,8 +1,29 @@
 #include <windows.h>
 
 #include "core/os/system_errors.h"
+#include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
+
+namespace {
+
+// The system's own text for the code, in the language of its user.
+std::string SystemText(SystemError error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0 || text == nullptr) return {};
+    std::wstring message(text, length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                                message.back() == L' ' || message.back() == L'.')) {
+        message.pop_back();
+    }
+    return Wtf8FromWide(message);
+}
+
+}  // namespace
 
 SystemError NoSuchFileError() {
     return ERROR_PATH_NOT_FOUND;
@@ -28,24 +49,42 @@ std::string ReasonText(SystemError error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
             return "die Datei gibt es nicht";
+        case ERROR_DIRECTORY:
+            return "ein Ordner steht im Weg";
         case ERROR_INVALID_NAME:
         case ERROR_BAD_PATHNAME:
-        case ERROR_DIRECTORY:
             return "das Dateisystem erlaubt diesen Namen nicht";
+        case ERROR_NO_UNICODE_TRANSLATION:
+            return "das Dateisystem kennt ein Zeichen des Namens nicht";
         case ERROR_FILENAME_EXCED_RANGE:
             return "der Name ist zu lang";
         case ERROR_WRITE_PROTECT:
             return "der Datenträger ist schreibgeschützt";
         case ERROR_ACCESS_DENIED:
             return "keine Berechtigung";
+        case ERROR_PRIVILEGE_NOT_HELD:
+            return "der Vorgang ist nicht erlaubt";
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             return "der Datenträger ist voll";
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             return "die Datei ist in Gebrauch";
-        default:
-            return "Systemfehler " + std::to_string(error);
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+            return "Ein-/Ausgabefehler des Datenträgers";
+        case ERROR_NOT_READY:
+        case ERROR_DEV_NOT_EXIST:
+        case ERROR_NETNAME_DELETED:
+            return "der Datenträger ist nicht mehr verbunden";
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_INVALID_FUNCTION:
+            return "das Dateisystem kann das nicht";
+        default: {
+            const std::string text = SystemText(error);
+            const std::string number = "Systemfehler " + std::to_string(error);
+            return text.empty() ? number : number + " (" + text + ")";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/os/file_errors.h"
 #include "core/os/index_file.h"
+#include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 
 namespace velloran::os {
@@ -19,8 +20,8 @@ const std::string kOld = "[Cache]\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH=textures
 class HeldOpen {
 public:
     explicit HeldOpen(const std::string& path)
-        : handle_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        : handle_(CreateFileW(WideFromWtf8(path).value().c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
         EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << path;
     }
     ~HeldOpen() { CloseHandle(handle_); }

@@ -60,10 +60,19 @@ private:
             owner_.BeforeRename();
             return inner_->Rename(from, to);
         }
-        SystemError Link(std::string_view from, std::string_view to) override {
+        RenameAnswer Link(std::string_view from, std::string_view to) override {
             return inner_->Link(from, to);
         }
+        RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
+            return inner_->Claim(to, claim);
+        }
+        SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+            return inner_->RenameOverClaim(from, to);
+        }
         SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
+        bool Identify(std::string_view name, FileIdentity& identity) override {
+            return inner_->Identify(name, identity);
+        }
         bool HoldsFile(std::string_view name) override { return inner_->HoldsFile(name); }
         std::optional<EntryIdentity> Identity() override { return inner_->Identity(); }
         bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
@@ -71,9 +80,6 @@ private:
         }
         std::optional<EntryKind> KindOf(std::string_view name) override {
             return inner_->KindOf(name);
-        }
-        std::optional<EntryIdentity> IdentityOf(std::string_view name) override {
-            return inner_->IdentityOf(name);
         }
         bool IgnoresCase() override { return inner_->IgnoresCase(); }
 

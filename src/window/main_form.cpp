@@ -1,7 +1,9 @@
-#include "window/rename.h"
+#include "window/main_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -13,24 +15,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "core/os/regional_settings.h"
-#include "core/plan/mode_plan.h"
-#include "core/run/mode_run.h"
-#include "core/text/number_locator.h"
 #include "window/byte_text.h"
 #include "window/chosen_names.h"
 #include "window/controls.h"
 #include "window/dropped_files.h"
-#include "window/error_box.h"
-#include "window/screen_place.h"
+#include "window/progress_dialog.h"
+#include "window_logic/screen_place.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -46,9 +43,10 @@ QFont LayoutFont() {
     return font;
 }
 
-std::string TextOf(const QLineEdit* edit) {
-    return ToBytes(edit->text());
-}
+// How often the log pane and the progress dialog catch up with a run:
+// often enough to look live, rarely enough that repainting costs the run
+// next to nothing.
+constexpr int kTickMilliseconds = 100;
 
 // The free area of the screen that holds point, or of the primary screen
 // when none does.
@@ -58,15 +56,51 @@ QRect AvailableAreaAt(QPoint point) {
     return screen != nullptr ? screen->availableGeometry() : QRect(point, kOuterSize);
 }
 
+ScreenRect ToScreenRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+QRect ToQRect(const ScreenRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem()) {
+TForm1::TForm1(WindowServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), logic_(*this, services.run) {
     setWindowTitle(QStringLiteral("Velloran Ostervane"));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
     // The layout's place, unless part of the window would lie off the screen
     // there (a small or scaled screen).
-    const QRect place = PlaceOnScreen({kWindowPlace, kOuterSize}, AvailableAreaAt(kWindowPlace));
+    const QRect place = ToQRect(PlaceOnScreen(ToScreenRect({kWindowPlace, kOuterSize}),
+                                              ToScreenRect(AvailableAreaAt(kWindowPlace))));
     outerSize_ = place.size();
     move(place.topLeft());
     resize(outerSize_);
@@ -87,8 +121,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
 
-    log_ = std::make_unique<MemoLog>(*Memo1);
-    runner_ = std::make_unique<RunController>(*this, *log_);
+    tick_.setInterval(kTickMilliseconds);
+    connect(&tick_, &QTimer::timeout, this, [this] { logic_.Tick(); });
     MakeDialogs();
     SetTabOrder();
     ConnectEvents();
@@ -96,22 +130,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), fileSystem_(&SystemFileSystem
     FormCreate(this);
 }
 
-TForm1::~TForm1() = default;
+// A run still going stops first: it writes to the pane and asks the view.
+TForm1::~TForm1() {
+    logic_.Closing();
+}
 
 void TForm1::MakeControls(QWidget* content) {
-    Memo1 = new QPlainTextEdit(content);
+    Memo1 = new LogPane(content);
     PutInPlace(Memo1, "Memo1", {256, 8, 361, 385});
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
 
     MakeNormBox(content);
-    RadioGroup1 = new RadioGroup(QStringLiteral("Was soll er tun?"),
-                                 {QStringLiteral("Dateien umbenennen"),
-                                  QStringLiteral("Dateien umbenennen und neu nummerieren"),
-                                  QStringLiteral("UT-Cache umbenennen")},
-                                 content);
+    RadioGroup1 =
+        new RadioGroup(QStringLiteral("Was soll er tun?"),
+                       {FromBytes(ItemText(kRenameItem)), FromBytes(ItemText(kRenumberItem)),
+                        FromBytes(ItemText(kCacheItem))},
+                       content);
     PutInPlace(RadioGroup1, "RadioGroup1", {0, 200, 249, 169});
     MakeCacheBox(content);
     MakeNewNumberBox(content);
@@ -157,11 +190,10 @@ void TForm1::MakeNewNumberBox(QWidget* content) {
 }
 
 void TForm1::MakeDialogs() {
-    odnorm = std::make_unique<OpenFileDialog>(this, OpenFileDialog::Settings::SeveralFiles());
-    odut = std::make_unique<OpenFileDialog>(
-        this,
-        OpenFileDialog::Settings::OneFile(QStringLiteral("cache.ini"),
-                                          QStringLiteral("cache.ini (cache.ini)"), "cache.ini"));
+    odnorm = new OpenFileDialog(this, OpenFileDialog::Settings::SeveralFiles());
+    odut = new OpenFileDialog(
+        this, OpenFileDialog::Settings::OneFile(QString::fromLatin1(kIndexFileName),
+                                                QStringLiteral("%1 (%1)").arg(kIndexFileName)));
 }
 
 // Tab goes through the window's controls in their order, and inside a group
@@ -176,36 +208,44 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::ConnectEvents() {
-    const auto guarded = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
-            RunGuarded(
-                this, [&] { (this->*handler)(button); }, [this] { log_->Flush(); });
-        });
-    };
-    guarded(btnnorm, &TForm1::btnnormClick);
-    guarded(btnnummerize, &TForm1::btnnummerizeClick);
-    guarded(btnutchache, &TForm1::btnutchacheClick);
+    connect(btnnorm, &QPushButton::clicked, this, [this] { btnnormClick(btnnorm); });
+    connect(btnnummerize, &QPushButton::clicked, this, [this] { btnnummerizeClick(btnnummerize); });
+    connect(btnutchache, &QPushButton::clicked, this, [this] { btnutchacheClick(btnutchache); });
     connect(RadioGroup1, &RadioGroup::Click, this, [this] { RadioGroup1Click(RadioGroup1); });
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-    grpnorm->hide();
-    grput->hide();
-    grpnewnumber->hide();
+    logic_.FormCreate();
 }
 
 void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
+    logic_.ModeChosen(RadioGroup1->ItemIndex());
+}
+
+void TForm1::btnnormClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kRenameItem);
+}
+
+void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kRenumberItem);
+}
+
+void TForm1::btnutchacheClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kCacheItem);
+}
+
+void TForm1::ShowModeBox(int item) {
     grpnorm->hide();
     grput->hide();
     grpnewnumber->hide();
-    switch (RadioGroup1->ItemIndex()) {
-        case 0:
+    switch (item) {
+        case kRenameItem:
             grpnorm->show();
             break;
-        case 1:
+        case kRenumberItem:
             grpnewnumber->show();
             break;
-        case 2:
+        case kCacheItem:
             grput->show();
             break;
         default:
@@ -213,77 +253,71 @@ void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
     }
 }
 
-void TForm1::btnnormClick(QObject* /*Sender*/) {
-    const NumberSettings settings = ReadNumberSettings(kRenameItem);
-    if (!odnorm->RunDialog()) return;
-    RunChosen(kRenameItem, odnorm->ChosenPaths(), settings);
-}
-
-void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
-    const NumberSettings settings = ReadNumberSettings(kRenumberItem);
-    if (!odnorm->RunDialog()) return;
-    RunChosen(kRenumberItem, odnorm->ChosenPaths(), settings);
-}
-
-void TForm1::btnutchacheClick(QObject* /*Sender*/) {
-    if (!odut->RunDialog()) return;
-    RunChosen(kCacheItem, {odut->FileName()}, {});
-}
-
-// A number mode's boxes (cblast2 belongs to the first mode, cblast to the
-// second). The minimum length is read first: a refused one raises
-// EConvertError before anything is chosen or moved.
-NumberSettings TForm1::ReadNumberSettings(int item) const {
+// cblast2 belongs to the first mode, cblast to the second.
+NumberBoxes TForm1::ReadNumberBoxes(int item) {
     const bool renumber = item == kRenumberItem;
-    const int32_t minLength = ParseMinLength(TextOf(renumber ? txtnullen2 : txtnullen));
-    return {TextOf(renumber ? txtnewpre2 : txtnewpre), minLength,
+    return {ToBytes((renumber ? txtnewpre2 : txtnewpre)->text()),
+            ToBytes((renumber ? txtnullen2 : txtnullen)->text()),
             (renumber ? cblast : cblast2)->isChecked()};
 }
 
-// Dropped files run the shown mode as if chosen in its dialog: the dialog
-// keeps them as its choice. The cache mode takes the first dropped index.
-void TForm1::FilesDropped(const std::vector<std::string>& files) {
-    const int item = RadioGroup1->ItemIndex();
-    if (files.empty() || item < 0) return;
-    if (item == kCacheItem) {
-        const auto index = std::find_if(files.begin(), files.end(), IsCacheIndex);
-        if (index == files.end()) return;
-        RefuseAmbiguousNames({*index});
-        odut->TakeChoice({*index});
-        RunChosen(kCacheItem, {odut->FileName()}, {});
-        return;
+std::optional<std::vector<std::string>> TForm1::ChooseFiles(const std::string& preset) {
+    return services_.dialogs.Run(*odnorm, preset);
+}
+
+std::optional<std::string> TForm1::ChooseIndex(const std::string& preset) {
+    std::optional<std::vector<std::string>> paths = services_.dialogs.Run(*odut, preset);
+    if (!paths || paths->empty()) return std::nullopt;
+    return paths->front();
+}
+
+// Qt shows names that are not valid UTF-8 alike; see RefuseAmbiguousNames.
+void TForm1::CheckChosenNames(const std::vector<std::string>& paths) {
+    RefuseAmbiguousNames(paths);
+}
+
+void TForm1::ShowError(const std::string& text) {
+    services_.boxes.Critical(this, QCoreApplication::applicationName(), FromBytes(text));
+}
+
+void TForm1::RunStarted() {
+    QCoreApplication::instance()->installEventFilter(this);
+    tick_.start();
+}
+
+void TForm1::AddLogLines(const std::string& lines) {
+    Memo1->AppendLogLines(lines);
+}
+
+void TForm1::ShowProgress(const ProgressShown& progress) {
+    if (progress_ == nullptr) {
+        progress_ = new ProgressDialog(this);
+        connect(progress_, &ProgressDialog::CancelClicked, this,
+                [this] { logic_.CancelClicked(); });
     }
-    const NumberSettings settings = ReadNumberSettings(item);
-    // A file manager hands names that are not valid UTF-8 over as the dialog
-    // shows them, so a drop may stand for another file just as a choice may.
-    RefuseAmbiguousNames(files);
-    odnorm->TakeChoice(files);
-    RunChosen(item, odnorm->ChosenPaths(), settings);
+    progress_->Update(progress);
+    if (!progress_->isVisible()) progress_->show();
 }
 
-// Every choice of files ends here, whether made in a dialog or by a drop.
-void TForm1::RunChosen(int item, const std::vector<std::string>& paths,
-                       const NumberSettings& settings) {
-    runner_->Start(RadioGroup1->Item(item)->text(), MakeJob(item, paths, settings));
+void TForm1::HideProgress() {
+    if (progress_ != nullptr) progress_->hide();
 }
 
-// The run as the worker thread carries it out: everything it needs is
-// copied, so that nothing of the window is read meanwhile.
-RunController::Job TForm1::MakeJob(int item, const std::vector<std::string>& paths,
-                                   const NumberSettings& settings) const {
-    const PlanKind kind = item == kCacheItem      ? PlanKind::CacheRestore
-                          : item == kRenumberItem ? PlanKind::Renumber
-                                                  : PlanKind::RenameByNumber;
-    return [&fileSystem = *fileSystem_, request = ModeRequest{kind, paths, settings},
-            separator = os::DecimalSeparator()](Log& log, RunObserver& observer) {
-        return CarryOutMode(PlanMode(request, fileSystem, separator), fileSystem, log, observer);
-    };
+void TForm1::RunEnded() {
+    tick_.stop();
+    QCoreApplication::instance()->removeEventFilter(this);
+    emit RunFinished();
+}
+
+void TForm1::WakeFromAnyThread() {
+    QMetaObject::invokeMethod(
+        this, [this] { logic_.Tick(); }, Qt::QueuedConnection);
 }
 
 // The window's end asks nothing: a run stops at its next safe point, and
 // the window closes once the core has stopped.
 void TForm1::closeEvent(QCloseEvent* event) {
-    runner_->CancelAndWait();
+    logic_.Closing();
     QWidget::closeEvent(event);
 }
 
@@ -296,16 +330,12 @@ void TForm1::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    std::vector<std::string> files = DroppedFiles(*event->mimeData());
+    std::vector<std::string> paths = DroppedPaths(*event->mimeData());
     event->acceptProposedAction();
     // The file manager learns first that the drop is taken; the run, or
     // its error box, follows from the event loop.
     QMetaObject::invokeMethod(
-        this,
-        [this, files = std::move(files)] {
-            RunGuarded(
-                this, [&] { FilesDropped(files); }, [this] { log_->Flush(); });
-        },
+        this, [this, paths = std::move(paths)] { logic_.FilesDropped(paths); },
         Qt::QueuedConnection);
 }
 
@@ -317,7 +347,15 @@ void TForm1::TakeDropsOnControls() {
     }
 }
 
+// While a run lasts, the window and its controls take no input; the
+// progress dialog, a window of its own, does.
+bool TForm1::IsInputDuringARun(QObject* watched, QEvent* event) const {
+    return logic_.Running() && IsUserInput(event->type()) && watched->isWidgetType() &&
+           static_cast<QWidget*>(watched)->window() == this;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (IsInputDuringARun(watched, event)) return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);

@@ -1,0 +1,190 @@
+// The window on 100,000 files: choosing them all in its file dialog, a whole
+// rename in place through the window against the core alone
+// (BmRenameByNumber, which logs into a counter), and the log pane holding a
+// million lines against Qt's text document.
+#include <malloc.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTreeView>
+#include <QtTest/QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "window/application_setup.h"
+#include "window/dialog_driver.h"
+#include "window/folder_model.h"
+#include "window/log_pane.h"
+#include "window/main_form.h"
+#include "window/open_file_dialog.h"
+#include "window/window_services.h"
+
+namespace velloran::bench {
+namespace {
+
+// One application for the whole benchmark program, on Qt's offscreen
+// platform unless a display is asked for.
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "velloran_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* made = new QApplication(argc, argv);
+        SetUpApplication(*made);
+        return made;
+    }();
+    return *application;
+}
+
+// What a user does with the folder shown: clicks a file, Ctrl+A, "Öffnen".
+void ChooseAllOnceShown(const std::string& folder) {
+    test::WhenFileDialogShows([folder](OpenFileDialog& dialog) {
+        dialog.ShowFolder(folder);
+        QTreeView& view = dialog.View();
+        const QModelIndex first = dialog.Model().index(0, 0);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(first).center());
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+            if (button->text() == QStringLiteral("Öffnen")) button->click();
+        }
+    });
+}
+
+void BmChooseAllInTheDialog(benchmark::State& state) {
+    Application();
+    RunWithFreshFiles<Images>(state, [&](Images& images) {
+        QWidget window;
+        OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
+        ChooseAllOnceShown(images.folder.Path());
+        const std::optional<std::vector<std::string>> chosen = dialog.Ask("");
+        if (!chosen || chosen->size() != images.paths.size()) state.SkipWithError("not all chosen");
+    });
+}
+
+void BmRenameByNumberThroughWindow(benchmark::State& state) {
+    Application();
+    RunWithFreshFiles<Images>(state, [&](Images& images) {
+        WindowServices services;
+        TForm1 form(services);
+        form.show();
+        form.RadioGroup1->Item(kRenameItem)->click();
+        form.txtnullen->setText("6");
+        ChooseAllOnceShown(images.folder.Path());
+        // The window's thread serves the run until its last lines are in the pane.
+        QEventLoop loop;
+        QObject::connect(&form, &TForm1::RunFinished, &loop, &QEventLoop::quit);
+        form.btnnorm->click();
+        if (form.Logic().Running()) loop.exec();
+        QApplication::processEvents();  // the pane shows its last lines
+        if (form.Memo1->LineCount() < 2 * images.paths.size()) state.SkipWithError("lines missing");
+    });
+}
+
+// The heap in use, mapped blocks included: what the lines hold, whatever
+// the heap kept of earlier benchmarks.
+std::size_t HeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// A million log lines as runs write them, in batches of 2,000.
+template <typename AddBatch>
+void FillWithAMillionLines(AddBatch addBatch) {
+    std::string batch;
+    for (int i = 1; i <= 500000; ++i) {
+        const std::string number = std::to_string(i);
+        batch += "/home/nutzer/Bilder/Urlaub/img" + number + ".jpg\n===> img" +
+                 std::string(6 - std::min<std::size_t>(6, number.size()), '0') + number + ".jpg\n";
+        if (i % 1000 == 0) {
+            addBatch(batch);
+            batch.clear();
+        }
+    }
+}
+
+// What the million lines hold (the heap's growth), and how long selecting
+// all of them and copying them to the clipboard takes.
+void ReportPane(benchmark::State& state, std::size_t before, std::size_t filled,
+                qint64 selectAndCopyMs) {
+    const double grown = static_cast<double>(filled) - static_cast<double>(before);
+    state.counters["MB"] = grown / 1e6;
+    state.counters["bytes_per_line"] = grown / 1000000.0;
+    state.counters["select_copy_ms"] = static_cast<double>(selectAndCopyMs);
+}
+
+void BmLogPaneMillionLines(benchmark::State& state) {
+    Application();
+    for (auto _ : state) {
+        const std::size_t before = HeapBytes();
+        LogPane pane;
+        pane.resize(361, 385);
+        pane.show();
+        FillWithAMillionLines([&](const std::string& batch) {
+            pane.AppendLogLines(batch);
+            QApplication::processEvents();
+        });
+        const std::size_t filled = HeapBytes();
+        QElapsedTimer timer;
+        timer.start();
+        pane.SelectAll();
+        QApplication::processEvents();
+        pane.Copy();
+        ReportPane(state, before, filled, timer.elapsed());
+    }
+}
+
+// Qt's own text box, as the pane was before: a block per line.
+void BmTextDocumentMillionLines(benchmark::State& state) {
+    Application();
+    for (auto _ : state) {
+        const std::size_t before = HeapBytes();
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.document()->setUndoRedoEnabled(false);
+        edit.resize(361, 385);
+        edit.show();
+        FillWithAMillionLines([&](const std::string& batch) {
+            QTextCursor cursor(edit.document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QString::fromStdString(batch));
+            edit.setTextCursor(cursor);
+            edit.ensureCursorVisible();
+            QApplication::processEvents();
+        });
+        const std::size_t filled = HeapBytes();
+        QElapsedTimer timer;
+        timer.start();
+        edit.selectAll();
+        QApplication::processEvents();
+        edit.copy();
+        ReportPane(state, before, filled, timer.elapsed());
+    }
+}
+
+const bool kRegistered = [] {
+    RegisterRatio("BmRenameByNumberThroughWindow", "BmRenameByNumber", 1.2);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(BmChooseAllInTheDialog)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmRenameByNumberThroughWindow)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmLogPaneMillionLines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmTextDocumentMillionLines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace velloran::bench

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/log_pane.h"
+#include "window/open_file_dialog.h"
+#include "window/radio_group.h"
+#include "window/window_services.h"
+#include "window_logic/window_logic.h"
+#include "window_logic/window_view.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace velloran {
+
+class ProgressDialog;
+
+// The program's one window, a view over WindowLogic: the log pane, the
+// choice of mode, one group box of settings per mode with its start button,
+// and the two file dialogs. Its handlers hand each event to the logic, and
+// it shows what the logic asks it to show. Files dropped onto it go to the
+// logic as they are.
+class TForm1 : public QWidget, private WindowView {
+    Q_OBJECT
+
+public:
+    // The services must outlive the window.
+    explicit TForm1(WindowServices& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    LogPane* Memo1;
+    QPushButton* btnnorm;
+    QLineEdit* txtnewpre;
+    QLineEdit* txtnullen;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label1;
+    QGroupBox* grpnorm;
+    RadioGroup* RadioGroup1;
+    QGroupBox* grput;
+    QPushButton* btnutchache;
+    OpenFileDialog* odut;
+    OpenFileDialog* odnorm;
+    QGroupBox* grpnewnumber;
+    QPushButton* btnnummerize;
+    QLabel* Label5;
+    QLineEdit* txtnullen2;
+    QLineEdit* txtnewpre2;
+    QLabel* Label4;
+    QLabel* Label6;
+    QCheckBox* cblast;
+    QCheckBox* cblast2;
+
+    void btnnormClick(QObject* Sender);
+    void RadioGroup1Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void btnutchacheClick(QObject* Sender);
+    void btnnummerizeClick(QObject* Sender);
+
+    // What the window decides, for tests and the benchmark to follow.
+    WindowLogic& Logic() { return logic_; }
+
+signals:
+    // A run has ended, and its last lines and any error box are through.
+    void RunFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // WindowView.
+    void ShowModeBox(int item) override;
+    NumberBoxes ReadNumberBoxes(int item) override;
+    std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;
+    std::optional<std::string> ChooseIndex(const std::string& preset) override;
+    void CheckChosenNames(const std::vector<std::string>& paths) override;
+    void ShowError(const std::string& text) override;
+    void RunStarted() override;
+    void AddLogLines(const std::string& lines) override;
+    void ShowProgress(const ProgressShown& progress) override;
+    void HideProgress() override;
+    void RunEnded() override;
+    void WakeFromAnyThread() override;
+
+    void MakeControls(QWidget* content);
+    void MakeNormBox(QWidget* content);
+    void MakeCacheBox(QWidget* content);
+    void MakeNewNumberBox(QWidget* content);
+    void MakeDialogs();
+    void SetTabOrder();
+    void ConnectEvents();
+    void TakeDropsOnControls();
+    void FitOuterSize();
+    bool IsInputDuringARun(QObject* watched, QEvent* event) const;
+
+    WindowServices& services_;
+    QScrollArea* scrollArea_;
+    QSize outerSize_;
+    ProgressDialog* progress_ = nullptr;  // made on the first long run
+    QTimer tick_;                         // pulls lines and progress from a run
+    bool outerSizeFitted_ = false;
+    // Last: the run, which asks the view, ends before any control goes.
+    WindowLogic logic_;
+};
+
+}  // namespace velloran

@@ -1,0 +1,118 @@
+#include "window_logic/run_summary.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/os/system_errors.h"
+#include "core/plan/refusal_text.h"
+#include "core/run/report.h"
+#include "window_logic/window_texts.h"
+
+namespace velloran {
+
+namespace {
+
+// Why an entry kept its name, as a key: the system's code when a call
+// failed, else the plan's refusal. An entry the plan let through whose file
+// was not there when the run looked has the code of a missing file.
+struct Reason {
+    SystemError error = kNoError;
+    Refusal refusal = Refusal::None;
+
+    bool operator==(const Reason&) const = default;
+};
+
+Reason ReasonOf(const PlannedRename& entry, const FileOutcome& outcome) {
+    if (outcome.error != kNoError) return {outcome.error, Refusal::None};
+    if (entry.verdict == PlanVerdict::Refused) return {kNoError, entry.refusal};
+    return {os::NoSuchFileError(), Refusal::None};
+}
+
+std::string ReasonText(const Reason& reason) {
+    return reason.error != kNoError ? os::ReasonText(reason.error) : RefusalText(reason.refusal);
+}
+
+std::string Files(std::size_t count, std::string_view separator) {
+    return GroupedNumber(count, separator) + (count == 1 ? " Datei" : " Dateien");
+}
+
+}  // namespace
+
+RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
+    RunSummary summary;
+    summary.total = plan.Size();
+    summary.cancelled = result.cancelled;
+    std::vector<std::pair<Reason, std::size_t>> reasons;
+    for (std::size_t i = 0; i < plan.Size(); ++i) {
+        const FileOutcome& outcome = result.outcomes[i];
+        switch (outcome.kind) {
+            case RenameOutcome::Renamed:
+                ++summary.renamed;
+                continue;
+            case RenameOutcome::AlreadyNamed:
+                ++summary.alreadyNamed;
+                continue;
+            case RenameOutcome::Skipped:
+                ++summary.noNumber;
+                continue;
+            case RenameOutcome::NotAttempted:
+                ++summary.untouched;
+                continue;
+            case RenameOutcome::SameFile:
+                // A file chosen again is one file: counted once, at its
+                // first choice.
+                --summary.total;
+                continue;
+            case RenameOutcome::Failed:
+            case RenameOutcome::Stranded:
+                break;
+        }
+        if (ReportedNotFound(plan, result, i)) {
+            ++summary.notFound;
+            continue;
+        }
+        ++summary.notRenamed;
+        const Reason reason = ReasonOf(plan[i], outcome);
+        const auto known = std::find_if(reasons.begin(), reasons.end(), [&](const auto& counted) {
+            return counted.first == reason;
+        });
+        if (known != reasons.end()) {
+            ++known->second;
+        } else {
+            reasons.emplace_back(reason, 1);
+        }
+    }
+    for (const auto& [reason, count] : reasons)
+        summary.reasons.emplace_back(ReasonText(reason), count);
+    return summary;
+}
+
+std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,
+                                      std::string_view separator) {
+    std::vector<std::string> lines;
+    for (const auto& [reason, count] : summary.reasons) {
+        lines.push_back(Files(count, separator) + " nicht umbenannt: " + reason);
+    }
+    std::string line = end == RunEnd::Failed      ? "Mit Fehler beendet: "
+                       : end == RunEnd::Cancelled ? "Abgebrochen: "
+                                                  : "Fertig: ";
+    line += Files(summary.renamed, separator) + " umbenannt, " +
+            GroupedNumber(summary.notRenamed, separator) + " nicht umbenannt";
+    if (summary.notFound > 0)
+        line += ", " + GroupedNumber(summary.notFound, separator) + " nicht gefunden";
+    if (summary.alreadyNamed > 0) {
+        line += ", " + GroupedNumber(summary.alreadyNamed, separator) +
+                (summary.alreadyNamed == 1 ? " trug" : " trugen") + " ihren Namen schon";
+    }
+    if (summary.noNumber > 0)
+        line += ", " + GroupedNumber(summary.noNumber, separator) + " ohne Zahl";
+    if (summary.untouched > 0) {
+        line += "; " + GroupedNumber(summary.untouched, separator) + " von " +
+                Files(summary.total, separator) + (summary.untouched == 1 ? " blieb" : " blieben") +
+                " unbearbeitet";
+    }
+    lines.push_back(line + ".");
+    return lines;
+}
+
+}  // namespace velloran

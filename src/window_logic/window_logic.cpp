@@ -1,0 +1,126 @@
+#include "window_logic/window_logic.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "core/os/folder_separator.h"
+#include "core/run/run_error.h"
+#include "core/text/number_locator.h"
+#include "core/text/path.h"
+#include "window_logic/folder_files.h"
+#include "window_logic/window_texts.h"
+
+namespace velloran {
+
+namespace {
+
+PlanKind KindOf(int item) {
+    return item == kCacheItem      ? PlanKind::CacheRestore
+           : item == kRenumberItem ? PlanKind::Renumber
+                                   : PlanKind::RenameByNumber;
+}
+
+bool IsIndex(const std::string& path) {
+    return MatchesPattern(std::string_view(path).substr(NameStart(path)), kIndexFileName);
+}
+
+// The files a drop stands for, in its order: a folder's files in their
+// place (FilesOfFolder), anything else as it is.
+std::vector<std::string> FilesOfDrop(FileSystem& fileSystem,
+                                     const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        std::string folder = path;
+        if (folder.empty() || folder.back() != os::FolderSeparator())
+            folder += os::FolderSeparator();
+        if (!fileSystem.OpenFolder(folder)) {
+            files.push_back(path);
+            continue;
+        }
+        for (const std::string& name : FilesOfFolder(fileSystem, folder))
+            files.push_back(folder + name);
+    }
+    return files;
+}
+
+}  // namespace
+
+WindowLogic::WindowLogic(WindowView& view, RunServices& services)
+    : view_(view), services_(services), runner_(view, services) {}
+
+void WindowLogic::FormCreate() {
+    view_.ShowModeBox(kNoItem);
+}
+
+void WindowLogic::ModeChosen(int item) {
+    shownItem_ = item;
+    view_.ShowModeBox(item);
+}
+
+const FileChoice& WindowLogic::Choice(int item) const {
+    return item == kCacheItem ? index_ : files_;
+}
+
+void WindowLogic::StartClicked(int item) {
+    Guarded([&] { ChooseAndRun(item); });
+}
+
+// The minimum length is read first: a refused one raises EConvertError
+// before anything is chosen or moved.
+void WindowLogic::ChooseAndRun(int item) {
+    if (item == kCacheItem) {
+        index_.Clear();
+        const std::optional<std::string> path = view_.ChooseIndex(index_.FileName());
+        if (path) TakeAndRun(item, {*path}, {});
+        return;
+    }
+    const NumberSettings settings = ReadNumberSettings(item);
+    files_.Clear();
+    std::optional<std::vector<std::string>> paths = view_.ChooseFiles(files_.FileName());
+    if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings);
+}
+
+void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
+    Guarded([&] {
+        const int item = shownItem_;
+        if (paths.empty() || item == kNoItem) return;
+        const NumberSettings settings =
+            item == kCacheItem ? NumberSettings{} : ReadNumberSettings(item);
+        std::vector<std::string> files = FilesOfDrop(*services_.fileSystem, paths);
+        if (item == kCacheItem) {
+            const auto index = std::find_if(files.begin(), files.end(), IsIndex);
+            if (index == files.end()) return;
+            files = {*index};
+        }
+        if (!files.empty()) TakeAndRun(item, std::move(files), settings);
+    });
+}
+
+// Every choice of files ends here, whether made in a dialog or by a drop:
+// the dialog keeps it as its last choice, and the run starts.
+void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
+                             const NumberSettings& settings) {
+    view_.CheckChosenNames(paths);
+    FileChoice& choice = item == kCacheItem ? index_ : files_;
+    choice.Take(std::move(paths));
+    runner_.Start(ItemText(item), ModeRequest{KindOf(item), choice.ChosenPaths(), settings});
+}
+
+// A number mode's boxes (cblast2 belongs to the first mode, cblast to the
+// second, which the view knows).
+NumberSettings WindowLogic::ReadNumberSettings(int item) {
+    const NumberBoxes boxes = view_.ReadNumberBoxes(item);
+    const std::int32_t minLength = ParseMinLength(boxes.minLength);
+    return {boxes.newPrefix, minLength, boxes.useLastNumber};
+}
+
+void WindowLogic::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        view_.ShowError(WithFullStop(error.what()));
+    }
+}
+
+}  // namespace velloran

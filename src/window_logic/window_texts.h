@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The German words of the window that every view shows alike: the modes'
+// names and the texts of a run besides the core's log lines. UTF-8.
+namespace velloran {
+
+// The radio item's text, which also titles the progress dialog of its runs.
+std::string ItemText(int item);
+
+// A count with the thousands separator of the regional settings: "100.000".
+std::string GroupedNumber(std::size_t count, std::string_view separator);
+// "1.234 von 100.000 Dateien": how far the run is.
+std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator);
+// Before the first progress (the files are read, the plan is made).
+std::string PreparingText();
+// After "Abbrechen", until the core reaches a point where it may stop.
+std::string CancellingText();
+std::string CancelButtonText();
+
+}  // namespace velloran

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the window's logic asks of a view: the few things that need a
+// toolkit (controls, dialogs, boxes, a timer). Everything the window
+// decides lives in WindowLogic and RunController; a window on another
+// toolkit implements this interface and nothing else.
+//
+// Every call comes on the view's own thread (the one that runs its event
+// loop), except WakeFromAnyThread. Texts are bytes: UTF-8 for the window's
+// own words, the file-name encoding for paths and log lines (the same on
+// Linux).
+namespace velloran {
+
+// The radio group's items, one per mode, in their order.
+inline constexpr int kNoItem = -1;
+inline constexpr int kRenameItem = 0;
+inline constexpr int kRenumberItem = 1;
+inline constexpr int kCacheItem = 2;
+
+// What a number mode's controls hold at the moment of a click.
+struct NumberBoxes {
+    std::string newPrefix;  // the prefix box's text
+    std::string minLength;  // the minimum-length box's text, unparsed
+    bool useLastNumber = false;
+};
+
+// What the progress dialog shows.
+struct ProgressShown {
+    std::string title;  // the mode's name
+    std::string text;   // "1.234 von 100.000 Dateien", or what the run is doing
+    std::size_t done = 0;
+    std::size_t total = 0;    // 0: nothing known yet
+    bool cancelling = false;  // "Abbrechen" was clicked: the button is off
+};
+
+class WindowView {
+public:
+    virtual ~WindowView() = default;
+
+    // Hides every mode's group box, then shows the item's (none for kNoItem).
+    virtual void ShowModeBox(int item) = 0;
+    // The boxes of a number mode (kRenameItem or kRenumberItem).
+    virtual NumberBoxes ReadNumberBoxes(int item) = 0;
+
+    // The multi-select dialog of the number modes, modal, with `preset` (a
+    // path, or empty) proposed: the full path of each chosen file in the
+    // dialog's order, or nothing when the user cancelled.
+    virtual std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) = 0;
+    // The cache mode's dialog for its index: one path, which need not exist.
+    virtual std::optional<std::string> ChooseIndex(const std::string& preset) = 0;
+    // Raises a RunError when names the view hands over (from a dialog or a
+    // drop) may stand for other files than the ones the user saw: a toolkit
+    // that shows names it cannot decode alike. Most views have nothing to
+    // check.
+    virtual void CheckChosenNames(const std::vector<std::string>& /*paths*/) {}
+
+    // The error box, modal: the text as it stands, the program's name as its
+    // caption, the stop icon and one OK button.
+    virtual void ShowError(const std::string& text) = 0;
+
+    // A run begins: the window takes no input from now on (the progress
+    // dialog and the window's close button excepted), and the view calls
+    // WindowLogic::Tick on a timer, about ten times a second, until RunEnded.
+    virtual void RunStarted() = 0;
+    // The run's lines so far, each ended by "\n", for the end of the log
+    // pane, each on a line of its own also after text the user typed there.
+    virtual void AddLogLines(const std::string& lines) = 0;
+    // Shows the progress dialog, or brings it up to date.
+    virtual void ShowProgress(const ProgressShown& progress) = 0;
+    virtual void HideProgress() = 0;
+    // The run is over and all it had to show is shown (the last lines, any
+    // error box): the timer stops and the window takes input again.
+    virtual void RunEnded() = 0;
+    // Any thread: asks the view's thread to call WindowLogic::Tick soon (the
+    // worker has finished, and the run's end need not wait for the timer).
+    virtual void WakeFromAnyThread() = 0;
+};
+
+}  // namespace velloran

@@ -1,0 +1,163 @@
+#include "support/posix/mounted_image.h"
+
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "support/test_platform.h"
+
+namespace velloran::test {
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the command with the shell; its output (both streams) goes into
+// `output`. True when it ends with status 0.
+bool Run(std::initializer_list<std::string> words, std::string& output) {
+    std::string command;
+    for (const std::string& word : words) command += Quoted(word) + " ";
+    FILE* pipe = popen((command + "2>&1").c_str(), "r");
+    if (pipe == nullptr) return false;
+    output.clear();
+    char buffer[4096];
+    while (const std::size_t got = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool Run(std::initializer_list<std::string> words) {
+    std::string ignored;
+    return Run(words, ignored);
+}
+
+// Where the program lies on the usual paths of Debian; empty when nowhere.
+std::string Tool(const std::string& name) {
+    for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/bin/", "/sbin/"}) {
+        const std::string path = folder + name;
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    return {};
+}
+
+bool KernelKnows(const std::string& fileSystem) {
+    std::ifstream known("/proc/filesystems");
+    std::string line;
+    while (std::getline(known, line)) {
+        if (line.substr(line.find_last_of("\t ") + 1) == fileSystem) return true;
+    }
+    return false;
+}
+
+// What the machine lacks to mount the kind; empty when nothing.
+std::string Missing(ImageFileSystem kind) {
+    const bool fuse =
+        kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::ExfatThroughFuse;
+    const bool fat =
+        kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::FatInTheKernel;
+    if (Tool(fat ? "mkfs.vfat" : "mkfs.exfat").empty()) {
+        return std::string(fat ? "mkfs.vfat (dosfstools)" : "mkfs.exfat (exfatprogs)") +
+               " is not installed; scripts/install-deps.sh installs it";
+    }
+    if (kind == ImageFileSystem::FatThroughFuse && Tool("fusefat").empty()) {
+        return "fusefat is not installed; scripts/install-deps.sh installs it";
+    }
+    if (kind == ImageFileSystem::ExfatThroughFuse && Tool("mount.exfat-fuse").empty()) {
+        return "exfat-fuse is not installed; scripts/install-deps.sh installs it";
+    }
+    if (fuse && access("/dev/fuse", R_OK | W_OK) != 0) return "no /dev/fuse on this machine";
+    if (kind != ImageFileSystem::FatThroughFuse) {
+        if (geteuid() != 0) return "a loop device can only be set up by root";
+        if (access("/dev/loop-control", F_OK) != 0) return "no loop devices on this machine";
+    }
+    if (!fuse && !KernelKnows(kind == ImageFileSystem::FatInTheKernel ? "vfat" : "exfat")) {
+        return "the kernel has no " + NameOf(kind) + " driver (/proc/filesystems)";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string NameOf(ImageFileSystem kind) {
+    switch (kind) {
+        case ImageFileSystem::FatThroughFuse:
+            return "fusefat";
+        case ImageFileSystem::ExfatThroughFuse:
+            return "exfat_fuse";
+        case ImageFileSystem::FatInTheKernel:
+            return "vfat";
+        case ImageFileSystem::ExfatInTheKernel:
+            return "exfat";
+    }
+    return "?";
+}
+
+MountedImage::MountedImage(ImageFileSystem kind) {
+    whyNot_ = Missing(kind);
+    if (!whyNot_.empty()) return;
+    folder_ = MakeTemporaryFolder();
+    if (!Mount(kind)) mounted_.clear();
+}
+
+bool MountedImage::Mount(ImageFileSystem kind) {
+    const std::string image = folder_ + "image";
+    const std::string point = folder_ + "mounted";
+    std::string output;
+    const bool fat =
+        kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::FatInTheKernel;
+    // exFAT wants a few megabytes; the file stays sparse.
+    if (!Run({"truncate", "-s", fat ? "1M" : "4M", image}, output) ||
+        !Run({Tool(fat ? "mkfs.vfat" : "mkfs.exfat"), image}, output) ||
+        mkdir(point.c_str(), 0755) != 0) {
+        whyNot_ = "cannot make the image: " + output;
+        return false;
+    }
+    bool done = false;
+    switch (kind) {
+        case ImageFileSystem::FatThroughFuse:
+            done = Run({Tool("fusefat"), "-o", "rw+", image, point}, output);
+            break;
+        case ImageFileSystem::ExfatThroughFuse:
+            done = Run({Tool("mount"), "-t", "exfat-fuse", "-o", "loop", image, point}, output);
+            break;
+        case ImageFileSystem::FatInTheKernel:
+            done = Run({Tool("mount"), "-t", "vfat", "-o", "loop,utf8", image, point}, output);
+            break;
+        case ImageFileSystem::ExfatInTheKernel:
+            done = Run({Tool("mount"), "-t", "exfat", "-o", "loop", image, point}, output);
+            break;
+    }
+    if (!done) {
+        whyNot_ = "cannot mount " + NameOf(kind) + " here: " + output;
+        return false;
+    }
+    fuse_ = kind == ImageFileSystem::FatThroughFuse;
+    mounted_ = point + "/";
+    return true;
+}
+
+MountedImage::~MountedImage() {
+    if (!mounted_.empty()) {
+        const std::string point = mounted_.substr(0, mounted_.size() - 1);
+        // Detached at once if something still holds it, so the image can go.
+        if (fuse_) {
+            if (!Run({Tool("fusermount"), "-u", point})) Run({Tool("fusermount"), "-uz", point});
+        } else if (!Run({Tool("umount"), point})) {
+            Run({Tool("umount"), "-l", point});
+        }
+    }
+    if (!folder_.empty()) RemoveTree(folder_);
+}
+
+}  // namespace velloran::test

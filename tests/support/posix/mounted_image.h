@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+// File systems of cards and sticks, mounted from a small image for a test.
+// Linux only: the tests that use them skip elsewhere.
+namespace velloran::test {
+
+enum class ImageFileSystem {
+    FatThroughFuse,    // fusefat
+    ExfatThroughFuse,  // exfat-fuse, on a loop device
+    FatInTheKernel,    // vfat, on a loop device
+    ExfatInTheKernel,  // exfat, on a loop device
+};
+
+// A fresh image of a few megabytes, formatted and mounted in a temporary
+// folder for the life of the object; unmounted and removed with everything
+// in it when the object goes, also when a test fails.
+class MountedImage {
+public:
+    explicit MountedImage(ImageFileSystem kind);
+    ~MountedImage();
+    MountedImage(const MountedImage&) = delete;
+    MountedImage& operator=(const MountedImage&) = delete;
+
+    // Why this machine cannot mount it (no /dev/fuse, no loop devices, no
+    // driver, a tool missing); empty when it is mounted.
+    const std::string& WhyNot() const { return whyNot_; }
+    // The mounted folder, ending in "/".
+    const std::string& Path() const { return mounted_; }
+
+private:
+    bool Mount(ImageFileSystem kind);
+
+    std::string folder_;   // holds the image and the mount point
+    std::string mounted_;  // set once mounted
+    bool fuse_ = false;
+    std::string whyNot_;
+};
+
+// The file system's name as its tools and the tests' output call it.
+std::string NameOf(ImageFileSystem kind);
+
+}  // namespace velloran::test

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window_logic/window_logic.h"
+#include "window_logic/window_view.h"
+
+namespace velloran::test {
+
+// A view without a toolkit: it answers the dialogs from queues, keeps what
+// it was asked to show, and lets the test drive the logic's timer.
+class FakeView : public WindowView {
+public:
+    void ShowModeBox(int item) override { shownBoxes.push_back(item); }
+    NumberBoxes ReadNumberBoxes(int item) override {
+        readBoxes.push_back(item);
+        return boxes[item];
+    }
+    std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override {
+        return Answer(fileAnswers, preset);
+    }
+    std::optional<std::string> ChooseIndex(const std::string& preset) override {
+        return Answer(indexAnswers, preset);
+    }
+    void CheckChosenNames(const std::vector<std::string>& paths) override {
+        if (checkNames) checkNames(paths);
+    }
+    void ShowError(const std::string& text) override {
+        errors.push_back(text);
+        events.push_back("error");
+    }
+    void RunStarted() override { events.push_back("started"); }
+    void AddLogLines(const std::string& lines) override {
+        pane += lines;
+        events.push_back("lines");
+    }
+    void ShowProgress(const ProgressShown& shown) override {
+        progress = shown;
+        if (events.empty() || events.back() != "progress") events.push_back("progress");
+    }
+    void HideProgress() override {
+        progress.reset();
+        events.push_back("hidden");
+    }
+    void RunEnded() override { events.push_back("ended"); }
+    void WakeFromAnyThread() override {
+        const std::lock_guard lock(wakeMutex_);
+        woken_ = true;
+        wake_.notify_all();
+    }
+
+    // Calls the logic's Tick as a view's timer would, until the run has
+    // ended; a wake from the worker cuts the wait short.
+    void RunToTheEnd(WindowLogic& logic) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (logic.Runner().Running()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not end";
+            {
+                std::unique_lock lock(wakeMutex_);
+                wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return woken_; });
+                woken_ = false;
+            }
+            logic.Tick();
+        }
+    }
+
+    std::map<int, NumberBoxes> boxes{{kRenameItem, {"", "4", false}},
+                                     {kRenumberItem, {"", "4", false}}};
+    std::deque<std::optional<std::vector<std::string>>> fileAnswers;
+    std::deque<std::optional<std::string>> indexAnswers;
+    std::function<void(const std::vector<std::string>&)> checkNames;
+
+    std::vector<int> shownBoxes;
+    std::vector<int> readBoxes;
+    std::vector<std::string> presets;
+    std::vector<std::string> errors;
+    std::string pane;
+    std::optional<ProgressShown> progress;
+    // What a run showed, in order: started, lines, progress, hidden, error, ended.
+    std::vector<std::string> events;
+
+private:
+    template <typename Chosen>
+    std::optional<Chosen> Answer(std::deque<std::optional<Chosen>>& answers,
+                                 const std::string& preset) {
+        presets.push_back(preset);
+        if (answers.empty()) {
+            ADD_FAILURE() << "a dialog opened that the test did not answer";
+            return std::nullopt;
+        }
+        std::optional<Chosen> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
+};
+
+}  // namespace velloran::test
