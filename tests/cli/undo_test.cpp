@@ -4,6 +4,7 @@
 // that was edited into something else or is from elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -113,6 +114,31 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
 
     const auto undo = RunCli({"undo", journal});
     EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+// All or nothing: a rename that the system refuses in the middle of the
+// run (an immutable file, which not even root may rename) ends it, and the
+// renames done before it are taken back at once.
+TEST(AllOrNothing, TakesBackTheRenamesDoneWhenOneFails) {
+    TempFolder folder;
+    for (const char* name : {"a1", "b2", "c3", "d4"}) folder.AddFile(name);
+    const auto before = FolderState(folder);
+    const std::string fixed = folder / "c3";
+    if (std::system(("chattr +i '" + fixed + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "no immutable files here (chattr, ext4 and root are needed)";
+    }
+
+    const auto run =
+        RunCli({"rename", "--all-or-nothing", "a1", "b2", "c3", "d4"}, "", folder.Path());
+    std::system(("chattr -i '" + fixed + "'").c_str());
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Alles oder nichts: eine Umbenennung scheiterte; 2 schon umbenannte "
+                           "Dateien haben ihre alten Namen zurück."),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("Alles oder nichts"), std::string::npos) << run.out;
     EXPECT_EQ(FolderState(folder), before);
 }
 
