@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,10 +27,10 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
                               const std::function<bool()>& ready);
 
 // Runs the program in `folder` with `input` on its standard input, and kills
-// it with SIGKILL once `after` has passed, unless it ended before; waits for
-// it. Its status is 128 + 9 when the kill ended it.
+// it with SIGKILL once `when` says so (it is asked over and over), unless it
+// ended before; waits for it. Its status is 128 + 9 when the kill ended it.
 ProgramRun RunCliAndKill(const std::vector<std::string>& arguments, const std::string& input,
-                         const std::string& folder, std::chrono::microseconds after);
+                         const std::string& folder, const std::function<bool()>& when);
 
 // Runs a program (the real velloran-cli when `program` is empty) on a
 // pseudo-terminal, as a shell in a terminal window starts it: its standard

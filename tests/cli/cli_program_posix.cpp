@@ -191,15 +191,13 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
 }
 
 ProgramRun RunCliAndKill(const std::vector<std::string>& arguments, const std::string& input,
-                         const std::string& folder, std::chrono::microseconds after) {
+                         const std::string& folder, const std::function<bool()>& when) {
     const ScratchFile in, out, err;
     in.Write(input);
     const pid_t child = Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder);
-    const auto deadline = std::chrono::steady_clock::now() + after;
     int status = 0;
     pid_t ended = 0;
-    while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && !when()) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ProgramRun run;

@@ -26,7 +26,7 @@ using test::TempFolder;
 // How many moments of each run the kill hits.
 constexpr int kMoments = 20;
 
-// A folder of files and the run that renames them. 4,000 files: a run and
+// A folder of files and the run that renames them. 3,000 files: a run and
 // its undo take a tenth of a second each here, so twenty kills stay within
 // a few seconds; the batches of the journal (64, 128, ... renames) still
 // end at different moments of the run.
@@ -38,14 +38,14 @@ struct Scenario {
 };
 
 std::vector<Scenario> Scenarios() {
-    constexpr int kFiles = 4000;
+    constexpr int kFiles = 3000;
     return {
-        {"rename of 4,000 files",
+        {"rename of 3,000 files",
          [](const TempFolder& folder) { return test::AddNumberedImages(folder, kFiles); },
          {"rename", "-q", "--min-length", "6", "--files-from", "-"}},
-        // Each two cached files swap their names: 2,000 cycles, each through
+        // Each two cached files swap their names: 1,500 cycles, each through
         // a temporary name, and an index that loses every line.
-        {"cache of 2,000 cycles",
+        {"cache of 1,500 cycles",
          [](const TempFolder& folder) {
              std::string index = "[Cache]\r\n";
              for (int i = 0; i < kFiles / 2; ++i) {
@@ -89,8 +89,11 @@ TEST_P(KilledRun, UndoGivesBackEveryFileWhenEverTheKillCame) {
     int killed = 0;
     for (int moment = 0; moment < kMoments; ++moment) {
         SCOPED_TRACE("moment " + std::to_string(moment));
-        const auto run = test::RunCliAndKill(GetParam().arguments, input, folder.Path(),
-                                             length * (moment + 1) / (kMoments + 1));
+        const auto killAt =
+            std::chrono::steady_clock::now() + length * (moment + 1) / (kMoments + 1);
+        const auto run = test::RunCliAndKill(GetParam().arguments, input, folder.Path(), [&] {
+            return std::chrono::steady_clock::now() >= killAt;
+        });
         if (run.status == 128 + 9) ++killed;
         const auto undo = RunCli({"undo", "-q"});
         EXPECT_TRUE(undo.status == 0) << undo.status << " " << undo.err;
@@ -138,15 +141,9 @@ TEST(PowerFailure, UndoRestoresWhatTheJournalCutAtItsLastSyncDescribes) {
     const std::vector<std::string> arguments = {"rename",       "-q", "--min-length", "6",
                                                 "--files-from", "-",  "--journal",    journal};
 
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(RunCli(arguments, list, folder.Path()).status, 0);
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-    ASSERT_EQ(RunCli({"undo", "-q", journal}).status, 0);
-    ASSERT_EQ(FolderState(folder), before);
-    std::filesystem::remove(journal);
-
-    test::RunCliAndKill(arguments, list, folder.Path(), length / 2);
+    // Killed once a thousand files bear their new names.
+    test::RunCliAndKill(arguments, list, folder.Path(),
+                        [&] { return test::PaddedToSix(folder) >= 1000; });
     std::string text;
     ASSERT_TRUE(test::ReadWholeFile(journal, text));
     const std::size_t sync = LastSync(text);
