@@ -1,13 +1,18 @@
 #include "core/journal/undo.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/journal/index_restore.h"
 #include "core/journal/journaling_observer.h"
+#include "core/os/index_file.h"
 #include "core/run/pipeline.h"
 #include "core/run/run_error.h"
 #include "core/run/run_status.h"
+#include "core/text/path.h"
 
 namespace velloran {
 
@@ -73,6 +78,21 @@ int UndoStatus(const UndoOutcome& outcome) {
     return outcome.missingFolders.empty() ? kEveryFileAsAsked : kSomeNotRenamed;
 }
 
+// A cache run killed while it rewrote its index leaves the rewrite's
+// temporary file beside the index; the index itself is then as before.
+// Only a run that announced its rewrite and never ended can have left one.
+void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) {
+    if (!record.indexPath || record.endStatus || record.indexWrites.empty()) return;
+    const std::unique_ptr<FolderHandle> folder =
+        fileSystem.OpenFolder(StripFolder(*record.indexPath).folder);
+    if (!folder) return;
+    std::vector<std::string> left;
+    folder->ListFiles([&](std::string_view name) {
+        if (name.starts_with(os::kIndexTemporaryPrefix)) left.emplace_back(name);
+    });
+    for (const std::string& name : left) folder->Remove(name);
+}
+
 }  // namespace
 
 bool UndoOutcome::NothingToDo() const {
@@ -119,6 +139,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
         if (!outcome.result.cancelled) {
             outcome.linesBack =
                 PutLinesBack(journal, record, ReturningLines(plan, &outcome.result), fileSystem);
+            RemoveLeftTemporaries(record, fileSystem);
         }
     } catch (const RunError&) {
         journal.EndUndo(kRunFailed, RenamedCount(outcome.result));
