@@ -98,5 +98,38 @@ TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
                                                 Key("PLAIN") + "=Textures.utx");
 }
 
+// A run killed while it rewrote the index leaves the rewrite's temporary
+// file beside the untouched index; undo removes it with the run. A run
+// that ended left none of its own, so a file of that name then stays.
+TEST_F(CacheFolder, UndoRemovesTheTemporaryIndexOfARunKilledWhileItRewroteTheIndex) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "killed");
+        TempFolder folder;
+        folder.AddFile("cache.ini", index_);
+        for (const char* stem : {"SWAPA", "SWAPB", "PLAIN"}) folder.AddFile(Key(stem) + ".uxx");
+        const auto before = FolderState(folder);
+        const std::string journal = folder / "run.journal";
+        RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+        // As the kill left it: the index as it was, the new one beside it.
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        if (!ended) text.erase(text.rfind("end\t"));
+        ASSERT_TRUE(test::WriteWholeFile(journal, text));
+        folder.AddFile("cache.ini", index_);
+        folder.AddFile(".velloran-index-Ab3dE9", "[Cache]\r\n\r\n");
+
+        const auto undo = RunCli({"undo", journal});
+
+        EXPECT_EQ(undo.status, 0) << undo.err;
+        auto after = FolderState(folder);
+        after.erase("run.journal");
+        if (ended) {
+            EXPECT_EQ(after.count(".velloran-index-Ab3dE9"), 1u);
+            after.erase(".velloran-index-Ab3dE9");
+        }
+        EXPECT_EQ(after, before);
+    }
+}
+
 }  // namespace
 }  // namespace velloran

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,51 @@ inline std::size_t PaddedToSix(const TempFolder& folder) {
     return count;
 }
 
+// The tab-separated fields of a line.
+inline std::vector<std::string> FieldsOf(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 // The lines joined, each ended by a line feed, as the program prints them.
 inline std::string TextOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
     return text;
 }
+
+// The programs started while it lives keep their journals in a state folder
+// of their own (XDG_STATE_HOME), which goes with it: a test sees only its
+// own runs in the history.
+class ScopedStateHome {
+public:
+    ScopedStateHome() {
+        if (const char* old = std::getenv("XDG_STATE_HOME")) old_ = old;
+        setenv("XDG_STATE_HOME", folder_.Path().c_str(), 1);
+    }
+    ~ScopedStateHome() {
+        if (old_) {
+            setenv("XDG_STATE_HOME", old_->c_str(), 1);
+        } else {
+            unsetenv("XDG_STATE_HOME");
+        }
+    }
+    ScopedStateHome(const ScopedStateHome&) = delete;
+    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
+
+    // The folder of the journals.
+    std::string Journals() const { return folder_ / "velloran/"; }
+
+private:
+    TempFolder folder_;
+    std::optional<std::string> old_;
+};
 
 }  // namespace velloran::test
