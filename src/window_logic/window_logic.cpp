@@ -176,9 +176,7 @@ void WindowLogic::FormShown() {
 void WindowLogic::UndoLastClicked() {
     if (Busy()) return;
     Guarded([&] {
-        const std::optional<JournalStore> journals = JournalsOf(services_);
-        if (!journals) throw RunError(NoJournalFolderText());
-        const std::optional<PastRun> latest = journals->LatestNotUndone();
+        const std::optional<PastRun> latest = Journals().LatestNotUndone();
         if (!latest) {
             view_.AddLogLines(NothingToUndoText() + "\n");
             return;
@@ -190,13 +188,18 @@ void WindowLogic::UndoLastClicked() {
 void WindowLogic::HistoryClicked() {
     if (Busy()) return;
     Guarded([&] {
-        const std::optional<JournalStore> journals = JournalsOf(services_);
-        if (!journals) throw RunError(NoJournalFolderText());
-        const std::vector<PastRun> runs = journals->History();
+        const std::vector<PastRun> runs = Journals().History();
         const std::optional<std::size_t> chosen =
             view_.ChooseRunToUndo(HistoryTableOf(runs, os::ThousandsSeparator()));
         if (chosen && *chosen < runs.size()) UndoRun(runs[*chosen].path);
     });
+}
+
+// Undo and the history need the journals' folder: without one, the error box.
+JournalStore WindowLogic::Journals() const {
+    std::optional<JournalStore> journals = JournalsOf(services_);
+    if (!journals) throw RunError(NoJournalFolderText());
+    return std::move(*journals);
 }
 
 // With the preview on, the undo's plan is shown first, as a run's.

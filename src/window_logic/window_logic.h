@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/journal/journal_store.h"
 #include "core/plan/number_settings.h"
 #include "window_logic/file_choice.h"
 #include "window_logic/plan_preview.h"
@@ -88,6 +89,7 @@ private:
     NumberSettings ReadNumberSettings(int item);
     void ChooseAndRun(int item);
     void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings);
+    JournalStore Journals() const;
     void UndoRun(const std::string& journalPath);
     void ShowPlannedUndo(UndoPreview undo);
     bool Busy() const { return runner_.Running() || preview_ != nullptr; }
