@@ -5,30 +5,12 @@
 #include "cli/output.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
+#include "core/journal/past_run_state.h"
 #include "core/text/name_escape.h"
 
 namespace velloran::cli {
 
 namespace {
-
-std::string StateText(const PastRun& run) {
-    std::string state;
-    switch (run.end) {
-        case RunEnd::Finished:
-            break;
-        case RunEnd::Interrupted:
-            state = run.kept ? "unterbrochen, belassen" : "unterbrochen";
-            break;
-        case RunEnd::Running:
-            state = "läuft";
-            break;
-    }
-    const char* undone = run.undone == Undone::Wholly   ? "rückgängig gemacht"
-                         : run.undone == Undone::Partly ? "teils rückgängig gemacht"
-                                                        : "";
-    if (*undone != '\0') state.append(state.empty() ? "" : ", ").append(undone);
-    return state.empty() ? "-" : state;
-}
 
 std::string PaddedRight(std::string text, std::size_t width) {
     // Counted in bytes: the words of this table are ASCII but for "ä" and "ü".
@@ -55,7 +37,7 @@ std::string HistoryText(const std::vector<PastRun>& runs) {
         if (run.program == journal::kFromWindow) mode += "*";
         text += PaddedLeft(std::to_string(run.number), 4) + "  " + PaddedRight(when, 19) + "  " +
                 PaddedRight(mode, 8) + "  " + PaddedLeft(GroupedCount(run.renamed), 9) + "  " +
-                PaddedRight(StateText(run), 24) + "  " + EscapeName(run.place) + "\n";
+                PaddedRight(PastRunState(run), 24) + "  " + EscapeName(run.place) + "\n";
     }
     if (std::any_of(runs.begin(), runs.end(),
                     [](const PastRun& run) { return run.program == journal::kFromWindow; })) {

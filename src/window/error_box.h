@@ -18,11 +18,19 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString yesText;  // a question's
+        QString noText;
     };
 
     // A modal box with the stop icon and one OK button.
     QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption,
                                          const QString& text);
+
+    // A modal box with the question icon and two buttons, Yes and No, that
+    // bear the texts given; Escape and the close button answer No.
+    QMessageBox::StandardButton Question(QWidget* parent, const QString& caption,
+                                         const QString& text, const QString& yesText,
+                                         const QString& noText);
 
     // Test seams: the next box is not shown but answered at once; while
     // recording is on, every box asked for is kept for ShownBoxes().

@@ -13,10 +13,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,7 @@
 #include "window/chosen_names.h"
 #include "window/controls.h"
 #include "window/dropped_files.h"
+#include "window/history_dialog.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
 #include "window_logic/screen_place.h"
@@ -145,12 +149,13 @@ TForm1::~TForm1() {
     logic_.Closing();
 }
 
-// The options, each a check mark in the menu "Optionen" (Alt+O) with a
-// mnemonic of its own. The menu for taking runs back, the last one with
-// Ctrl+Z or any from the history, is to stand before it.
+// "Bearbeiten" (Alt+B) takes runs back: the last one with Ctrl+Z, any one
+// from the history. The options follow, each a check mark in "Optionen"
+// (Alt+O) with a mnemonic of its own.
 void TForm1::MakeMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
+    MakeUndoMenu();
     QMenu* options = menuBar_->addMenu(QString::fromStdString(OptionsMenuText()));
     options->setToolTipsVisible(true);
     previewOption_ = options->addAction(QString::fromStdString(PreviewOptionText()));
@@ -161,6 +166,21 @@ void TForm1::MakeMenuBar() {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, [this] { OptionToggled(); });
     }
+}
+
+// Ctrl+Z belongs to an edit box only while the box has something of its
+// own to undo (EditCanUndo); anywhere else it takes the last run back.
+void TForm1::MakeUndoMenu() {
+    QMenu* edit = menuBar_->addMenu(QString::fromStdString(UndoMenuText()));
+    edit->setToolTipsVisible(true);
+    undoLast_ = edit->addAction(QString::fromStdString(UndoLastText()));
+    undoLast_->setShortcut(QKeySequence::Undo);
+    undoLast_->setShortcutContext(Qt::WindowShortcut);
+    undoLast_->setToolTip(QString::fromStdString(UndoLastHint()));
+    history_ = edit->addAction(QString::fromStdString(HistoryText()));
+    history_->setToolTip(QString::fromStdString(HistoryHint()));
+    connect(undoLast_, &QAction::triggered, this, [this] { logic_.UndoLastClicked(); });
+    connect(history_, &QAction::triggered, this, [this] { logic_.HistoryClicked(); });
 }
 
 void TForm1::OptionToggled() {
@@ -245,6 +265,9 @@ void TForm1::ConnectEvents() {
     connect(btnnummerize, &QPushButton::clicked, this, [this] { btnnummerizeClick(btnnummerize); });
     connect(btnutchache, &QPushButton::clicked, this, [this] { btnutchacheClick(btnutchache); });
     connect(RadioGroup1, &RadioGroup::Click, this, [this] { RadioGroup1Click(RadioGroup1); });
+    for (QLineEdit* edit : {txtnewpre, txtnullen, txtnewpre2, txtnullen2}) {
+        edit->installEventFilter(this);
+    }
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -367,6 +390,17 @@ void TForm1::ShowOptions(const WindowOptions& options) {
     allOrNothingOption_->setChecked(options.allOrNothing);
 }
 
+std::optional<std::size_t> TForm1::ChooseRunToUndo(const HistoryTable& history) {
+    if (historyDialog_ == nullptr) historyDialog_ = new HistoryDialog(this);
+    return services_.dialogs.Run(*historyDialog_, history);
+}
+
+bool TForm1::Ask(const Question& question) {
+    return services_.boxes.Question(this, QCoreApplication::applicationName(),
+                                    FromBytes(question.text), FromBytes(question.yes),
+                                    FromBytes(question.no)) == QMessageBox::Yes;
+}
+
 std::optional<std::string> TForm1::StoredSetting(const std::string& name) {
     return services_.settings.Value(name);
 }
@@ -430,8 +464,20 @@ bool TForm1::IsInputWhileBusy(QObject* watched, QEvent* event) const {
            watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
 }
 
+// An edit box takes Ctrl+Z for its own undo even when it has nothing to
+// undo; then the key goes to the menu's "Letzten Lauf rückgängig machen".
+bool TForm1::EditCanUndo(QObject* watched, QEvent* event) const {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    return edit == nullptr || edit->isUndoAvailable() ||
+           !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (IsInputWhileBusy(watched, event)) return true;
+    if (event->type() == QEvent::ShortcutOverride && !EditCanUndo(watched, event)) {
+        event->ignore();
+        return true;
+    }
     const QEvent::Type type = event->type();
     if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
@@ -458,9 +504,15 @@ void TForm1::FitOuterSize() {
     resize(outerSize_ - frame);
 }
 
+// Once the window is up, the logic looks for a run that a crash cut off;
+// its question comes from the event loop, over the window.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FitOuterSize();
+    if (shown_) return;
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { logic_.FormShown(); }, Qt::QueuedConnection);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -30,13 +30,15 @@ class QScrollArea;
 
 namespace velloran {
 
+class HistoryDialog;
 class PreviewDialog;
 class ProgressDialog;
 
 // The program's one window, a view over WindowLogic: the log pane, the
 // choice of mode, one group box of settings per mode with its start button,
 // and the two file dialogs; above them a menu bar with the options, and the
-// preview of each plan in a dialog of its own. Its handlers hand each event to the logic, and
+// preview of each plan in a dialog of its own; the menu "Bearbeiten" takes
+// runs back. Its handlers hand each event to the logic, and
 // it shows what the logic asks it to show. Files dropped onto it go to the
 // logic as they are.
 class TForm1 : public QWidget, private WindowView {
@@ -81,6 +83,10 @@ public:
     QMenuBar* MenuBar() const { return menuBar_; }
     QAction* PreviewOption() const { return previewOption_; }
     QAction* AllOrNothingOption() const { return allOrNothingOption_; }
+    QAction* UndoLastAction() const { return undoLast_; }
+    QAction* HistoryAction() const { return history_; }
+    // Made when the history is first shown.
+    HistoryDialog* HistoryWindow() const { return historyDialog_; }
     // Made when the first plan is previewed.
     PreviewDialog* PreviewWindow() const { return preview_; }
 
@@ -117,10 +123,14 @@ private:
     void ShowPreview(const PlanPreview& preview) override;
     void HidePreview() override;
     void ShowOptions(const WindowOptions& options) override;
+    std::optional<std::size_t> ChooseRunToUndo(const HistoryTable& history) override;
+    bool Ask(const Question& question) override;
     std::optional<std::string> StoredSetting(const std::string& name) override;
     void StoreSetting(const std::string& name, const std::string& value) override;
 
     void MakeMenuBar();
+    void MakeUndoMenu();
+    bool EditCanUndo(QObject* watched, QEvent* event) const;
     void OptionToggled();
     void FilterInputWhileBusy();
     void MakeControls(QWidget* content);
@@ -138,12 +148,16 @@ private:
     QMenuBar* menuBar_;
     QAction* previewOption_;
     QAction* allOrNothingOption_;
+    QAction* undoLast_;
+    QAction* history_;
+    HistoryDialog* historyDialog_ = nullptr;  // made when first shown
     QScrollArea* scrollArea_;
     QSize outerSize_;
     ProgressDialog* progress_ = nullptr;  // made on the first long run
     PreviewDialog* preview_ = nullptr;    // made on the first preview
     QTimer tick_;                         // pulls lines and progress from a run
     bool outerSizeFitted_ = false;
+    bool shown_ = false;
     // Last: the run, which asks the view, ends before any control goes.
     WindowLogic logic_;
 };

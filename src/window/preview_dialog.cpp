@@ -34,7 +34,7 @@ PreviewDialog::PreviewDialog(QWidget* parent)
       onlyProblems_(new QCheckBox(QString::fromStdString(PreviewFilterText()), this)),
       table_(new QTableView(this)),
       model_(new PreviewModel(this)),
-      renameButton_(new QPushButton(QString::fromStdString(RenameButtonText()), this)),
+      renameButton_(new QPushButton(QString(), this)),
       cancelButton_(new QPushButton(QString::fromStdString(CancelButtonText()), this)) {
     setObjectName(QStringLiteral("previewDialog"));
     setSizeGripEnabled(true);
@@ -87,6 +87,7 @@ void PreviewDialog::MakeTable() {
 
 void PreviewDialog::Show(const PlanPreview& preview) {
     setWindowTitle(QString::fromStdString(PreviewTitle(preview.ModeName())));
+    renameButton_->setText(QString::fromStdString(preview.ConfirmText()));
     counts_->setText(QString::fromStdString(preview.CountsText()));
     note_->setText(QString::fromStdString(preview.Note()));
     note_->setVisible(!preview.Note().empty());

@@ -1,5 +1,6 @@
 #include "window_logic/all_or_nothing.h"
 
+#include "core/run/run_status.h"
 #include "window_logic/row_state.h"
 #include "window_logic/window_texts.h"
 
@@ -22,27 +23,17 @@ std::vector<std::string> NothingRenamedLines(const DecidedPlan& plan, std::strin
     return lines;
 }
 
-bool RenameFailed(const DecidedPlan& plan, const RunResult& result, std::size_t entry) {
-    const RenameOutcome kind = result.outcomes[entry].kind;
-    return plan[entry].verdict == PlanVerdict::Rename &&
-           (kind == RenameOutcome::Failed || kind == RenameOutcome::Stranded);
-}
-
-bool AnyRenameFailed(const DecidedPlan& plan, const RunResult& result) {
-    for (std::size_t i = 0; i < plan.Size(); ++i) {
-        if (RenameFailed(plan, result, i)) return true;
+std::string TakenBackLine(const UndoOutcome& takenBack, std::string_view separator) {
+    const std::size_t restored = takenBack.Restored();
+    const std::size_t left = takenBack.plan.Size() - restored;
+    std::string line = "Alles oder nichts: " + FilesText(restored, separator) +
+                       (restored == 1 ? " hat ihren" : " haben ihre") + " alten Namen zurück";
+    if (left > 0) {
+        line += "; " + GroupedNumber(left, separator) +
+                (left == 1 ? " behält ihren neuen" : " behalten ihre neuen") + " (" +
+                HistoryMenuPath() + ")";
     }
-    return false;
-}
-
-std::string RenamesStayLine(std::size_t renamed, std::string_view separator) {
-    if (renamed == 0)
-        return "Alles oder nichts: nach dem Fehler angehalten; keine Datei war umbenannt.";
-    return "Alles oder nichts: nach dem Fehler angehalten; " +
-           (renamed == 1 ? std::string("die schon umbenannte Datei behält ihren")
-                         : "die " + GroupedNumber(renamed, separator) +
-                               " schon umbenannten Dateien behalten ihre") +
-           " neuen Namen.";
+    return line + ".";
 }
 
 }  // namespace velloran

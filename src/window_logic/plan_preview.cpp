@@ -37,6 +37,29 @@ std::string NoteOf(const DecidedPlan& plan, const StateCounts& counts, bool allO
     return {};
 }
 
+// What an undo does besides its rows, and what it cannot do.
+std::string UndoNoteOf(const UndoPreview& undo, std::string_view separator) {
+    std::vector<std::string> notes;
+    if (undo.linesBack > 0) {
+        notes.push_back(GroupedNumber(undo.linesBack, separator) +
+                        (undo.linesBack == 1 ? " Zeile kommt" : " Zeilen kommen") +
+                        " zurück in die cache.ini.");
+    }
+    for (const std::string& folder : undo.missingFolders) {
+        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht.");
+    }
+    if (!undo.gone.empty()) {
+        notes.push_back(FilesText(undo.gone.size(), separator) +
+                        " aus dem Journal gibt es nicht mehr.");
+    }
+    if (undo.plan.Size() == 0 && notes.empty()) {
+        notes.push_back("Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.");
+    }
+    std::string note;
+    for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
+    return note;
+}
+
 }  // namespace
 
 PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
@@ -45,7 +68,22 @@ PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
       plan_(std::move(plan)),
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
-      note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)) {
+      note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)),
+      confirmText_(RenameButtonText()) {
+    FindProblems();
+}
+
+PlanPreview::PlanPreview(std::string title, UndoPreview undo, std::string_view thousandsSeparator)
+    : modeName_(std::move(title)),
+      plan_{std::move(undo.plan), std::nullopt},
+      counts_(CountStates(plan_.plan)),
+      countsText_(velloran::CountsText(counts_, thousandsSeparator)),
+      note_(UndoNoteOf(undo, thousandsSeparator)),
+      confirmText_(UndoButtonText()) {
+    FindProblems();
+}
+
+void PlanPreview::FindProblems() {
     for (std::size_t i = 0; i < plan_.plan.Size(); ++i) {
         if (IsProblem(StateOf(plan_.plan[i]))) problems_.push_back(static_cast<std::uint32_t>(i));
     }

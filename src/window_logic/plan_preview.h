@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/journal/undo.h"
 #include "core/plan/mode_plan.h"
 #include "window_logic/row_state.h"
 
@@ -37,6 +38,9 @@ class PlanPreview {
 public:
     PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
                 std::string_view thousandsSeparator);
+    // The plan of an undo: each file from the name it bears now back to its
+    // old one; the note tells what else the undo does or cannot do.
+    PlanPreview(std::string title, UndoPreview undo, std::string_view thousandsSeparator);
 
     const std::string& ModeName() const { return modeName_; }
     const StateCounts& Counts() const { return counts_; }
@@ -46,6 +50,10 @@ public:
     // nichts" keeps every file, or that the cache's index loses the lines of
     // the restored files.
     const std::string& Note() const { return note_; }
+
+    // The text of the button that carries the plan out: "&Umbenennen", or
+    // "&Rückgängig machen".
+    const std::string& ConfirmText() const { return confirmText_; }
 
     bool OnlyProblems() const { return onlyProblems_; }
     void ShowOnlyProblems(bool on);
@@ -58,11 +66,14 @@ public:
     ModePlan TakePlan() { return std::move(plan_); }
 
 private:
+    void FindProblems();
+
     std::string modeName_;
     ModePlan plan_;
     StateCounts counts_;
     std::string countsText_;
     std::string note_;
+    std::string confirmText_;
     bool onlyProblems_ = false;
     std::vector<std::uint32_t> problems_;  // the entries shown while onlyProblems_
 };

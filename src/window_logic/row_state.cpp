@@ -1,6 +1,7 @@
 #include "window_logic/row_state.h"
 
 #include "core/plan/refusal_text.h"
+#include "core/run/run_status.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -25,12 +26,6 @@ RowState StateOf(const PlannedRename& entry) {
 
 bool IsProblem(RowState state) {
     return state == RowState::Refused || state == RowState::Missing;
-}
-
-bool StopsAllOrNothing(const DecidedPlan& plan, std::size_t entry) {
-    const RowState state = StateOf(plan[entry]);
-    return state == RowState::Refused ||
-           (state == RowState::Missing && plan.Kind() != PlanKind::CacheRestore);
 }
 
 std::string StateText(const PlannedRename& entry) {

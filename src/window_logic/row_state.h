@@ -25,11 +25,6 @@ RowState StateOf(const PlannedRename& entry);
 // Refused and missing files: what the preview's filter shows.
 bool IsProblem(RowState state);
 
-// Whether the entry keeps "Alles oder nichts" from renaming anything: a
-// refused file, or a chosen file that is missing. The cache's index lists
-// files that were never downloaded, so a missing cached file does not.
-bool StopsAllOrNothing(const DecidedPlan& plan, std::size_t entry);
-
 // The state in a few German words: "wird umbenannt", "abgelehnt: der Name
 // ist belegt", "dieselbe Datei wie Zeile 3" (rows count from 1).
 std::string StateText(const PlannedRename& entry);

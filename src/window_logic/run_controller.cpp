@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "core/journal/journal_format.h"
 #include "core/os/regional_settings.h"
 #include "core/run/mode_run.h"
 #include "core/run/run_error.h"
+#include "core/run/run_status.h"
 #include "window_logic/all_or_nothing.h"
 #include "window_logic/row_state.h"
+#include "window_logic/undo_report.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -14,35 +17,22 @@ namespace velloran {
 // The run's side of the controller, called on the worker thread.
 class RunController::WorkerObserver : public RunObserver {
 public:
-    WorkerObserver(RunController& controller, const DecidedPlan& plan)
-        : controller_(controller), plan_(plan) {}
+    explicit WorkerObserver(RunController& controller) : controller_(controller) {}
 
     void Progress(const RunProgress& progress, const RunResult& soFar) override {
         controller_.total_.store(progress.total, std::memory_order_relaxed);
         controller_.done_.store(progress.done, std::memory_order_relaxed);
-        if (controller_.rules_.allOrNothing) LookForFailures(progress, soFar);
         // Once every entry is settled the outcomes are final; kept for the
         // summary of a run that an error ends after its renames.
-        if (progress.settled == progress.total) outcomes_ = soFar;
+        if (progress.settled == progress.total && !outcomes_) outcomes_ = soFar;
     }
-    bool CancelRequested() override { return controller_.cancel_.load() || failed_; }
+    bool CancelRequested() override { return controller_.cancel_.load(); }
 
     const std::optional<RunResult>& Outcomes() const { return outcomes_; }
 
 private:
-    // "Alles oder nichts": the first failed rename stops the run, so that
-    // fewer renames are to be taken back. Each settled entry is looked at once.
-    void LookForFailures(const RunProgress& progress, const RunResult& soFar) {
-        for (; looked_ < progress.settled && !failed_; ++looked_) {
-            failed_ = RenameFailed(plan_, soFar, looked_);
-        }
-    }
-
     RunController& controller_;
-    const DecidedPlan& plan_;
     std::optional<RunResult> outcomes_;
-    std::size_t looked_ = 0;
-    bool failed_ = false;
 };
 
 RunController::~RunController() {
@@ -52,29 +42,39 @@ RunController::~RunController() {
 bool RunController::Start(std::string modeName, ModeRequest request, RunRules rules) {
     if (Running()) return false;
     request_ = std::move(request);
-    planOnly_ = false;
     rules_ = rules;
-    return Begin(std::move(modeName));
+    return Begin(Job::Run, std::move(modeName));
 }
 
 bool RunController::Start(std::string modeName, ModePlan plan, RunRules rules) {
     if (Running()) return false;
     plan_ = std::move(plan);
-    planOnly_ = false;
     rules_ = rules;
-    return Begin(std::move(modeName));
+    return Begin(Job::Run, std::move(modeName));
 }
 
 bool RunController::Plan(std::string modeName, ModeRequest request) {
     if (Running()) return false;
     request_ = std::move(request);
-    planOnly_ = true;
     rules_ = {};
-    return Begin(std::move(modeName));
+    return Begin(Job::PlanRun, std::move(modeName));
+}
+
+bool RunController::Undo(std::string title, std::string journalPath) {
+    if (Running()) return false;
+    journalPath_ = std::move(journalPath);
+    return Begin(Job::Undo, std::move(title));
+}
+
+bool RunController::PlanUndo(std::string title, std::string journalPath) {
+    if (Running()) return false;
+    journalPath_ = std::move(journalPath);
+    return Begin(Job::PlanUndo, std::move(title));
 }
 
 // The regional settings are read here, on the view's thread, once a run.
-bool RunController::Begin(std::string modeName) {
+bool RunController::Begin(Job job, std::string modeName) {
+    job_ = job;
     modeName_ = std::move(modeName);
     thousandsSeparator_ = os::ThousandsSeparator();
     decimalSeparator_ = os::DecimalSeparator();
@@ -84,6 +84,7 @@ bool RunController::Begin(std::string modeName) {
     total_ = 0;
     error_.reset();
     planned_.reset();
+    plannedUndo_.reset();
     progressShown_ = false;
     progressDelay_ = services_.progressDelay;
     started_ = services_.clock();
@@ -95,8 +96,21 @@ bool RunController::Begin(std::string modeName) {
 
 void RunController::Work() {
     try {
-        if (request_) plan_ = PlanMode(*request_, *services_.fileSystem, decimalSeparator_);
-        if (!planOnly_) CarryOut(*plan_);
+        switch (job_) {
+            case Job::Run:
+                if (request_) plan_ = PlanMode(*request_, *services_.fileSystem, decimalSeparator_);
+                CarryOut(*plan_);
+                break;
+            case Job::PlanRun:
+                plan_ = PlanMode(*request_, *services_.fileSystem, decimalSeparator_);
+                break;
+            case Job::Undo:
+                CarryOutUndo();
+                break;
+            case Job::PlanUndo:
+                undoPlan_ = PreviewUndo(journalPath_, *services_.fileSystem);
+                break;
+        }
     } catch (const std::exception& error) {
         error_ = error.what();
     }
@@ -104,42 +118,56 @@ void RunController::Work() {
     view_.WakeFromAnyThread();
 }
 
-// The renames, then the summary lines; an error that comes after the
-// renames (the cache's index rewrite) ends the run with them too.
+JournalChoice RunController::Journal() const {
+    JournalChoice choice;
+    choice.storeFolder = services_.journalFolder;
+    choice.program = journal::kFromWindow;
+    choice.allOrNothing = rules_.allOrNothing;
+    return choice;
+}
+
+// The renames with their journal, then the summary lines; an error that
+// comes after the renames (the cache's index rewrite) ends the run with
+// them too. "Alles oder nichts": a plan that refuses a file moves nothing,
+// and a rename that fails stops the run, whose renames the core then takes
+// back from the journal.
 void RunController::CarryOut(const ModePlan& plan) {
-    if (rules_.allOrNothing && CountStates(plan.plan).stopsAllOrNothing > 0) {
+    if (rules_.allOrNothing && PlanStopsAllOrNothing(plan.plan)) {
         WriteLines(NothingRenamedLines(plan.plan, thousandsSeparator_));
         return;
     }
     total_ = plan.plan.Size();
-    WorkerObserver observer(*this, plan.plan);
-    RunResult result;
+    WorkerObserver observer(*this);
+    JournaledRun run;
     try {
-        result = CarryOutMode(plan, *services_.fileSystem, lines_, observer);
+        run = CarryOutJournaled(plan, *services_.fileSystem, lines_, observer, Journal());
     } catch (const std::exception&) {
-        if (observer.Outcomes()) WriteSummary(plan.plan, *observer.Outcomes(), RunEnd::Failed);
+        if (observer.Outcomes()) WriteSummary(plan.plan, *observer.Outcomes(), RunEnding::Failed);
         throw;
     }
-    if (rules_.allOrNothing && AnyRenameFailed(plan.plan, result)) {
-        StopAfterFailure(plan, result);
+    if (run.journalFailed) {
+        WriteSummary(plan.plan, run.result, RunEnding::Failed);
+        throw RunError(JournalStoppedText(run.journalPath));
+    }
+    if (run.takenBack) {
+        WriteSummary(plan.plan, run.result, RunEnding::Stopped);
+        lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
         return;
     }
-    WriteSummary(plan.plan, result, result.cancelled ? RunEnd::Cancelled : RunEnd::Finished);
+    WriteSummary(plan.plan, run.result,
+                 run.result.cancelled ? RunEnding::Cancelled : RunEnding::Finished);
 }
 
-// "Alles oder nichts" after a failed rename: the run's summary, then the
-// renames done are taken back where a record of them is at hand.
-void RunController::StopAfterFailure(const ModePlan& plan, const RunResult& result) {
-    const RunSummary summary = SummarizeRun(plan.plan, result);
-    WriteLines(SummaryLines(summary, RunEnd::Stopped, thousandsSeparator_));
-    if (services_.takeBack) {
-        services_.takeBack(plan, result, lines_);
-    } else {
-        lines_.AddLogLine(RenamesStayLine(summary.renamed, thousandsSeparator_));
-    }
+// The undo's lines are a run's, one per file; the report of how it ended
+// follows.
+void RunController::CarryOutUndo() {
+    WorkerObserver observer(*this);
+    const UndoOutcome outcome =
+        UndoJournal(journalPath_, *services_.fileSystem, lines_, observer, journal::kFromWindow);
+    WriteLines(UndoReport(outcome, thousandsSeparator_));
 }
 
-void RunController::WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnd end) {
+void RunController::WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnding end) {
     WriteLines(SummaryLines(SummarizeRun(plan, result), end, thousandsSeparator_));
 }
 
@@ -161,6 +189,7 @@ void RunController::CancelAndWait() {
     state_ = State::Idle;
     request_.reset();
     plan_.reset();
+    undoPlan_.reset();
     lines_.Take();
     view_.RunEnded();
 }
@@ -194,10 +223,14 @@ void RunController::End() {
     view_.HideProgress();
     const std::string lines = lines_.Take();
     if (!lines.empty()) view_.AddLogLines(lines);
-    if (planOnly_ && !error_ && !cancel_) planned_ = std::move(plan_);
+    if (!error_ && !cancel_) {
+        if (job_ == Job::PlanRun) planned_ = std::move(plan_);
+        if (job_ == Job::PlanUndo) plannedUndo_ = std::move(undoPlan_);
+    }
     if (error_) view_.ShowError(WithFullStop(*std::exchange(error_, std::nullopt)));
     request_.reset();
     plan_.reset();
+    undoPlan_.reset();
     state_ = State::Idle;
     view_.RunEnded();
 }

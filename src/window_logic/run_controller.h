@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/journal/journaled_run.h"
+#include "core/journal/undo.h"
 #include "core/os/file_system.h"
 #include "core/plan/mode_plan.h"
 #include "window_logic/log_batch.h"
@@ -19,35 +21,33 @@
 namespace velloran {
 
 // What a run needs from outside, passed in so that tests can give their own:
-// the file system, and how long a run goes before its progress dialog shows
-// (read at each start).
+// the file system, how long a run goes before its progress dialog shows
+// (read at each start), and where the runs' journals are kept.
 struct RunServices {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    // Takes back the renames of a run, writing what it did to the log; on
-    // the worker thread.
-    using TakeBack = std::function<void(const ModePlan& plan, const RunResult& result, Log& log)>;
 
     FileSystem* fileSystem = &SystemFileSystem();
     std::chrono::milliseconds progressDelay{500};
     Clock clock = std::chrono::steady_clock::now;
-    // "Alles oder nichts" after a rename failed during the run. The renames
-    // can only be taken back from a record of every rename done, cycles'
-    // temporary names included (RunObserver::Moved), which is the run's
-    // journal; until one is given here, the renames done stay and the log
-    // says so.
-    TakeBack takeBack;
+    // The folder of the journals (ending in the separator): every run is
+    // journaled there, and undo and the history find the runs there. Empty:
+    // the user's state folder, which the command line uses too, so that a
+    // run of either can be undone by the other.
+    std::string journalFolder;
 };
 
 // How a run is to go, chosen before it starts.
 struct RunRules {
     // Renames every file or none: a plan that refuses any file does not
-    // start, and a run in which a rename fails stops and is taken back.
+    // start, and a run in which a rename fails stops and is taken back from
+    // its journal.
     bool allOrNothing = false;
 };
 
-// Runs one mode at a time off the view's thread. The plan and the renames
-// go to a worker thread; on the view's thread, Tick() hands the run's log
-// lines to the view in batches and, once the run has lasted the progress
+// Runs one mode at a time off the view's thread, each run written ahead
+// into its journal (CarryOutJournaled), and takes runs back from their
+// journals the same way. The plan and the renames go to a worker thread; on the view's thread,
+// Tick() hands the run's log lines to the view in batches and, once the run has lasted the progress
 // delay, keeps a progress dialog up to date. While a run lasts the view
 // takes no input, so that no second run starts and no setting changes
 // under it. The run's log ends with its summary (RunSummary).
@@ -70,6 +70,18 @@ public:
     // "Abbrechen").
     bool Plan(std::string modeName, ModeRequest request);
     std::optional<ModePlan> TakePlanned() { return std::exchange(planned_, std::nullopt); }
+    // Takes back the run of a journal, as UndoJournal does, with the same
+    // progress dialog and cancel as a run: the log gets each file's lines,
+    // then how the undo ended (UndoReport).
+    bool Undo(std::string title, std::string journalPath);
+    // Only plans that undo, for its preview; once the run has ended,
+    // TakePlannedUndo gives the plan (nothing after an error or "Abbrechen").
+    bool PlanUndo(std::string title, std::string journalPath);
+    std::optional<UndoPreview> TakePlannedUndo() {
+        return std::exchange(plannedUndo_, std::nullopt);
+    }
+    // The journal of the undo, or of its plan, last begun.
+    const std::string& JournalPath() const { return journalPath_; }
     bool Running() const { return state_ != State::Idle; }
     // The mode's name of the last run begun.
     const std::string& ModeName() const { return modeName_; }
@@ -89,12 +101,14 @@ public:
 private:
     class WorkerObserver;
     enum class State { Idle, Running, Ending };
+    enum class Job { Run, PlanRun, Undo, PlanUndo };
 
-    bool Begin(std::string modeName);
+    bool Begin(Job job, std::string modeName);
     void Work();
     void CarryOut(const ModePlan& plan);
-    void StopAfterFailure(const ModePlan& plan, const RunResult& result);
-    void WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnd end);
+    void CarryOutUndo();
+    JournalChoice Journal() const;
+    void WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnding end);
     void WriteLines(const std::vector<std::string>& lines);
     ProgressShown Progress() const;
     void End();
@@ -111,10 +125,13 @@ private:
     // The worker's; handed over before it starts.
     std::optional<ModeRequest> request_;
     std::optional<ModePlan> plan_;
-    bool planOnly_ = false;
+    std::string journalPath_;
+    std::optional<UndoPreview> undoPlan_;
+    Job job_ = Job::Run;
     RunRules rules_;
-    // A plan made by Plan(), once its run has ended.
+    // A plan made by Plan() or PlanUndo(), once its run has ended.
     std::optional<ModePlan> planned_;
+    std::optional<UndoPreview> plannedUndo_;
     std::thread worker_;
     // Shared with the worker thread.
     LogBatch lines_;

@@ -32,10 +32,6 @@ std::string ReasonText(const Reason& reason) {
     return reason.error != kNoError ? os::ReasonText(reason.error) : RefusalText(reason.refusal);
 }
 
-std::string Files(std::size_t count, std::string_view separator) {
-    return GroupedNumber(count, separator) + (count == 1 ? " Datei" : " Dateien");
-}
-
 }  // namespace
 
 RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
@@ -87,17 +83,17 @@ RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
     return summary;
 }
 
-std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,
+std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnding end,
                                       std::string_view separator) {
     std::vector<std::string> lines;
     for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(Files(count, separator) + " nicht umbenannt: " + reason);
+        lines.push_back(FilesText(count, separator) + " nicht umbenannt: " + reason);
     }
-    std::string line = end == RunEnd::Failed      ? "Mit Fehler beendet: "
-                       : end == RunEnd::Cancelled ? "Abgebrochen: "
-                       : end == RunEnd::Stopped   ? "Nach einem Fehler angehalten: "
-                                                  : "Fertig: ";
-    line += Files(summary.renamed, separator) + " umbenannt, " +
+    std::string line = end == RunEnding::Failed      ? "Mit Fehler beendet: "
+                       : end == RunEnding::Cancelled ? "Abgebrochen: "
+                       : end == RunEnding::Stopped   ? "Nach einem Fehler angehalten: "
+                                                     : "Fertig: ";
+    line += FilesText(summary.renamed, separator) + " umbenannt, " +
             GroupedNumber(summary.notRenamed, separator) + " nicht umbenannt";
     if (summary.notFound > 0)
         line += ", " + GroupedNumber(summary.notFound, separator) + " nicht gefunden";
@@ -109,8 +105,8 @@ std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,
         line += ", " + GroupedNumber(summary.noNumber, separator) + " ohne Zahl";
     if (summary.untouched > 0) {
         line += "; " + GroupedNumber(summary.untouched, separator) + " von " +
-                Files(summary.total, separator) + (summary.untouched == 1 ? " blieb" : " blieben") +
-                " unbearbeitet";
+                FilesText(summary.total, separator) +
+                (summary.untouched == 1 ? " blieb" : " blieben") + " unbearbeitet";
     }
     lines.push_back(line + ".");
     return lines;

@@ -33,10 +33,10 @@ RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result);
 // How the run ended: as planned, by "Abbrechen", by an error after its
 // renames (the error box follows the lines), or stopped at a failed rename
 // ("Alles oder nichts").
-enum class RunEnd { Finished, Cancelled, Failed, Stopped };
+enum class RunEnding { Finished, Cancelled, Failed, Stopped };
 
 // The lines that end the run's log, with counts grouped by `separator`.
-std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,
+std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnding end,
                                       std::string_view separator);
 
 }  // namespace velloran

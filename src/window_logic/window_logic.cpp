@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "core/os/folder_separator.h"
@@ -10,6 +11,7 @@
 #include "core/text/number_locator.h"
 #include "core/text/path.h"
 #include "window_logic/folder_files.h"
+#include "window_logic/run_history.h"
 #include "window_logic/window_options.h"
 #include "window_logic/window_texts.h"
 
@@ -127,6 +129,10 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
 
 void WindowLogic::Tick() {
     runner_.Tick();
+    if (std::optional<UndoPreview> undo = runner_.TakePlannedUndo()) {
+        ShowPlannedUndo(std::move(*undo));
+        return;
+    }
     std::optional<ModePlan> planned = runner_.TakePlanned();
     if (!planned) return;
     preview_ = std::make_unique<PlanPreview>(runner_.ModeName(), std::move(*planned),
@@ -138,13 +144,84 @@ void WindowLogic::PreviewConfirmed() {
     if (!preview_) return;
     std::unique_ptr<PlanPreview> preview = std::move(preview_);
     view_.HidePreview();
+    if (!previewedUndo_.empty()) {
+        runner_.Undo(UndoTitle(), std::exchange(previewedUndo_, {}));
+        return;
+    }
     runner_.Start(preview->ModeName(), preview->TakePlan(), Rules());
 }
 
 void WindowLogic::PreviewCancelled() {
     if (!preview_) return;
     const std::unique_ptr<PlanPreview> preview = std::move(preview_);
+    previewedUndo_.clear();
     view_.HidePreview();
+}
+
+void WindowLogic::FormShown() {
+    if (Busy()) return;
+    Guarded([&] {
+        const std::optional<JournalStore> journals = JournalsOf(services_);
+        if (!journals) return;
+        const std::optional<PastRun> run = journals->InterruptedRun();
+        if (!run) return;
+        if (view_.Ask(InterruptedRunQuestion(*run, os::ThousandsSeparator()))) {
+            UndoRun(run->path);
+        } else {
+            KeepRun(run->path);
+        }
+    });
+}
+
+void WindowLogic::UndoLastClicked() {
+    if (Busy()) return;
+    Guarded([&] {
+        const std::optional<PastRun> latest = Journals().LatestNotUndone();
+        if (!latest) {
+            view_.AddLogLines(NothingToUndoText() + "\n");
+            return;
+        }
+        UndoRun(latest->path);
+    });
+}
+
+void WindowLogic::HistoryClicked() {
+    if (Busy()) return;
+    Guarded([&] {
+        const std::vector<PastRun> runs = Journals().History();
+        const std::optional<std::size_t> chosen =
+            view_.ChooseRunToUndo(HistoryTableOf(runs, os::ThousandsSeparator()));
+        if (chosen && *chosen < runs.size()) UndoRun(runs[*chosen].path);
+    });
+}
+
+// Undo and the history need the journals' folder: without one, the error box.
+JournalStore WindowLogic::Journals() const {
+    std::optional<JournalStore> journals = JournalsOf(services_);
+    if (!journals) throw RunError(NoJournalFolderText());
+    return std::move(*journals);
+}
+
+// With the preview on, the undo's plan is shown first, as a run's.
+void WindowLogic::UndoRun(const std::string& journalPath) {
+    if (options_.preview) {
+        runner_.PlanUndo(UndoTitle(), journalPath);
+    } else {
+        runner_.Undo(UndoTitle(), journalPath);
+    }
+}
+
+// A plan with nothing in it has nothing to show: the undo says so itself.
+void WindowLogic::ShowPlannedUndo(UndoPreview undo) {
+    if (undo.plan.Size() == 0 && undo.linesBack == 0 && undo.missingFolders.empty() &&
+        undo.gone.empty()) {
+        runner_.Undo(UndoTitle(), runner_.JournalPath());
+        return;
+    }
+    previewedUndo_ = runner_.JournalPath();
+    preview_ =
+        std::make_unique<PlanPreview>(UndoTitle(), std::move(undo), os::ThousandsSeparator());
+    view_.ShowPreview(*preview_);
 }
 
 void WindowLogic::PreviewFilterChosen(bool onlyProblems) {

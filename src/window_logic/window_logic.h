@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/journal/journal_store.h"
 #include "core/plan/number_settings.h"
 #include "window_logic/file_choice.h"
 #include "window_logic/plan_preview.h"
@@ -52,13 +53,25 @@ public:
     void Tick();
 
     // The preview's buttons: "Umbenennen" carries out the plan shown, as it
-    // was decided, without planning again; "Abbrechen" moves and logs
-    // nothing. Its filter shows only the refused and missing files.
+    // was decided, without planning again (an undo's preview: the undo,
+    // which decides afresh from the journal and the disk); "Abbrechen" moves
+    // and logs nothing. Its filter shows only the refused and missing files.
     void PreviewConfirmed();
     void PreviewCancelled();
     void PreviewFilterChosen(bool onlyProblems);
     // The preview shown, or none.
     const PlanPreview* Preview() const { return preview_.get(); }
+
+    // The window is shown for the first time. When the newest run was cut
+    // off (the program or the system went down during it) and nobody has
+    // answered for it yet, the user is asked whether to take its renames
+    // back (an undo, as of any run) or keep them.
+    void FormShown();
+    // "Letzten Lauf rückgängig machen": the newest run not yet wholly
+    // undone, from the window or the command line.
+    void UndoLastClicked();
+    // "Verlauf der Läufe": the runs in a table; the one chosen is undone.
+    void HistoryClicked();
 
     // The user set the options' check marks: kept for the next start, and
     // the next run goes by them.
@@ -76,6 +89,9 @@ private:
     NumberSettings ReadNumberSettings(int item);
     void ChooseAndRun(int item);
     void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings);
+    JournalStore Journals() const;
+    void UndoRun(const std::string& journalPath);
+    void ShowPlannedUndo(UndoPreview undo);
     bool Busy() const { return runner_.Running() || preview_ != nullptr; }
     RunRules Rules() const { return {options_.allOrNothing}; }
 
@@ -86,6 +102,7 @@ private:
     FileChoice index_{kIndexFileName};  // the cache's dialog
     WindowOptions options_;
     std::unique_ptr<PlanPreview> preview_;
+    std::string previewedUndo_;  // the journal of the undo previewed, if one is
     RunController runner_;
 };
 

@@ -27,6 +27,10 @@ std::string GroupedNumber(std::size_t count, std::string_view separator) {
     return grouped;
 }
 
+std::string FilesText(std::size_t count, std::string_view separator) {
+    return GroupedNumber(count, separator) + (count == 1 ? " Datei" : " Dateien");
+}
+
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
     return GroupedNumber(done, separator) + " von " + GroupedNumber(total, separator) + " Dateien";
 }
@@ -75,6 +79,59 @@ std::string AllOrNothingOptionText() {
 std::string AllOrNothingOptionHint() {
     return "Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen Namen nicht "
            "bekommen kann.";
+}
+
+std::string UndoMenuText() {
+    return "&Bearbeiten";
+}
+
+std::string UndoLastText() {
+    return "&Letzten Lauf rückgängig machen";
+}
+
+std::string UndoLastHint() {
+    return "Gibt den Dateien des letzten Laufs, der noch nicht rückgängig gemacht ist, ihre "
+           "alten Namen zurück; auch einem Lauf von velloran-cli.";
+}
+
+std::string HistoryText() {
+    return "&Verlauf der Läufe …";
+}
+
+std::string HistoryHint() {
+    return "Listet die aufgezeichneten Läufe des Fensters und von velloran-cli; jeder lässt sich "
+           "rückgängig machen.";
+}
+
+std::string HistoryMenuPath() {
+    return "Bearbeiten, Verlauf der Läufe";
+}
+
+std::string UndoTitle() {
+    return "Rückgängig machen";
+}
+
+std::string UndoButtonText() {
+    return "&Rückgängig machen";
+}
+
+std::string CloseButtonText() {
+    return "Schließen";
+}
+
+std::string NothingToUndoText() {
+    return "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht.";
+}
+
+std::string NoJournalFolderText() {
+    return "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal lässt "
+           "sich kein Lauf rückgängig machen";
+}
+
+std::string JournalStoppedText(const std::string& journalPath) {
+    return "Das Journal " + journalPath +
+           " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten Umbenennung "
+           "angehalten, jede getane steht im Journal";
 }
 
 }  // namespace velloran

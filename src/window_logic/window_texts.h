@@ -13,6 +13,8 @@ std::string ItemText(int item);
 
 // A count with the thousands separator of the regional settings: "100.000".
 std::string GroupedNumber(std::size_t count, std::string_view separator);
+// "1 Datei", "1.234 Dateien".
+std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator);
 // Before the first progress (the files are read, the plan is made).
@@ -34,5 +36,24 @@ std::string PreviewOptionText();
 std::string PreviewOptionHint();
 std::string AllOrNothingOptionText();
 std::string AllOrNothingOptionHint();
+
+// The menu that takes runs back, before the options: its two entries, the
+// way to the history in words for the log, and the title of an undo (its
+// progress dialog and its preview).
+std::string UndoMenuText();
+std::string UndoLastText();
+std::string UndoLastHint();
+std::string HistoryText();
+std::string HistoryHint();
+std::string HistoryMenuPath();
+std::string UndoTitle();
+std::string UndoButtonText();
+std::string CloseButtonText();
+// When every run is undone, or none was journaled.
+std::string NothingToUndoText();
+// There is no state folder for the journals.
+std::string NoJournalFolderText();
+// The journal could not be written on: the run stopped.
+std::string JournalStoppedText(const std::string& journalPath);
 
 }  // namespace velloran

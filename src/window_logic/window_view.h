@@ -40,6 +40,24 @@ struct WindowOptions {
 
 class PlanPreview;
 
+// A question with two answers, each a button's text ("&" before its
+// mnemonic).
+struct Question {
+    std::string text;
+    std::string yes;
+    std::string no;
+};
+
+// The history of runs as a table: a row per run, the newest first.
+struct HistoryTable {
+    struct Row {
+        std::vector<std::string> cells;  // one per column
+        bool undoable = false;           // not yet wholly undone, and not going on
+    };
+    std::vector<std::string> columns;
+    std::vector<Row> rows;
+};
+
 // What the progress dialog shows.
 struct ProgressShown {
     std::string title;  // the mode's name
@@ -87,6 +105,14 @@ public:
     // keeps it where its system keeps a program's settings.
     virtual std::optional<std::string> StoredSetting(const std::string& name) = 0;
     virtual void StoreSetting(const std::string& name, const std::string& value) = 0;
+
+    // The history of runs, modal, with "Rückgängig machen" (the default
+    // button, for an undoable row only) and "Schließen": the row chosen to be
+    // undone, or nothing.
+    virtual std::optional<std::size_t> ChooseRunToUndo(const HistoryTable& history) = 0;
+    // A message box with the question, modal: true for its first answer. A
+    // box closed without an answer gives the second.
+    virtual bool Ask(const Question& question) = 0;
 
     // The error box, modal: the text as it stands, the program's name as its
     // caption, the stop icon and one OK button.

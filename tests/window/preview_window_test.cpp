@@ -132,7 +132,10 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         EXPECT_FALSE(form.AllOrNothingOption()->isChecked());
 
         QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-        QMenu* options = form.MenuBar()->findChild<QMenu*>();
+        QMenu* options = nullptr;
+        for (QMenu* menu : form.MenuBar()->findChildren<QMenu*>()) {
+            if (menu->title() == QStringLiteral("&Optionen")) options = menu;
+        }
         ASSERT_NE(options, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_V);

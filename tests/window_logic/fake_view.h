@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "window_logic/window_logic.h"
 #include "window_logic/window_view.h"
 
@@ -63,6 +64,16 @@ public:
         events.push_back("preview hidden");
     }
     void ShowOptions(const WindowOptions& options) override { shownOptions = options; }
+    std::optional<std::size_t> ChooseRunToUndo(const HistoryTable& table) override {
+        history = table;
+        events.push_back("history");
+        return Answer(historyAnswers, "");
+    }
+    bool Ask(const Question& question) override {
+        questions.push_back(question);
+        events.push_back("question");
+        return Answer(questionAnswers, "").value_or(false);
+    }
     std::optional<std::string> StoredSetting(const std::string& name) override {
         const auto kept = stored->find(name);
         if (kept == stored->end()) return std::nullopt;
@@ -96,6 +107,8 @@ public:
                                      {kRenumberItem, {"", "4", false}}};
     std::deque<std::optional<std::vector<std::string>>> fileAnswers;
     std::deque<std::optional<std::string>> indexAnswers;
+    std::deque<std::optional<std::size_t>> historyAnswers;
+    std::deque<std::optional<bool>> questionAnswers;
     std::function<void(const std::vector<std::string>&)> checkNames;
 
     std::vector<int> shownBoxes;
@@ -106,12 +119,14 @@ public:
     std::optional<ProgressShown> progress;
     const PlanPreview* preview = nullptr;
     std::optional<WindowOptions> shownOptions;
+    std::optional<HistoryTable> history;  // the last shown
+    std::vector<Question> questions;
     // What the view keeps between starts: a test may share it between two
     // views, as one user's settings outlive a window.
     std::shared_ptr<std::map<std::string, std::string>> stored =
         std::make_shared<std::map<std::string, std::string>>();
     // What a run showed, in order: started, lines, progress, hidden, error,
-    // ended, preview, preview hidden.
+    // ended, preview, preview hidden; history and question.
     std::vector<std::string> events;
 
 private:
@@ -131,6 +146,13 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wake_;
     bool woken_ = false;
+};
+
+// Run services whose journals go to a folder of their own, which goes with
+// them, never to the user's.
+struct TestRunServices : RunServices {
+    TestRunServices() { journalFolder = journals.Path(); }
+    TempFolder journals;
 };
 
 // The old direct way: runs start without a preview (the preview's own

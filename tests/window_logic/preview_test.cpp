@@ -15,6 +15,7 @@
 #include "support/test_platform.h"
 #include "window_logic/fake_view.h"
 #include "window_logic/plan_preview.h"
+#include "window_logic/run_history.h"
 #include "window_logic/window_logic.h"
 #include "window_logic/window_options.h"
 
@@ -70,7 +71,7 @@ protected:
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     TempFolder folder_;
     FakeView view_;
-    RunServices services_;
+    test::TestRunServices services_;
     WindowLogic logic_{view_, services_};
 };
 
@@ -247,7 +248,7 @@ TEST_F(PreviewTest, ThePlansErrorEndsInTheErrorBoxWithoutAPreview) {
 // start, and as the user left them at the next.
 TEST(WindowOptionsTest, AreKeptAcrossARestartOfTheWindow) {
     FakeView first;
-    RunServices services;
+    test::TestRunServices services;
     {
         WindowLogic logic(first, services);
         logic.FormCreate();
@@ -321,51 +322,49 @@ TEST_F(AllOrNothingTest, TheCachesMissingFilesDoNotStopIt) {
               (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "cache.ini"}));
 }
 
-// A rename that fails during the run stops it at once; the renames done
-// are handed to the take-back, or stay, and the log says so.
-TEST(AllOrNothingRunTest, ARenameThatFailsStopsTheRunAndLeavesItToTheTakeBack) {
-    for (const bool takeBack : {false, true}) {
-        SCOPED_TRACE(takeBack);
+// A rename that fails during the run stops it at once, and the renames
+// done go back, from the run's journal; the log says so. Without "Alles
+// oder nichts" the run goes on past the failure, and its renames stay.
+TEST(AllOrNothingRunTest, ARenameThatFailsStopsTheRunAndTakesItsRenamesBack) {
+    for (const bool allOrNothing : {false, true}) {
+        SCOPED_TRACE(allOrNothing);
         test::FakeFileSystem disk;
         std::vector<std::string> paths;
         for (int i = 1; i <= 5; ++i) {
             disk.AddFile("img" + std::to_string(i) + ".jpg");
             paths.push_back(disk / ("img" + std::to_string(i) + ".jpg"));
         }
-        disk.FailRename(2);
-        RunServices services;
+        const auto before = disk.Everything();
+        disk.FailRename(3);
+        test::TestRunServices services;
         services.fileSystem = &disk;
-        std::vector<RenameOutcome> handedOver;
-        if (takeBack) {
-            services.takeBack = [&](const ModePlan&, const RunResult& result, Log& log) {
-                for (const FileOutcome& outcome : result.outcomes)
-                    handedOver.push_back(outcome.kind);
-                log.AddLogLine("zurückgenommen");
-            };
-        }
         FakeView view;
         WindowLogic logic(view, services);
         logic.Runner().Start("Dateien umbenennen",
                              ModeRequest{PlanKind::RenameByNumber, paths, {"", 4, false}},
-                             RunRules{.allOrNothing = true});
+                             RunRules{.allOrNothing = allOrNothing});
         view.RunToTheEnd(logic);
 
-        EXPECT_EQ(disk.Names(), (std::set<std::string>{"img0001.jpg", "img2.jpg", "img3.jpg",
-                                                       "img4.jpg", "img5.jpg"}));
-        const std::string end = takeBack ? "zurückgenommen\n"
-                                         : "Alles oder nichts: nach dem Fehler angehalten; die "
-                                           "schon umbenannte Datei behält ihren neuen Namen.\n";
-        EXPECT_TRUE(view.pane.ends_with(
-            "Nach einem Fehler angehalten: 1 Datei umbenannt, 1 nicht umbenannt; 3 von 5 Dateien "
-            "blieben unbearbeitet.\n" +
-            end))
-            << view.pane;
-        if (takeBack) {
-            EXPECT_EQ(handedOver, (std::vector<RenameOutcome>{
-                                      RenameOutcome::Renamed, RenameOutcome::Failed,
-                                      RenameOutcome::NotAttempted, RenameOutcome::NotAttempted,
-                                      RenameOutcome::NotAttempted}));
+        if (!allOrNothing) {
+            EXPECT_EQ(disk.Names(), (std::set<std::string>{"img0001.jpg", "img0002.jpg", "img3.jpg",
+                                                           "img0004.jpg", "img0005.jpg"}));
+            continue;
         }
+        EXPECT_EQ(disk.Everything(), before);
+        EXPECT_NE(view.pane.find("Alles oder nichts: eine Datei ließ sich nicht umbenennen; die "
+                                 "schon umbenannten bekommen ihre alten Namen zurück\n" +
+                                 disk / "img0002.jpg" + "\n===> img2.jpg\n"),
+                  std::string::npos)
+            << view.pane;
+        EXPECT_TRUE(view.pane.ends_with(
+            "Nach einem Fehler angehalten: 2 Dateien umbenannt, 1 nicht umbenannt; 2 von 5 "
+            "Dateien blieben unbearbeitet.\n"
+            "Alles oder nichts: 2 Dateien haben ihre alten Namen zurück.\n"))
+            << view.pane;
+        // The history shows the run as undone.
+        const std::vector<PastRun> runs = JournalsOf(services)->History();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].undone, Undone::Wholly);
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     std::chrono::steady_clock::time_point now_;
     TempFolder folder_;
     GatedFileSystem gate_{4};  // three renames are done, the fourth waits
-    RunServices services_;
+    test::TestRunServices services_;
     FakeView view_;
     WindowLogic logic_{view_, services_};
 };

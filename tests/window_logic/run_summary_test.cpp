@@ -61,7 +61,7 @@ TEST(SummarizeRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
     using Reasons = std::vector<std::pair<std::string, std::size_t>>;
     EXPECT_EQ(summary.reasons, (Reasons{{"eine frühere Datei bekommt diesen Namen", 1},
                                         {"der Name ist belegt", 1}}));
-    EXPECT_EQ(SummaryLines(summary, RunEnd::Finished, "."),
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
               (std::vector<std::string>{
                   "1 Datei nicht umbenannt: eine frühere Datei bekommt diesen Namen",
                   "1 Datei nicht umbenannt: der Name ist belegt",
@@ -83,7 +83,7 @@ TEST(SummarizeRun, CountsTheCachesMissingFilesAsItsLogTellsThem) {
     EXPECT_EQ(summary.renamed, 1u);
     EXPECT_EQ(summary.notFound, 2u);
     EXPECT_EQ(summary.notRenamed, 0u);
-    EXPECT_EQ(SummaryLines(summary, RunEnd::Finished, "."),
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
               std::vector<std::string>{
                   "Fertig: 1 Datei umbenannt, 0 nicht umbenannt, 2 nicht gefunden."});
 }
@@ -95,16 +95,16 @@ TEST(SummaryLines, TellHowTheRunEndedWithGroupedCounts) {
     summary.notRenamed = 2;
     summary.untouched = 65766;
     summary.reasons = {{"der Name ist belegt", 2}};
-    EXPECT_EQ(SummaryLines(summary, RunEnd::Cancelled, "."),
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Cancelled, "."),
               (std::vector<std::string>{"2 Dateien nicht umbenannt: der Name ist belegt",
                                         "Abgebrochen: 34.232 Dateien umbenannt, 2 nicht "
                                         "umbenannt; 65.766 von 100.000 Dateien blieben "
                                         "unbearbeitet."}));
     summary.untouched = 0;
     summary.renamed = 99998;
-    EXPECT_EQ(SummaryLines(summary, RunEnd::Finished, ",").back(),
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, ",").back(),
               "Fertig: 99,998 Dateien umbenannt, 2 nicht umbenannt.");
-    EXPECT_EQ(SummaryLines(summary, RunEnd::Failed, ".").back(),
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Failed, ".").back(),
               "Mit Fehler beendet: 99.998 Dateien umbenannt, 2 nicht umbenannt.");
 }
 

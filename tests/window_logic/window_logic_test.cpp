@@ -35,7 +35,7 @@ protected:
     // A confirmed choice moves the process to the chosen files' folder.
     test::CurrentFolder backAfterwards_{CurrentFolderPath()};
     FakeView view_;
-    RunServices services_;
+    test::TestRunServices services_;
     WindowLogic logic_{view_, services_};
 };
 

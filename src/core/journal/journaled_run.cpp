@@ -44,6 +44,8 @@ std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSy
                                         const JournalChoice& choice) {
     const JournalHead head = HeadOf(plan, choice.program);
     if (choice.where == JournalChoice::Where::File) return RunJournal::Create(choice.file, head);
+    if (!choice.storeFolder.empty())
+        return JournalStore(choice.storeFolder, fileSystem).Create(head);
     std::optional<JournalStore> store = JournalStore::OfUser(fileSystem);
     if (!store) {
         throw RunError(
@@ -79,7 +81,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         run.result = CarryOutMode(plan, fileSystem, log, observer);
         return run;
     }
-    if (choice.allOrNothing && StatusOf(plan.plan) != kEveryFileAsAsked) {
+    if (choice.allOrNothing && PlanStopsAllOrNothing(plan.plan)) {
         run.refusedWhole = true;
         run.result = NothingDone(plan.plan);
         ReportRun(plan.plan, run.result, log);

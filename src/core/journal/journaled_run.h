@@ -23,6 +23,9 @@ struct JournalChoice {
     };
     Where where = Where::UserStore;
     std::string file;
+    // UserStore: the store in this folder (ending in the separator) in place
+    // of the user's state folder; empty: the user's.
+    std::string storeFolder;
     std::string_view program = journal::kFromCommandLine;
     // All or nothing: when the plan refuses any file, nothing is renamed;
     // when a rename fails during the run, the renames done are taken back.

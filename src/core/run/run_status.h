@@ -27,6 +27,12 @@ ExitStatus StatusOf(const RunResult& result);
 // It is the status of the real run, unless the disk changes in between.
 ExitStatus StatusOf(const DecidedPlan& plan);
 
+// Whether the entry keeps "all or nothing" from starting: the plan refuses
+// its file, or the file is missing. A cache's missing files do not: its
+// index lists files that were never downloaded.
+bool StopsAllOrNothing(const DecidedPlan& plan, std::size_t entry);
+bool PlanStopsAllOrNothing(const DecidedPlan& plan);
+
 // How many files the run renamed (a cycle's files count once each).
 std::size_t RenamedCount(const RunResult& result);
 

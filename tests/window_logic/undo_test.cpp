@@ -1,0 +1,227 @@
+// Taking runs back in the window: the last run with "Letzten Lauf rückgängig
+// machen", any run from the history, a run that a crash cut off when the
+// window next starts; with the preview of the undo first or without it. The
+// runs go on real temporary folders, their journals into a folder of the
+// test's own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/journal/journal_format.h"
+#include "core/journal/journaled_run.h"
+#include "core/plan/mode_plan.h"
+#include "support/long_runs.h"
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
+#include "support/vector_log.h"
+#include "window_logic/fake_view.h"
+#include "window_logic/plan_preview.h"
+#include "window_logic/run_history.h"
+#include "window_logic/window_logic.h"
+
+namespace velloran {
+namespace {
+
+using test::FakeView;
+using test::TempFolder;
+
+const std::set<std::string> kImages = {"img1.jpg", "img2.jpg", "img3.jpg"};
+const std::set<std::string> kRenamed = {"img000001.jpg", "img000002.jpg", "img000003.jpg"};
+
+class UndoTest : public ::testing::Test {
+protected:
+    UndoTest() {
+        logic_.FormCreate();
+        view_.boxes[kRenameItem].minLength = "6";
+        SetPreview(false);
+    }
+    void TearDown() override { logic_.Closing(); }
+
+    void SetPreview(bool on) { logic_.OptionsChosen({.preview = on, .allOrNothing = false}); }
+
+    // img1.jpg to img3.jpg renamed to img000001.jpg ... in the folder, the
+    // old direct way.
+    void RenameImages(const TempFolder& folder) {
+        const WindowOptions options = logic_.Options();
+        SetPreview(false);
+        view_.fileAnswers = {test::AddImages(folder, 3)};
+        logic_.StartClicked(kRenameItem);
+        view_.RunToTheEnd(logic_);
+        ASSERT_EQ(folder.Names(), kRenamed);
+        logic_.OptionsChosen(options);
+        view_.pane.clear();
+    }
+
+    // The journals, the newest first.
+    std::vector<PastRun> History() const { return JournalsOf(services_)->History(); }
+
+    test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
+    TempFolder folder_;
+    test::TestRunServices services_;
+    FakeView view_;
+    WindowLogic logic_{view_, services_};
+};
+
+// Each file's lines as a run's, then how the undo ended; a second undo
+// finds nothing left to take back.
+TEST_F(UndoTest, TheLastRunGoesBackFileByFile) {
+    RenameImages(folder_);
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+
+    EXPECT_EQ(folder_.Names(), kImages);
+    EXPECT_EQ(folder_.Content("img2.jpg"), "img2.jpg");
+    EXPECT_EQ(view_.pane, folder_ / "img000003.jpg" + "\n===> img3.jpg\n" +
+                              folder_ / "img000002.jpg" + "\n===> img2.jpg\n" +
+                              folder_ / "img000001.jpg" + "\n===> img1.jpg\n" +
+                              "Rückgängig gemacht: 3 Dateien haben ihre alten Namen zurück.\n");
+    EXPECT_TRUE(view_.errors.empty());
+    EXPECT_EQ(History().front().undone, Undone::Wholly);
+
+    view_.pane.clear();
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+    EXPECT_EQ(view_.pane,
+              "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht.\n");
+    EXPECT_EQ(folder_.Names(), kImages);
+}
+
+// With the preview on, the undo's plan shows first: "Abbrechen" moves
+// nothing, "Rückgängig machen" takes the run back.
+TEST_F(UndoTest, ThePreviewShowsTheUndosPlanFirst) {
+    RenameImages(folder_);
+    SetPreview(true);
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+    ASSERT_NE(view_.preview, nullptr);
+    EXPECT_EQ(view_.preview->ModeName(), "Rückgängig machen");
+    EXPECT_EQ(view_.preview->ConfirmText(), "&Rückgängig machen");
+    ASSERT_EQ(view_.preview->RowCount(), 3u);
+    EXPECT_EQ(view_.preview->Row(0).oldName, "img000003.jpg");
+    EXPECT_EQ(view_.preview->Row(0).newName, "img3.jpg");
+    logic_.PreviewCancelled();
+    EXPECT_EQ(folder_.Names(), kRenamed);
+    EXPECT_EQ(view_.pane, "");
+
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+    ASSERT_NE(view_.preview, nullptr);
+    logic_.PreviewConfirmed();
+    view_.RunToTheEnd(logic_);
+    EXPECT_EQ(folder_.Names(), kImages);
+}
+
+// The history lists every run, the newest first, with what it did and how
+// it stands; the run chosen in it is undone, and only that one.
+TEST_F(UndoTest, TheHistoryListsTheRunsAndUndoesTheOneChosen) {
+    TempFolder other;
+    RenameImages(folder_);
+    RenameImages(other);
+    view_.historyAnswers = {std::size_t{1}};
+    logic_.HistoryClicked();
+    view_.RunToTheEnd(logic_);
+
+    EXPECT_EQ(folder_.Names(), kImages);
+    EXPECT_EQ(other.Names(), kRenamed);
+    ASSERT_TRUE(view_.history);
+    EXPECT_EQ(view_.history->columns, (std::vector<std::string>{"Nr.", "Beginn", "Modus", "Ordner",
+                                                                "Umbenannt", "Zustand"}));
+    ASSERT_EQ(view_.history->rows.size(), 2u);
+    const std::vector<std::string>& newest = view_.history->rows[0].cells;
+    EXPECT_EQ(newest[0], "1");
+    EXPECT_EQ(newest[2], "Dateien umbenennen");
+    EXPECT_EQ(newest[3], other.Path());
+    EXPECT_EQ(newest[4], "3");
+    EXPECT_EQ(newest[5], "-");
+    EXPECT_EQ(view_.history->rows[1].cells[3], folder_.Path());
+    EXPECT_TRUE(view_.history->rows[1].undoable);
+
+    // Now the older run stands undone and can be chosen no more; closing
+    // the history undoes nothing.
+    view_.historyAnswers = {std::nullopt};
+    logic_.HistoryClicked();
+    EXPECT_FALSE(logic_.Running());
+    EXPECT_EQ(view_.history->rows[1].cells[5], "rückgängig gemacht");
+    EXPECT_FALSE(view_.history->rows[1].undoable);
+    EXPECT_TRUE(view_.history->rows[0].undoable);
+    EXPECT_EQ(other.Names(), kRenamed);
+}
+
+// A run of the command line, in the same store, is listed and undone alike.
+TEST_F(UndoTest, ARunOfTheCommandLineIsUndoneInTheWindow) {
+    const std::vector<std::string> paths = test::AddImages(folder_, 3);
+    JournalChoice choice;
+    choice.storeFolder = services_.journalFolder;
+    choice.program = journal::kFromCommandLine;
+    test::VectorLog log;
+    CarryOutJournaled(
+        PlanMode({PlanKind::RenameByNumber, paths, {"", 6, false}}, SystemFileSystem(), ","),
+        SystemFileSystem(), log, NoObserver(), choice);
+    ASSERT_EQ(folder_.Names(), kRenamed);
+
+    EXPECT_EQ(HistoryTableOf(History(), ".").rows[0].cells[2], "Dateien umbenennen (velloran-cli)");
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+    EXPECT_EQ(folder_.Names(), kImages);
+}
+
+// A run whose journal has no end: the program went down during it.
+class CrashTest : public UndoTest {
+protected:
+    void CutOffTheRun() {
+        RenameImages(folder_);
+        const std::string journal = JournalsOf(services_)->Journals().front();
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        const std::size_t end = text.rfind("\nend\t");
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+    }
+};
+
+TEST_F(CrashTest, TheNextStartOffersToTakeTheRunBack) {
+    CutOffTheRun();
+    view_.questionAnswers = {true};
+    logic_.FormShown();
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_EQ(view_.questions.size(), 1u);
+    EXPECT_TRUE(view_.questions[0].text.starts_with("Ein Lauf wurde unterbrochen"));
+    EXPECT_NE(view_.questions[0].text.find(folder_.Path() + "\n3 Dateien umbenannt\n"),
+              std::string::npos)
+        << view_.questions[0].text;
+    EXPECT_EQ(view_.questions[0].yes, "&Zurücknehmen");
+    EXPECT_EQ(view_.questions[0].no, "&Belassen");
+    EXPECT_EQ(folder_.Names(), kImages);
+    EXPECT_TRUE(
+        view_.pane.ends_with("Rückgängig gemacht: 3 Dateien haben ihre alten Namen zurück.\n"));
+
+    logic_.FormShown();
+    EXPECT_EQ(view_.questions.size(), 1u) << "asked once";
+}
+
+TEST_F(CrashTest, KeptTheRunStaysAndNobodyIsAskedAgain) {
+    CutOffTheRun();
+    view_.questionAnswers = {false};
+    logic_.FormShown();
+    EXPECT_FALSE(logic_.Running());
+    EXPECT_EQ(folder_.Names(), kRenamed);
+    EXPECT_EQ(HistoryTableOf(History(), ".").rows[0].cells[5], "unterbrochen, belassen");
+
+    FakeView next;
+    WindowLogic restarted(next, services_);
+    restarted.FormCreate();
+    restarted.FormShown();
+    EXPECT_TRUE(next.questions.empty());
+}
+
+TEST_F(CrashTest, AStartAfterARunThatEndedAsksNothing) {
+    RenameImages(folder_);
+    logic_.FormShown();
+    EXPECT_TRUE(view_.questions.empty());
+}
+
+}  // namespace
+}  // namespace velloran
