@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +51,28 @@ private:
     std::map<std::string, double> medians_;
 };
 
+// The runs measured here write their journals as every run does; they go
+// into a state folder of the benchmarks' own beside the current directory
+// (on the disk under test), removed at the end, never into the user's.
+class OwnStateFolder {
+public:
+    OwnStateFolder() {
+        char pattern[] = "velloran-bench-state-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) return;
+        path_ = std::filesystem::absolute(pattern);
+        setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    ~OwnStateFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    OwnStateFolder(const OwnStateFolder&) = delete;
+    OwnStateFolder& operator=(const OwnStateFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 }  // namespace velloran::bench
 
@@ -61,6 +86,7 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    const velloran::bench::OwnStateFolder stateFolder;
     velloran::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
