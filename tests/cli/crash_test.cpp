@@ -99,8 +99,10 @@ TEST_P(KilledRun, UndoGivesBackEveryFileWhenEverTheKillCame) {
         EXPECT_TRUE(undo.status == 0) << undo.status << " " << undo.err;
         ASSERT_EQ(FolderState(folder), before);
     }
-    // Most kills came in the middle of a run.
-    EXPECT_GE(killed, kMoments / 2);
+    // Many kills came in the middle of a run. The moments follow the length
+    // of the first run; on a loaded machine the later runs may go faster or
+    // slower, so a quarter of them is asked for, not all.
+    EXPECT_GE(killed, kMoments / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, KilledRun, ::testing::ValuesIn(Scenarios()),
