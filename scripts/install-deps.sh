@@ -32,7 +32,7 @@ case "${1:-}" in
     )
     ;;
   --icons)
-    packages+=(librsvg2-bin)           # rsvg-convert
+    packages+=(librsvg2-bin icoutils)  # rsvg-convert, icotool
     ;;
   --bench)
     packages+=(rename)                 # /usr/bin/rename (File::Rename)
