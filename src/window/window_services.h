@@ -1,12 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "window/error_box.h"
+#include "window_logic/dialog_answers.h"
 #include "window_logic/run_controller.h"
 
 namespace velloran {
@@ -15,21 +14,11 @@ class OpenFileDialog;
 
 // How the window's file dialogs are put to the user: shown, or, for tests,
 // answered at once from a queue.
-class DialogRunner {
+class DialogRunner : public DialogAnswers {
 public:
     // Runs the dialog modally with `preset` proposed, or takes the next
     // queued answer instead: the chosen paths, or nothing for a cancel.
     std::optional<std::vector<std::string>> Run(OpenFileDialog& dialog, const std::string& preset);
-
-    // Test seams.
-    void SetNextAnswer(std::optional<std::vector<std::string>> paths) {
-        queued_.push_back(std::move(paths));
-    }
-    int PendingAnswers() const { return static_cast<int>(queued_.size()); }
-    void ClearAnswers() { queued_.clear(); }
-
-private:
-    std::deque<std::optional<std::vector<std::string>>> queued_;
 };
 
 // What the window gets from outside, so that a test can give its own: the
