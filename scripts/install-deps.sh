@@ -29,6 +29,7 @@ case "${1:-}" in
       g++-mingw-w64-x86-64-posix       # the 64-bit Windows cross-compilers
       googletest                       # GoogleTest's sources, built for Windows
       wine64                           # runs the Windows tests; no 32-bit part
+      nsis zip                         # the Windows installer and portable archive
     )
     ;;
   --icons)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds Velloran for 64-bit Windows (the core, the window's logic, the
 # Win32 window and velloran-cli) with their tests and runs them under 64-bit
-# Wine, headless: Wine's null display driver, no X server. Called by scripts/test.sh;
+# Wine, headless: Wine's null display driver, no X server. Then builds the
+# installer and the portable archive, installs silently into a fresh prefix,
+# runs the installed command line and uninstalls. Called by scripts/test.sh;
 # runs on its own as well.
 # Nothing here needs a 32-bit program: some machines cannot run one at all.
 set -euo pipefail
@@ -38,3 +40,9 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 cmake --build "$build" -j "$jobs"
 (cd "$build" && timeout 600 ctest --output-on-failure -j "$jobs")
 
+# The installer and the archive of this build, and a silent install,
+# one run of the installed command line, and the uninstall.
+VELLORAN_WINDOWS_BUILD=$build VELLORAN_DIST=$build/dist scripts/package.sh --windows
+version=$(sed -n 's/^project(velloran VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+timeout 600 tests/install/windows_checks.sh installer "$build/dist/velloran-$version-setup.exe" \
+  "$build/dist/velloran-$version-windows-x64.zip" "$PWD/$build/wine-install"
