@@ -2,9 +2,12 @@
 // delay with "Abbrechen", the window's controls deaf meanwhile, and the
 // window's end during a run. The renames wait at a gate, so the test
 // decides how long the run lasts.
-#include <commctrl.h>
-#include <gtest/gtest.h>
+// clang-format off
 #include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <set>

@@ -14,6 +14,7 @@
 #include "support/test_platform.h"
 #include "win32/dpi.h"
 #include "win32/form_driver.h"
+#include "win32/log_pane.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/window_texts.h"
 
@@ -209,7 +210,17 @@ TEST_F(MainFormTest, ARunRenamesTheChosenFilesAndLogsThemAfterTypedText) {
     EXPECT_TRUE(services_.boxes.ShownBoxes().empty());
 }
 
-// The file dialog's bytes: a drop of a folder and of a file, as Explorer
+// The edit box's own limit (some 32,000 characters) would cut a long run's
+// log short without a word.
+TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) lines += "C:\\Fotos\\DSC" + std::to_string(i) + ".JPG\n";
+    AppendLogLines(form_.Memo1, lines);
+    AppendLogLines(form_.Memo1, "Fertig.\n");
+    EXPECT_EQ(PaneText(form_.Memo1), lines + "Fertig.\n");
+}
+
+// A drop of a folder and of a file, as Explorer
 // hands them over (DROPFILES with wide names).
 HGLOBAL DropOf(const std::vector<std::string>& paths) {
     std::wstring names;
