@@ -5,6 +5,19 @@
 
 namespace velloran {
 
+void RegisterWindowClass(const wchar_t* name, HICON icon) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    if (GetClassInfoExW(windowClass.hInstance, name, &windowClass)) return;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hIcon = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
 HWND MakeControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
                  int id, DWORD extendedStyle) {
     const HWND control = CreateWindowExW(

@@ -11,6 +11,11 @@
 // pixels scaled to the monitor's density, and their font.
 namespace velloran {
 
+// Registers a window class of ours once: the button-face background, the
+// arrow cursor, the icon; its windows take their own procedure after they
+// are made (GWLP_WNDPROC).
+void RegisterWindowClass(const wchar_t* name, HICON icon);
+
 // A visible child control of the class with its text (UTF-8) and style
 // (WS_CHILD | WS_VISIBLE added), not yet placed.
 HWND MakeControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,

@@ -27,24 +27,6 @@ constexpr UINT_PTR kTickTimer = 1;
 constexpr int kFirstControlId = 100;
 constexpr int kFirstRadioId = 200;
 
-void RegisterClasses() {
-    static const bool registered = [] {
-        WNDCLASSEXW form{};
-        form.cbSize = sizeof form;
-        form.lpfnWndProc = DefWindowProcW;  // replaced per window
-        form.hInstance = GetModuleHandleW(nullptr);
-        form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
-        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        form.lpszClassName = kFormClass;
-        WNDCLASSEXW content = form;
-        content.hIcon = nullptr;
-        content.lpszClassName = kContentClass;
-        return RegisterClassExW(&form) != 0 && RegisterClassExW(&content) != 0;
-    }();
-    (void)registered;
-}
-
 // A group box's controls are its children, so that they hide with it and
 // lie at places relative to it; the box hands their commands on.
 LRESULT CALLBACK GroupBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
@@ -88,7 +70,9 @@ TForm1::TForm1(WindowServices& services)
       odnorm(OpenFileDialog::SeveralFiles()),
       services_(services),
       logic_(*this, services.run) {
-    RegisterClasses();
+    // The window's icon is the program's first icon resource.
+    RegisterWindowClass(kFormClass, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+    RegisterWindowClass(kContentClass, nullptr);
     window_ = CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, kFormClass,
                               os::WideForDisplay(kFormCaption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,

@@ -18,25 +18,11 @@ constexpr int kBarSteps = 1000;
 constexpr int kWidth = 360;
 constexpr int kHeight = 112;
 
-void RegisterClassOnce() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;  // replaced per window
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 ProgressDialog::ProgressDialog(HWND owner, std::function<void()> cancelClicked)
     : owner_(owner), cancelClicked_(std::move(cancelClicked)) {
-    RegisterClassOnce();
+    RegisterWindowClass(kClassName, nullptr);
     window_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, L"",
                               WS_POPUP | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
                               kWidth, kHeight, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
