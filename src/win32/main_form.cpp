@@ -493,10 +493,27 @@ LRESULT CALLBACK TForm1::FormProcedure(HWND window, UINT message, WPARAM wParam,
     return self->Handle(message, wParam, lParam);
 }
 
-// The controls' commands go to the window.
+// The controls' commands go to the window. The log pane, a multi-line edit
+// box among dialog keys, asks its parent as it would a dialog: for the next
+// control on Tab (WM_NEXTDLGCTL), and to close on Escape (WM_CLOSE), which
+// would destroy the controls here; Escape does nothing in the window.
 LRESULT CALLBACK TForm1::ContentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) return SendMessageW(GetParent(window), message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_COMMAND:
+            return SendMessageW(GetParent(window), message, wParam, lParam);
+        case WM_NEXTDLGCTL: {
+            const HWND form = GetParent(window);
+            const HWND next = LOWORD(lParam) != 0
+                                  ? reinterpret_cast<HWND>(wParam)
+                                  : GetNextDlgTabItem(form, GetFocus(), wParam != 0);
+            if (next != nullptr) SetFocus(next);
+            return 0;
+        }
+        case WM_CLOSE:
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 }  // namespace velloran

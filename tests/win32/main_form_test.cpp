@@ -161,6 +161,22 @@ TEST_F(MainFormTest, EachRadioItemShowsItsOwnBoxAndTheTabChainGoesThroughItsCont
     }
 }
 
+// The log pane takes Enter as a new line; Tab leaves it for the next
+// control, and Escape leaves the window as it is.
+TEST_F(MainFormTest, TabLeavesTheLogPaneAndEscapeInItKeepsTheWindow) {
+    ShowWindow(form_.Handle(), SW_SHOW);
+    Click(form_.RadioItem(kRenameItem));
+    SetFocus(form_.Memo1);
+    for (const WPARAM key : {VK_ESCAPE, VK_TAB}) {
+        MSG press{form_.Memo1, WM_KEYDOWN, key, 0, 0, {}};
+        if (!form_.PreTranslate(press)) DispatchMessageW(&press);
+        PumpUntil(
+            form_, [] { return false; }, std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(IsWindow(form_.Memo1)) << "Escape closed the controls' parent";
+    EXPECT_EQ(GetFocus(), form_.txtnewpre);
+}
+
 TEST_F(MainFormTest, TextsInABoxStayAcrossModes) {
     Click(form_.RadioItem(kRenameItem));
     SetText(form_.txtnewpre, "Urlaub_");
