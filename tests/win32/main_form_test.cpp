@@ -289,6 +289,24 @@ TEST_F(MainFormTest, OpensAtItsPlaceMovedOntoTheFreeAreaOfTheScreen) {
         expected);
 }
 
+// The controls keep their places and sizes; a window made smaller than them
+// scrolls them.
+TEST_F(MainFormTest, AWindowSmallerThanItsControlsScrollsThem) {
+    SetWindowPos(form_.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(form_.Handle(), SB_HORZ, &info));
+    EXPECT_LT(static_cast<int>(info.nPage), info.nMax);
+    const RECT paneBefore = test::PlaceInParent(form_.Memo1);
+    SendMessageW(form_.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
+    RECT pane{};
+    GetWindowRect(form_.Memo1, &pane);
+    MapWindowPoints(HWND_DESKTOP, form_.Handle(), reinterpret_cast<POINT*>(&pane), 2);
+    EXPECT_EQ(pane.left, paneBefore.left - static_cast<int>(info.nPage));
+    EXPECT_EQ(pane.right - pane.left, paneBefore.right - paneBefore.left) << "its size kept";
+}
+
 // Closing the window ends it without a question.
 TEST_F(MainFormTest, ClosingEndsTheWindowAtOnce) {
     bool destroyed = false;
