@@ -45,4 +45,8 @@ ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& argume
 ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& input,
                                 const std::string& folder, int lines);
 
+// Windows only: runs the program in `folder` on the test's own console, as
+// cmd.exe starts it: its standard streams are the console.
+ProgramRun RunCliOnConsole(const std::vector<std::string>& arguments, const std::string& folder);
+
 }  // namespace velloran::test

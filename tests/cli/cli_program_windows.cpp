@@ -94,25 +94,15 @@ std::wstring ProgramPath() {
     return Wide(path);
 }
 
-}  // namespace
-
-ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& folder) {
+// Starts the program and waits for its exit status.
+int Run(const std::vector<std::string>& arguments, const std::string& folder, STARTUPINFOW& startup,
+        DWORD flags) {
     std::wstring commandLine = Quoted(ProgramPath());
     for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
-    const ScratchFile in, out, err;
-    in.Write(input);
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in.Handle();
-    startup.hStdOutput = out.Handle();
-    startup.hStdError = err.Handle();
     PROCESS_INFORMATION process{};
     const std::wstring workingFolder = folder.empty() ? std::wstring() : Wide(folder);
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
                         &process)) {
         throw std::runtime_error("velloran-cli did not start");
     }
@@ -121,7 +111,29 @@ ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& 
     GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {static_cast<int>(status), out.Content(), err.Content()};
+    return static_cast<int>(status);
+}
+
+}  // namespace
+
+ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+                  const std::string& folder) {
+    const ScratchFile in, out, err;
+    in.Write(input);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in.Handle();
+    startup.hStdOutput = out.Handle();
+    startup.hStdError = err.Handle();
+    const int status = Run(arguments, folder, startup, CREATE_NO_WINDOW);
+    return {status, out.Content(), err.Content()};
+}
+
+ProgramRun RunCliOnConsole(const std::vector<std::string>& arguments, const std::string& folder) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    return {Run(arguments, folder, startup, 0), "", ""};
 }
 
 // Interrupts, terminals and pipes closed by the reader are tested on Linux;
