@@ -10,12 +10,20 @@
 // other builds the wall time of a whole process varies by a fifth from run
 // to run, its CPU time far less. The wall time is kept as the counter
 // wall_ms. Five repetitions each.
+//
+// The journal's cost: velloran-cli as it runs by default, its journal
+// written ahead of the renames, against the same run with --no-journal.
+// Here the wall time counts, as the journal's syncs wait for the disk
+// without using the processor. The journals go into a state folder beside
+// the files (XDG_STATE_HOME), on the disk under test, never the user's.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -41,11 +49,14 @@ struct ListedImages {
     }
 };
 
+enum class Measure : std::uint8_t { ProcessorTime, WallTime };
+
 // Runs the program in the folder with the list as standard input and
-// standard output thrown away, waits for it, and takes its CPU time as the
-// iteration's time.
+// standard output thrown away, waits for it, and takes its CPU time (or the
+// wall time) as the iteration's time.
 void RunProcess(benchmark::State& state, std::vector<std::string> words, const std::string& folder,
-                const std::string& list) {
+                const std::string& list, Measure measure = Measure::ProcessorTime) {
+    const std::string stateHome = folder + ".state";
     const auto start = std::chrono::steady_clock::now();
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -56,6 +67,7 @@ void RunProcess(benchmark::State& state, std::vector<std::string> words, const s
         const int in = open(list.c_str(), O_RDONLY);
         const int out = open("/dev/null", O_WRONLY);
         if (in < 0 || out < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
         execv(argv[0], argv.data());
@@ -71,7 +83,9 @@ void RunProcess(benchmark::State& state, std::vector<std::string> words, const s
     const auto seconds = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
-    state.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+    state.SetIterationTime(measure == Measure::WallTime
+                               ? wall.count()
+                               : seconds(usage.ru_utime) + seconds(usage.ru_stime));
     state.counters["wall_ms"] = wall.count() * 1000;
 }
 
@@ -86,6 +100,23 @@ void BmCliRename(benchmark::State& state) {
         RunProcess(state,
                    {VELLORAN_CLI_PROGRAM, "rename", "--min-length", "6", "--files-from", "-"},
                    files.images.folder.Path(), files.list);
+    });
+}
+
+void BmCliRenameJournaled(benchmark::State& state) {
+    RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
+        RunProcess(state,
+                   {VELLORAN_CLI_PROGRAM, "rename", "--min-length", "6", "--files-from", "-"},
+                   files.images.folder.Path(), files.list, Measure::WallTime);
+    });
+}
+
+void BmCliRenameNoJournal(benchmark::State& state) {
+    RunWithFreshFiles<ListedImages>(state, [&](ListedImages& files) {
+        RunProcess(state,
+                   {VELLORAN_CLI_PROGRAM, "rename", "--min-length", "6", "--files-from", "-",
+                    "--no-journal"},
+                   files.images.folder.Path(), files.list, Measure::WallTime);
     });
 }
 
@@ -105,6 +136,7 @@ const bool kRegistered = [] {
     RegisterRatio("BmCliRename", "BmBareLoopProcess", 1.05);
     // Faster than Perl's rename: below 1.
     RegisterRatio("BmCliRename", "BmPerlRename", 1.0);
+    RegisterRatio("BmCliRenameJournaled", "BmCliRenameNoJournal", 1.05);
     return true;
 }();
 
@@ -116,6 +148,16 @@ BENCHMARK(BmBareLoopProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BmCliRename)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmCliRenameNoJournal)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmCliRenameJournaled)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()

@@ -1,7 +1,8 @@
 // The window on 100,000 files: choosing them all in its file dialog, a whole
 // rename in place through the window against the core alone
-// (BmRenameByNumber, which logs into a counter), and the log pane holding a
-// million lines against Qt's text document.
+// (BmRenameByNumber, which logs into a counter), the preview of their plan
+// against the core's plan alone, and the log pane holding a million lines
+// against Qt's text document.
 #include <malloc.h>
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTreeView>
 #include <QtTest/QTest>
@@ -21,12 +23,15 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "core/os/file_system.h"
+#include "core/os/regional_settings.h"
 #include "window/application_setup.h"
 #include "window/dialog_driver.h"
 #include "window/folder_model.h"
 #include "window/log_pane.h"
 #include "window/main_form.h"
 #include "window/open_file_dialog.h"
+#include "window/preview_dialog.h"
 #include "window/window_services.h"
 
 namespace velloran::bench {
@@ -77,6 +82,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
     RunWithFreshFiles<Images>(state, [&](Images& images) {
         WindowServices services;
         TForm1 form(services);
+        form.PreviewOption()->setChecked(false);  // the direct way: the run at once
         form.show();
         form.RadioGroup1->Item(kRenameItem)->click();
         form.txtnullen->setText("6");
@@ -89,6 +95,61 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
         QApplication::processEvents();  // the pane shows its last lines
         if (form.Memo1->LineCount() < 2 * images.paths.size()) state.SkipWithError("lines missing");
     });
+}
+
+// The least a preview of the files can cost: the core's plan of them, as
+// the window makes it (each folder read, the conflicts decided).
+void BmPlanRenameByNumber(benchmark::State& state) {
+    RunWithFreshFiles<Images>(state, [](Images& images) {
+        const ModePlan plan = PlanMode({PlanKind::RenameByNumber, images.paths, {"", 6, false}},
+                                       SystemFileSystem(), os::DecimalSeparator());
+        benchmark::DoNotOptimize(plan.plan.Size());
+    });
+}
+
+// From "Öffnen" in the dialog (the choice handed over as the dialog gives
+// it; BmChooseAllInTheDialog measures the dialog itself) until the preview
+// of the 100,000 files is on the screen with its first rows drawn, and its
+// last rows drawn after Ctrl+End. The window is made before, untimed.
+void BmOpenPreview(benchmark::State& state) {
+    Application();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Images images;
+            SettleDisk();
+            WindowServices services;
+            TForm1 form(services);
+            form.show();
+            form.RadioGroup1->Item(kRenameItem)->click();
+            form.txtnullen->setText("6");
+            services.dialogs.SetNextAnswer(images.paths);
+            QApplication::processEvents();
+            QEventLoop loop;
+            QObject::connect(&form, &TForm1::PreviewShown, &loop, &QEventLoop::quit);
+            state.ResumeTiming();
+
+            QElapsedTimer timer;
+            timer.start();
+            form.btnnorm->click();
+            if (form.Logic().Preview() == nullptr) loop.exec();
+            const qint64 planned = timer.nsecsElapsed();
+            PreviewDialog& preview = *form.PreviewWindow();
+            preview.repaint();
+            QTest::keyClick(preview.Table(), Qt::Key_End, Qt::ControlModifier);
+            preview.Table()->viewport()->repaint();
+            // How much of it is drawing the first rows, then the last.
+            state.counters["drawn_ms"] = static_cast<double>(timer.nsecsElapsed() - planned) / 1e6;
+
+            state.PauseTiming();
+            if (preview.Table()->model()->rowCount() != kManyFiles) {
+                state.SkipWithError("rows missing");
+            }
+            form.Logic().PreviewCancelled();
+        }
+        SettleDisk();
+        state.ResumeTiming();
+    }
 }
 
 // The heap in use, mapped blocks included: what the lines hold, whatever
@@ -174,6 +235,7 @@ void BmTextDocumentMillionLines(benchmark::State& state) {
 
 const bool kRegistered = [] {
     RegisterRatio("BmRenameByNumberThroughWindow", "BmRenameByNumber", 1.2);
+    RegisterRatio("BmOpenPreview", "BmPlanRenameByNumber", 2.0);
     return true;
 }();
 
@@ -184,6 +246,8 @@ BENCHMARK(BmRenameByNumberThroughWindow)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BmPlanRenameByNumber)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmOpenPreview)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmLogPaneMillionLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BmTextDocumentMillionLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,8 @@ enum class Option : std::uint8_t {
     Null,
     DryRun,
     Journal,
+    NoJournal,
+    AllOrNothing,
     Quiet,
     Verbose,
     Help,
@@ -31,15 +33,16 @@ struct OptionSpec {
     std::string_view longName;
     char shortName;  // 0: none
     bool takesValue;
-    // The commands it belongs to, by Command's order: rename, renumber, cache, undo.
-    std::array<bool, 4> forCommand;
+    // The commands it belongs to, by Command's order: rename, renumber,
+    // cache, undo, history.
+    std::array<bool, 5> forCommand;
 };
 
-constexpr std::array<bool, 4> kNumberModes = {true, true, false, false};
-constexpr std::array<bool, 4> kRuns = {true, true, true, false};
-constexpr std::array<bool, 4> kAll = {true, true, true, true};
+constexpr std::array<bool, 5> kNumberModes = {true, true, false, false, false};
+constexpr std::array<bool, 5> kRuns = {true, true, true, false, false};
+constexpr std::array<bool, 5> kAll = {true, true, true, true, true};
 
-constexpr std::array<OptionSpec, 11> kOptions = {{
+constexpr std::array<OptionSpec, 13> kOptions = {{
     {Option::Prefix, "prefix", 0, true, kNumberModes},
     {Option::MinLength, "min-length", 0, true, kNumberModes},
     {Option::Last, "last", 0, false, kNumberModes},
@@ -47,6 +50,8 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
     {Option::Null, "null", '0', false, kNumberModes},
     {Option::DryRun, "dry-run", 'n', false, kRuns},
     {Option::Journal, "journal", 0, true, kRuns},
+    {Option::NoJournal, "no-journal", 0, false, kRuns},
+    {Option::AllOrNothing, "all-or-nothing", 0, false, kRuns},
     {Option::Quiet, "quiet", 'q', false, kAll},
     {Option::Verbose, "verbose", 'v', false, kAll},
     {Option::Help, "help", 'h', false, kAll},
@@ -54,6 +59,7 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
 }};
 
 constexpr std::string_view kUndoName = "undo";
+constexpr std::string_view kHistoryName = "history";
 
 const OptionSpec* FindLong(std::string_view name) {
     const auto found = std::find_if(kOptions.begin(), kOptions.end(),
@@ -115,6 +121,7 @@ private:
     static Command CommandNamed(const std::string& name) {
         if (const std::optional<PlanKind> mode = ModeNamed(name)) return CommandOf(*mode);
         if (name == kUndoName) return Command::Undo;
+        if (name == kHistoryName) return Command::History;
         if (name.starts_with("-"))
             throw UsageError("Zuerst kommt der Befehl, nicht " + Quoted(name));
         throw UsageError("Unbekannter Befehl " + Quoted(name));
@@ -122,7 +129,8 @@ private:
 
     std::string_view CommandName() const {
         const std::optional<PlanKind> mode = ModeOf(line_.command);
-        return mode ? ModeName(*mode) : kUndoName;
+        if (mode) return ModeName(*mode);
+        return line_.command == Command::History ? kHistoryName : kUndoName;
     }
 
     void TakeLong(const std::string& argument) {
@@ -202,6 +210,12 @@ private:
             case Option::Journal:
                 line_.journal = std::move(value);
                 break;
+            case Option::NoJournal:
+                line_.noJournal = true;
+                break;
+            case Option::AllOrNothing:
+                line_.allOrNothing = true;
+                break;
             case Option::Quiet:
                 line_.verbosity = Verbosity::Quiet;
                 break;
@@ -231,7 +245,10 @@ private:
                 if (operands != 1) throw UsageError("cache braucht genau eine Indexdatei");
                 break;
             case Command::Undo:
-                if (operands != 1) throw UsageError("undo braucht genau ein Journal");
+                if (operands > 1) throw UsageError("undo nimmt höchstens einen Lauf");
+                break;
+            case Command::History:
+                if (operands > 0) throw UsageError("history nimmt keine Operanden");
                 break;
             case Command::Help:
             case Command::Version:
@@ -239,6 +256,14 @@ private:
         }
         if (line_.dryRun && line_.journal) {
             throw UsageError("Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal");
+        }
+        if (line_.journal && line_.noJournal) {
+            throw UsageError("--journal und --no-journal schließen einander aus");
+        }
+        if (line_.allOrNothing && line_.noJournal) {
+            throw UsageError(
+                "Alles oder nichts (--all-or-nothing) nimmt Umbenennungen aus dem Journal "
+                "zurück und geht nicht mit --no-journal");
         }
     }
 
@@ -258,6 +283,7 @@ std::optional<PlanKind> ModeOf(Command command) {
         case Command::Cache:
             return PlanKind::CacheRestore;
         case Command::Undo:
+        case Command::History:
         case Command::Help:
         case Command::Version:
             break;
@@ -285,7 +311,8 @@ std::string HelpText() {
     return R"(Aufruf: velloran-cli rename   [OPTIONEN] DATEI...
         velloran-cli renumber [OPTIONEN] DATEI...
         velloran-cli cache    [OPTIONEN] INDEX
-        velloran-cli undo     [-q|-v] JOURNAL
+        velloran-cli undo     [-q|-v] [NR|JOURNAL]
+        velloran-cli history
 
 Benennt Dateien nach der Zahl in ihrem Namen um. Ein Name, den schon eine
 Datei, ein Ordner oder ein Link trägt, wird nie ersetzt.
@@ -297,7 +324,12 @@ Befehle:
             nummeriert: 1, 2, 3 ...
   cache     gibt den Dateien eines Spiele-Caches die Namen zurück, die sein
             Index cache.ini nennt
-  undo      macht einen Lauf rückgängig, den --journal aufgezeichnet hat
+  undo      macht einen Lauf rückgängig: ohne Angabe den letzten, der noch
+            nicht rückgängig gemacht ist; NR einen Lauf aus history;
+            JOURNAL den Lauf, den --journal JOURNAL aufgezeichnet hat
+  history   zeigt die Läufe, die sich rückgängig machen lassen: Nummer,
+            Datum und Uhrzeit, Befehl, Ordner, umbenannte Dateien, ob
+            rückgängig gemacht, ob unterbrochen
 
 Optionen für rename und renumber:
       --prefix TEXT       das neue Präfix vor der Zahl; leer (Vorgabe):
@@ -312,9 +344,15 @@ Optionen für rename und renumber:
 
 Optionen für rename, renumber und cache:
   -n, --dry-run           zeigt den Plan und ändert nichts, auch den Index nicht
-      --journal DATEI     zeichnet jede Umbenennung in DATEI auf, die es noch
-                          nicht geben darf; velloran-cli undo DATEI macht den
-                          Lauf rückgängig
+      --journal DATEI     zeichnet den Lauf in DATEI auf, die es noch nicht
+                          geben darf, statt im Ordner der Journale;
+                          velloran-cli undo DATEI macht ihn rückgängig
+      --no-journal        zeichnet nichts auf: der Lauf lässt sich nicht
+                          rückgängig machen
+      --all-or-nothing    lehnt der Plan eine Datei ab, wird nichts
+                          umbenannt; scheitert eine Umbenennung während des
+                          Laufs, bekommen die schon umbenannten Dateien ihre
+                          alten Namen zurück (Status 1)
 
 Für alle Befehle:
   -q, --quiet             keine Protokollzeilen, keine Fortschritts- und keine
@@ -334,6 +372,11 @@ Protokollzeilen gehen auf die Standardausgabe, Meldungen auf die
 Standardfehlerausgabe, mit einer Zeile und dem Grund für jede Datei, die
 nicht umbenannt wurde. Strg+C beendet das Programm vor der ersten
 Umbenennung sofort, danach bricht es zwischen zwei Umbenennungen ab.
+
+Jeder Lauf wird vor jeder Umbenennung in einem Journal aufgezeichnet, im
+Ordner $XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran); die
+letzten 50 Läufe und alle der letzten 30 Tage bleiben. Auch ein Lauf, den
+ein Absturz oder Stromausfall unterbrach, lässt sich so rückgängig machen.
 
 Exit-Status: 0 jede Datei ist, wie verlangt; 1 manche wurden nicht
 umbenannt (Name belegt, abgelehnt, nicht gefunden); 2 falscher Aufruf oder

@@ -11,7 +11,7 @@
 
 namespace velloran::cli {
 
-enum class Command : std::uint8_t { Rename, Renumber, Cache, Undo, Help, Version };
+enum class Command : std::uint8_t { Rename, Renumber, Cache, Undo, History, Help, Version };
 
 // The mode that a run command (rename, renumber, cache) carries out, and
 // back: a run command is named as its mode. Other commands have none.
@@ -28,12 +28,16 @@ enum class Verbosity : std::uint8_t {
 // What the command line asks for.
 struct CommandLine {
     Command command = Command::Help;
-    NumberSettings settings;            // rename and renumber
-    std::vector<std::string> operands;  // the files, the index or the journal, in the order given
+    NumberSettings settings;  // rename and renumber
+    // The files, the index, or the run to undo (a number of the history or a
+    // journal), in the order given.
+    std::vector<std::string> operands;
     std::optional<std::string> filesFrom;  // "-" is standard input
     bool zeroSeparated = false;
     bool dryRun = false;
-    std::optional<std::string> journal;
+    std::optional<std::string> journal;  // a file of the user's choice
+    bool noJournal = false;              // none at all; else one in the user's state folder
+    bool allOrNothing = false;
     Verbosity verbosity = Verbosity::Normal;
 };
 

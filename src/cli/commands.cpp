@@ -7,18 +7,16 @@
 
 #include "cli/command_line.h"
 #include "cli/console/console.h"
+#include "cli/history.h"
 #include "cli/input.h"
-#include "cli/journal_reader.h"
-#include "cli/journal_writer.h"
 #include "cli/output.h"
-#include "cli/undo.h"
-#include "core/os/file_errors.h"
+#include "core/journal/journal_store.h"
+#include "core/journal/journaled_run.h"
+#include "core/journal/undo.h"
 #include "core/os/file_system.h"
 #include "core/os/regional_settings.h"
 #include "core/os/system_errors.h"
 #include "core/plan/mode_plan.h"
-#include "core/run/mode_run.h"
-#include "core/text/path.h"
 
 namespace velloran::cli {
 
@@ -26,15 +24,14 @@ namespace {
 
 // What the program does while a run goes on: the settled entries' log
 // lines go out, with a line on standard error for each file that kept its
-// name, and why; the progress line follows; each rename goes into the
-// journal; and Ctrl+C, a journal that can no longer be written, or a
-// standard output that can no longer be written end the run at the next
-// point where the core allows it.
+// name, and why; the progress line follows; and Ctrl+C or a standard
+// output that can no longer be written end the run at the next point where
+// the core allows it. The journal is the core's business.
 class FrontEndObserver : public RunObserver {
 public:
     FrontEndObserver(StreamLog& log, StreamLog& messages, ProgressLine& progress,
-                     RunJournal* journal, const DecidedPlan* plan)
-        : log_(log), messages_(messages), progress_(progress), journal_(journal), plan_(plan) {}
+                     const DecidedPlan* plan)
+        : log_(log), messages_(messages), progress_(progress), plan_(plan) {}
 
     void Progress(const RunProgress& progress, const RunResult& soFar) override {
         for (; plan_ != nullptr && explained_ < progress.settled; ++explained_) {
@@ -45,25 +42,7 @@ public:
         Finish();
         progress_.Show(progress.done, progress.total);
     }
-    bool CancelRequested() override {
-        return console::InterruptRequested() || log_.Failed() ||
-               (journal_ != nullptr && journal_->Failed());
-    }
-    void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
-        if (journal_ != nullptr) journal_->Renamed(folder, from, to);
-    }
-    // Before the index is rewritten: a journal that a crash cuts off then
-    // still holds every line that may have left the index.
-    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
-                        std::string_view newText) override {
-        if (journal_ == nullptr) return;
-        const std::string_view text = index.file.text;
-        for (const IndexLineSpan& span : removed) {
-            journal_->Removed(span.offset,
-                              text.substr(span.offset, span.length + span.breakLength));
-        }
-        journal_->IndexWritten(newText);
-    }
+    bool CancelRequested() override { return console::InterruptRequested() || log_.Failed(); }
 
     // Puts the last lines out and the progress line away.
     void Finish() {
@@ -76,7 +55,6 @@ private:
     StreamLog& log_;
     StreamLog& messages_;
     ProgressLine& progress_;
-    RunJournal* journal_;
     const DecidedPlan* plan_;    // null: no plan (undo)
     std::size_t explained_ = 0;  // the entries before this one are explained
 };
@@ -84,12 +62,11 @@ private:
 // The outputs of one run, torn down in the right order: the progress line
 // goes before the last log lines come out.
 struct RunOutput {
-    RunOutput(const Streams& streams, Verbosity verbosity, RunJournal* journal,
-              const DecidedPlan* plan)
+    RunOutput(const Streams& streams, Verbosity verbosity, const DecidedPlan* plan)
         : log(verbosity == Verbosity::Quiet ? nullptr : streams.out),
           messages(streams.err, StreamLog::Kind::Messages),
           progress(streams.err, streams.errIsTerminal && verbosity != Verbosity::Quiet),
-          observer(log, messages, progress, journal, plan) {}
+          observer(log, messages, progress, plan) {}
 
     StreamLog log;
     StreamLog messages;
@@ -115,7 +92,9 @@ public:
             case Command::Cache:
                 return RunMode(line);
             case Command::Undo:
-                return Undo(line.operands.front());
+                return Undo(line.operands.empty() ? std::string() : line.operands.front());
+            case Command::History:
+                return ShowHistory();
         }
         return kRunFailed;
     }
@@ -138,31 +117,30 @@ private:
         if (line.dryRun) return DryRun(plan.plan);
         // From the journal on, a Ctrl+C leaves a true record behind.
         console::WaitForASafePointOnInterrupt();
-        std::optional<RunJournal> journal;
-        if (line.journal) {
-            std::optional<std::string> indexPath;
-            if (plan.cacheIndex) indexPath = AbsoluteIndexPath(plan.cacheIndex->path);
-            journal.emplace(*line.journal, ModeName(request.kind), indexPath);
-        }
-        RunJournal* const journalOrNull = journal ? &*journal : nullptr;
-        RunOutput output(streams_, verbosity_, journalOrNull, &plan.plan);
-        RunResult result;
+        RunOutput output(streams_, verbosity_, &plan.plan);
+        JournaledRun run;
         try {
-            result = CarryOutMode(plan, fileSystem, output.log, output.observer);
+            run = CarryOutJournaled(plan, fileSystem, output.log, output.observer,
+                                    JournalChoiceOf(line));
         } catch (const RunError&) {
             output.observer.Finish();
-            if (journal) journal->End(kRunFailed);
             throw;
         }
         output.observer.Finish();
-        return FinishRun(result, output.log, journalOrNull);
+        return FinishRun(plan.plan, run, output.log);
     }
 
-    static std::string AbsoluteIndexPath(const std::string& indexPath) {
-        const PathParts parts = StripFolder(indexPath);
-        const std::optional<std::string> folder = AbsoluteFolder(parts.folder);
-        if (!folder) throw EFOpenError(indexPath);
-        return *folder + parts.name;
+    static JournalChoice JournalChoiceOf(const CommandLine& line) {
+        JournalChoice choice;
+        if (line.noJournal) {
+            choice.where = JournalChoice::Where::Nowhere;
+        } else if (line.journal) {
+            choice.where = JournalChoice::Where::File;
+            choice.file = *line.journal;
+        }
+        choice.program = journal::kFromCommandLine;
+        choice.allOrNothing = line.allOrNothing;
+        return choice;
     }
 
     // The plan, line by line, in batches: 200,000 entries need not be one
@@ -182,16 +160,30 @@ private:
         return StatusOf(plan);
     }
 
-    int FinishRun(const RunResult& result, const StreamLog& log, RunJournal* journal) {
+    int FinishRun(const DecidedPlan& plan, const JournaledRun& run, const StreamLog& log) {
+        const RunResult& result = run.result;
         int status = StatusOf(result);
         const std::string recorded =
-            journal != nullptr ? "; das Journal verzeichnet jede Umbenennung" : "";
-        if (journal != nullptr && journal->Failed()) {
-            Message("Das Journal kann nicht weitergeschrieben werden; der Lauf ist angehalten");
-            for (const std::string& rename : journal->Unrecorded()) {
-                Message("Nicht im Journal: " + rename);
-            }
+            run.journalPath.empty() ? "" : "; das Journal verzeichnet jede Umbenennung";
+        if (run.journalFailed) {
+            Message("Das Journal " + run.journalPath +
+                    " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
+                    "Umbenennung angehalten, jede getane steht im Journal");
             status = kRunFailed;
+        } else if (run.refusedWhole) {
+            for (std::size_t i = 0; i < plan.Size(); ++i) {
+                if (auto message = NotRenamedMessage(plan, result, i)) Message(*message);
+            }
+            Message("Alles oder nichts: der Plan lehnt Dateien ab, also wurde nichts umbenannt");
+            status = kSomeNotRenamed;
+        } else if (run.takenBack) {
+            Message("Alles oder nichts: eine Umbenennung scheiterte; " +
+                    GroupedCount(run.takenBack->Restored()) +
+                    " schon umbenannte Dateien haben ihre alten Namen zurück" +
+                    (run.takenBack->status == kEveryFileAsAsked
+                         ? std::string()
+                         : ", manche nicht (velloran-cli undo " + run.journalPath + ")"));
+            status = kSomeNotRenamed;
         } else if (log.Failed()) {
             Message(OutputClosedText(log) + ": angehalten, " + CancelCounts(result) + recorded);
             status = kOutputClosed;
@@ -200,7 +192,6 @@ private:
         } else if (SummaryWanted()) {
             Summary(RunSummary(result));
         }
-        if (journal != nullptr) journal->End(status);
         return status;
     }
 
@@ -231,35 +222,87 @@ private:
                " nicht mehr angefasst";
     }
 
-    int Undo(const std::string& path) {
-        const Journal journal = ReadJournal(path);
-        JournalFile marks(path, JournalFile::Mode::Append);
+    // The run that undo is asked for: the latest not yet undone, a number
+    // of the history, or a journal by its path; none when the latest is
+    // asked for and every run is undone.
+    static std::optional<std::string> JournalToUndo(const std::string& operand) {
+        const bool isNumber = !operand.empty() && operand.size() <= 9 &&
+                              operand.find_first_not_of("0123456789") == std::string::npos;
+        if (!operand.empty() && !isNumber) return operand;
+        const std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
+        if (!store) throw RunError("Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME)");
+        if (operand.empty()) {
+            const std::optional<PastRun> latest = store->LatestNotUndone();
+            if (!latest) return std::nullopt;
+            return latest->path;
+        }
+        const std::size_t number = std::stoul(operand);
+        const std::vector<PastRun> runs = store->History();
+        if (number == 0 || number > runs.size()) {
+            throw RunError("Einen Lauf " + operand + " gibt es nicht (velloran-cli history)");
+        }
+        return runs[number - 1].path;
+    }
+
+    int Undo(const std::string& operand) {
+        const std::optional<std::string> path = JournalToUndo(operand);
+        if (!path) {
+            Message(
+                "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht");
+            return kEveryFileAsAsked;
+        }
         console::WaitForASafePointOnInterrupt();
-        RunOutput output(streams_, verbosity_, nullptr, nullptr);
-        const UndoSummary summary = UndoJournal(journal, marks, SystemFileSystem(), output.log,
-                                                output.messages, output.observer);
+        RunOutput output(streams_, verbosity_, nullptr);
+        std::optional<UndoOutcome> undone;
+        try {
+            undone.emplace(UndoJournal(*path, SystemFileSystem(), output.log, output.observer,
+                                       journal::kFromCommandLine));
+        } catch (const RunError&) {
+            output.observer.Finish();
+            throw;
+        }
         output.observer.Finish();
-        marks.Sync();
-        if (summary.cancelled) {
-            const std::string counts = std::to_string(summary.reversed) +
-                                       " Umbenennungen rückgängig gemacht, " +
-                                       std::to_string(summary.notReached) + " nicht mehr angefasst";
-            if (output.log.Failed()) {
-                Message(OutputClosedText(output.log) + ": angehalten, " + counts);
-                return kOutputClosed;
+        const UndoOutcome& outcome = *undone;
+        for (const std::string& folder : outcome.missingFolders) {
+            Message("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
+        }
+        for (const std::string& file : outcome.gone) Message(file + ": die Datei gibt es nicht");
+        for (std::size_t i = 0; i < outcome.plan.Size(); ++i) {
+            if (auto message = NotRenamedMessage(outcome.plan, outcome.result, i)) {
+                Message(*message);
             }
-            Message("Abgebrochen: " + counts);
+        }
+        const std::size_t restored = outcome.Restored();
+        const std::size_t left = outcome.plan.Size() - restored;
+        if (output.log.Failed()) {
+            Message(OutputClosedText(output.log) + ": angehalten, " + GroupedCount(restored) +
+                    " rückgängig gemacht");
+            return kOutputClosed;
+        }
+        if (outcome.result.cancelled) {
+            Message("Abgebrochen: " + GroupedCount(restored) + " rückgängig gemacht, " +
+                    GroupedCount(left) + " nicht mehr angefasst; ein zweites undo macht weiter");
             return kCancelled;
         }
-        if (summary.reversed == 0 && summary.leftAlone == 0 && !summary.indexRestored) {
+        if (outcome.NothingToDo()) {
             Message(
                 "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch "
                 "nicht rückgängig gemacht ist");
         } else if (SummaryWanted()) {
-            Summary(GroupedCount(summary.reversed) + " rückgängig gemacht, " +
-                    GroupedCount(summary.leftAlone) + " nicht");
+            Summary(GroupedCount(restored) + " rückgängig gemacht, " + GroupedCount(left) +
+                    " nicht");
         }
-        return summary.leftAlone > 0 ? kSomeNotRenamed : kEveryFileAsAsked;
+        return outcome.status;
+    }
+
+    int ShowHistory() {
+        const std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
+        if (!store) throw RunError("Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME)");
+        const std::string text = HistoryText(store->History());
+        if (std::fputs(text.c_str(), streams_.out) < 0 || std::fflush(streams_.out) != 0) {
+            return errno == EPIPE ? kOutputClosed : kRunFailed;
+        }
+        return kEveryFileAsAsked;
     }
 
     const Streams& streams_;

@@ -15,7 +15,7 @@ struct Streams {
 
 // The whole program after its start-up: reads the arguments (without the
 // program's name), runs the command and returns the exit status
-// (exit_status.h). Every error ends here as a line on the error stream.
+// (core/run/run_status.h). Every error ends here as a line on the error stream.
 int RunCommandLine(const std::vector<std::string>& arguments, const Streams& streams);
 
 }  // namespace velloran::cli

@@ -4,22 +4,15 @@
 #include <utility>
 
 #include "cli/console/console.h"
-#include "cli/name_escape.h"
 #include "core/os/system_errors.h"
 #include "core/plan/refusal_text.h"
 #include "core/run/cache_rewrite.h"
+#include "core/text/name_escape.h"
 
 namespace velloran::cli {
 
 // Built by appending, which spares GCC 12 a false -Wrestrict alarm about
 // "'" + text.
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text);
-    quoted += '\'';
-    return quoted;
-}
-
 std::string ErrorLine(const std::string& message) {
     std::string line = "velloran-cli: ";
     line.append(WithFullStop(message));
@@ -71,33 +64,6 @@ void ProgressLine::Hide() {
     blank += '\r';
     console::WriteText(out_, blank);
     shownLength_ = 0;
-}
-
-ExitStatus StatusOf(const RunResult& result) {
-    if (result.cancelled) return kCancelled;
-    for (const FileOutcome& outcome : result.outcomes) {
-        switch (outcome.kind) {
-            case RenameOutcome::Renamed:
-            case RenameOutcome::AlreadyNamed:
-            case RenameOutcome::Skipped:
-            case RenameOutcome::SameFile:
-                break;
-            case RenameOutcome::Failed:
-            case RenameOutcome::Stranded:
-            case RenameOutcome::NotAttempted:
-                return kSomeNotRenamed;
-        }
-    }
-    return kEveryFileAsAsked;
-}
-
-ExitStatus StatusOf(const DecidedPlan& plan) {
-    for (const PlannedRename& entry : plan.Entries()) {
-        if (entry.verdict == PlanVerdict::Refused || entry.verdict == PlanVerdict::NotFound) {
-            return kSomeNotRenamed;
-        }
-    }
-    return kEveryFileAsAsked;
 }
 
 namespace {

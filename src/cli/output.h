@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "cli/exit_status.h"
 #include "core/plan/rename_plan.h"
 #include "core/run/executor.h"
 #include "core/run/log.h"
 #include "core/run/run_error.h"
+#include "core/run/run_status.h"
+#include "core/text/quoted.h"
 
 // What the program writes: log lines, messages, the progress line, the dry
 // run's plan, and its exit status.
@@ -21,9 +22,6 @@ namespace velloran::cli {
 // The line that standard error shows for a message: "velloran-cli: " and
 // the message as the window's error box shows it (WithFullStop).
 std::string ErrorLine(const std::string& message);
-
-// '...' around a word of a message: an option, a command, a journal's field.
-std::string Quoted(std::string_view text);
 
 // The run's log lines on a stream (standard output), each ended by a line
 // feed, byte for byte as the window's log pane gets them; or, as messages,
@@ -79,15 +77,6 @@ private:
     std::chrono::steady_clock::time_point start_;
     std::size_t shownLength_ = 0;  // 0: nothing shown
 };
-
-// A run's status: a file with no digit was asked nothing, and a later
-// choice of a file goes with its first, so both count as done; one that
-// kept its name, bears another, is missing or was not reached does not.
-ExitStatus StatusOf(const RunResult& result);
-
-// A dry run's status: whether the plan refuses any file or misses one. It
-// is the status of the real run, unless the disk changes in between.
-ExitStatus StatusOf(const DecidedPlan& plan);
 
 // Entry i of the plan as a dry run prints it, without its line break: one
 // line per entry, in the plan's (the log's) order, fields separated by tabs,

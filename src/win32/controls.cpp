@@ -51,4 +51,16 @@ std::string TextOf(HWND control) {
     return os::Wtf8FromWide(text);
 }
 
+void CentreOnOwner(HWND window, HWND owner) {
+    RECT outer{};
+    RECT own{};
+    GetWindowRect(owner, &outer);
+    GetWindowRect(window, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    SetWindowPos(window, nullptr, outer.left + (outer.right - outer.left - width) / 2,
+                 outer.top + (outer.bottom - outer.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+}
+
 }  // namespace velloran

@@ -29,6 +29,9 @@ void PlaceControl(HWND control, const ScreenRect& place, UINT dpi, HFONT font);
 // density. The caller deletes it.
 HFONT MakeLayoutFont(UINT dpi, bool bold);
 
+// Moves the window into the middle of its owner, its size kept.
+void CentreOnOwner(HWND window, HWND owner);
+
 // The control's text as bytes (WTF-8).
 std::string TextOf(HWND control);
 

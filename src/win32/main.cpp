@@ -8,6 +8,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                     int show) {
     const velloran::Application application;
     velloran::WindowServices services;
+    services.settings.UseRegistry();
     velloran::TForm1 Form1(services);
     Form1.OnDestroyed([] { PostQuitMessage(0); });
     ShowWindow(Form1.Handle(), show);

@@ -10,8 +10,10 @@
 #include "win32/dpi.h"
 #include "win32/dropped_files.h"
 #include "win32/log_pane.h"
+#include "win32/preview_dialog.h"
 #include "win32/progress_dialog.h"
 #include "window_logic/form_layout.h"
+#include "window_logic/plan_preview.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -86,6 +88,7 @@ TForm1::TForm1(WindowServices& services)
     SetWindowLongPtrW(content_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(content_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ContentProcedure));
     dpi_ = DpiOf(window_);
+    MakeMenuBar();
     MakeControls();
     PlaceOnItsScreen();
     Layout();
@@ -96,6 +99,7 @@ TForm1::TForm1(WindowServices& services)
 TForm1::~TForm1() {
     logic_.Closing();
     progress_.reset();
+    preview_.reset();
     if (IsWindow(window_)) {
         destroyed_ = nullptr;  // the owner goes; nobody waits for the end
         DestroyWindow(window_);
@@ -230,7 +234,9 @@ void TForm1::ArrangeRadioItems() {
 // The layout's place, unless part of the window would lie off the free area
 // of the screen there (a small or scaled screen).
 void TForm1::PlaceOnItsScreen() {
-    const ScreenRect wanted = Scaled(kFormPlace, dpi_);
+    ScreenRect wanted = Scaled(kFormPlace, dpi_);
+    // The menu bar adds its height, so that the controls keep theirs.
+    wanted.height += GetSystemMetrics(SM_CYMENU);
     const ScreenRect place = PlaceOnScreen(wanted, WorkAreaAt(wanted));
     SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -279,6 +285,77 @@ void TForm1::Command(HWND control, WORD code) {
     }
 }
 
+// The options, each a check mark in the menu "Optionen" (Alt+O) with a
+// mnemonic of its own.
+void TForm1::MakeMenuBar() {
+    const HMENU options = CreatePopupMenu();
+    AppendMenuW(options, MF_STRING, kPreviewOptionId,
+                os::WideForDisplay(PreviewOptionText()).c_str());
+    AppendMenuW(options, MF_STRING, kAllOrNothingOptionId,
+                os::WideForDisplay(AllOrNothingOptionText()).c_str());
+    menuBar_ = CreateMenu();
+    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(options),
+                os::WideForDisplay(OptionsMenuText()).c_str());
+    SetMenu(window_, menuBar_);
+}
+
+bool TForm1::OptionChecked(int id) const {
+    return (GetMenuState(menuBar_, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void TForm1::OptionToggled(int id) {
+    if (Busy()) return;
+    WindowOptions options{.preview = OptionChecked(kPreviewOptionId),
+                          .allOrNothing = OptionChecked(kAllOrNothingOptionId)};
+    bool& toggled = id == kPreviewOptionId ? options.preview : options.allOrNothing;
+    toggled = !toggled;
+    logic_.OptionsChosen(options);
+}
+
+void TForm1::ShowOptions(const WindowOptions& options) {
+    CheckMenuItem(menuBar_, kPreviewOptionId,
+                  MF_BYCOMMAND | (options.preview ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menuBar_, kAllOrNothingOptionId,
+                  MF_BYCOMMAND | (options.allOrNothing ? MF_CHECKED : MF_UNCHECKED));
+}
+
+std::optional<std::string> TForm1::StoredSetting(const std::string& name) {
+    return services_.settings.Value(name);
+}
+
+void TForm1::StoreSetting(const std::string& name, const std::string& value) {
+    services_.settings.SetValue(name, value);
+}
+
+void TForm1::ShowPreview(const PlanPreview& preview) {
+    if (!preview_) {
+        preview_ = std::make_unique<PreviewDialog>(
+            window_,
+            PreviewDialog::Answers{
+                [this] { logic_.PreviewConfirmed(); }, [this] { logic_.PreviewCancelled(); },
+                [this](bool onlyProblems) { logic_.PreviewFilterChosen(onlyProblems); }});
+    }
+    preview_->Show(preview);
+    ShowBusy();
+}
+
+void TForm1::HidePreview() {
+    if (preview_) preview_->Forget();
+    ShowBusy();
+}
+
+// While a run lasts or a preview waits for its answer.
+bool TForm1::Busy() const {
+    return logic_.Running() || logic_.Preview() != nullptr;
+}
+
+// The options' menu is greyed while the window is busy: the window takes no
+// input then, its menu bar included.
+void TForm1::ShowBusy() {
+    EnableMenuItem(menuBar_, 0, MF_BYPOSITION | (Busy() ? MF_GRAYED : MF_ENABLED));
+    DrawMenuBar(window_);
+}
+
 void TForm1::ShowModeBox(int item) {
     ShowWindow(grpnorm, SW_HIDE);
     ShowWindow(grput, SW_HIDE);
@@ -321,6 +398,7 @@ void TForm1::ShowError(const std::string& text) {
 
 void TForm1::RunStarted() {
     SetTimer(window_, kTickTimer, kTickMilliseconds, nullptr);
+    ShowBusy();
 }
 
 void TForm1::AddLogLines(const std::string& lines) {
@@ -340,6 +418,7 @@ void TForm1::HideProgress() {
 
 void TForm1::RunEnded() {
     KillTimer(window_, kTickTimer);
+    ShowBusy();
     if (runFinished_) runFinished_();
 }
 
@@ -350,12 +429,19 @@ void TForm1::WakeFromAnyThread() {
     PostMessageW(window_, kWakeMessage, 0, 0);
 }
 
-// While a run lasts, the window's controls take no input; its frame (the
-// close button) and the progress dialog, a window of its own, do.
+// While a run lasts or a preview is shown, the window's controls take no
+// input; its frame (the close button), the progress dialog and the preview,
+// windows of their own, do.
 bool TForm1::PreTranslate(MSG& message) {
-    if (logic_.Running() && IsUserInput(message.message) &&
+    if (Busy() && IsUserInput(message.message) &&
         (message.hwnd == content_ || IsChild(content_, message.hwnd))) {
         return true;
+    }
+    if (preview_ != nullptr) {
+        const HWND dialog = preview_->Handle();
+        if (message.hwnd == dialog || IsChild(dialog, message.hwnd)) {
+            return IsDialogMessageW(dialog, &message) != 0;
+        }
     }
     if (progress_ != nullptr) {
         const HWND dialog = progress_->Handle();
@@ -374,7 +460,7 @@ bool TForm1::PreTranslate(MSG& message) {
 void TForm1::Dropped(HDROP drop) {
     std::vector<std::string> paths = DroppedPaths(drop);
     DragFinish(drop);
-    if (logic_.Running() || paths.empty()) return;
+    if (Busy() || paths.empty()) return;
     drops_.push_back(std::move(paths));
     PostMessageW(window_, kDropMessage, 0, 0);
 }
@@ -439,7 +525,12 @@ void TForm1::Scroll(int bar, WORD request) {
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (lParam != 0) Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            if (lParam != 0) {
+                Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            } else if (HIWORD(wParam) == 0 && (LOWORD(wParam) == kPreviewOptionId ||
+                                               LOWORD(wParam) == kAllOrNothingOptionId)) {
+                OptionToggled(LOWORD(wParam));
+            }
             return 0;
         case WM_TIMER:
             if (wParam == kTickTimer) logic_.Tick();

@@ -20,11 +20,13 @@
 
 namespace velloran {
 
+class PreviewDialog;
 class ProgressDialog;
 
 // The program's one window, a view over WindowLogic, made of the system's
 // own controls: the log pane, the choice of mode, one group box of settings
-// per mode with its start button, and the two file dialogs. Its handlers
+// per mode with its start button, and the two file dialogs; above them a
+// menu bar with the options, and the preview of each run. Its handlers
 // hand each event to the logic, and it shows what the logic asks it to
 // show. Files dropped onto it go to the logic as they are.
 class TForm1 : private WindowView {
@@ -73,6 +75,14 @@ public:
     // The progress dialog, once a long run has made it; null before.
     ProgressDialog* Progress() const { return progress_.get(); }
 
+    // The preview, once a choice has made it; null before.
+    PreviewDialog* Preview() const { return preview_.get(); }
+    // The menu bar and its options' items (their command ids).
+    HMENU MenuBar() const { return menuBar_; }
+    static constexpr int kPreviewOptionId = 400;
+    static constexpr int kAllOrNothingOptionId = 401;
+    bool OptionChecked(int id) const;
+
     // For the message loop: takes the message when it is input to the
     // window during a run (dropped), or a key of the dialog keys (Tab,
     // arrows, Escape in the progress dialog). True when it was taken.
@@ -99,7 +109,16 @@ private:
     void HideProgress() override;
     void RunEnded() override;
     void WakeFromAnyThread() override;
+    void ShowPreview(const PlanPreview& preview) override;
+    void HidePreview() override;
+    void ShowOptions(const WindowOptions& options) override;
+    std::optional<std::string> StoredSetting(const std::string& name) override;
+    void StoreSetting(const std::string& name, const std::string& value) override;
 
+    void MakeMenuBar();
+    void OptionToggled(int id);
+    bool Busy() const;
+    void ShowBusy();
     static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ContentProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
@@ -123,7 +142,9 @@ private:
     HWND radioItems_[3] = {};
     HFONT font_ = nullptr;
     UINT dpi_ = 96;
+    HMENU menuBar_ = nullptr;
     std::unique_ptr<ProgressDialog> progress_;    // made on the first long run
+    std::unique_ptr<PreviewDialog> preview_;      // made on the first preview
     std::deque<std::vector<std::string>> drops_;  // taken, and posted to the loop
     std::function<void()> destroyed_;
     std::function<void()> runFinished_;

@@ -72,15 +72,7 @@ void ProgressDialog::Update(const ProgressShown& progress) {
     EnableWindow(cancel_, progress.cancelling ? FALSE : TRUE);
     if (IsWindowVisible(window_)) return;
     // In the middle of the window, the first time and every time it shows.
-    RECT owner{};
-    RECT own{};
-    GetWindowRect(owner_, &owner);
-    GetWindowRect(window_, &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    SetWindowPos(window_, nullptr, owner.left + (owner.right - owner.left - width) / 2,
-                 owner.top + (owner.bottom - owner.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+    CentreOnOwner(window_, owner_);
     ShowWindow(window_, SW_SHOW);
 }
 

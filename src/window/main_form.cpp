@@ -1,5 +1,6 @@
 #include "window/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,17 +15,21 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "window/byte_text.h"
 #include "window/chosen_names.h"
 #include "window/controls.h"
 #include "window/dropped_files.h"
+#include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/screen_place.h"
@@ -93,9 +98,12 @@ TForm1::TForm1(WindowServices& services, QWidget* parent)
     setWindowTitle(FromBytes(kFormCaption));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
+    MakeMenuBar();
     // The layout's place, unless part of the window would lie off the screen
-    // there (a small or scaled screen).
-    const QRect place = ToQRect(PlaceOnScreen(ToScreenRect({kWindowPlace, kOuterSize}),
+    // there (a small or scaled screen). The menu bar adds its height, so that
+    // the controls keep their places below it without scrolling.
+    const QSize outerSize = kOuterSize + QSize(0, menuBar_->heightForWidth(kOuterSize.width()));
+    const QRect place = ToQRect(PlaceOnScreen(ToScreenRect({kWindowPlace, outerSize}),
                                               ToScreenRect(AvailableAreaAt(kWindowPlace))));
     outerSize_ = place.size();
     move(place.topLeft());
@@ -115,6 +123,8 @@ TForm1::TForm1(WindowServices& services, QWidget* parent)
     scrollArea_->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
     layout->addWidget(scrollArea_);
 
     tick_.setInterval(kTickMilliseconds);
@@ -129,6 +139,29 @@ TForm1::TForm1(WindowServices& services, QWidget* parent)
 // A run still going stops first: it writes to the pane and asks the view.
 TForm1::~TForm1() {
     logic_.Closing();
+}
+
+// The options, each a check mark in the menu "Optionen" (Alt+O) with a
+// mnemonic of its own. The menu for taking runs back, the last one with
+// Ctrl+Z or any from the history, is to stand before it.
+void TForm1::MakeMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    QMenu* options = menuBar_->addMenu(QString::fromStdString(OptionsMenuText()));
+    options->setToolTipsVisible(true);
+    previewOption_ = options->addAction(QString::fromStdString(PreviewOptionText()));
+    previewOption_->setToolTip(QString::fromStdString(PreviewOptionHint()));
+    allOrNothingOption_ = options->addAction(QString::fromStdString(AllOrNothingOptionText()));
+    allOrNothingOption_->setToolTip(QString::fromStdString(AllOrNothingOptionHint()));
+    for (QAction* option : {previewOption_, allOrNothingOption_}) {
+        option->setCheckable(true);
+        connect(option, &QAction::toggled, this, [this] { OptionToggled(); });
+    }
+}
+
+void TForm1::OptionToggled() {
+    logic_.OptionsChosen(
+        {.preview = previewOption_->isChecked(), .allOrNothing = allOrNothingOption_->isChecked()});
 }
 
 void TForm1::MakeControls(QWidget* content) {
@@ -265,7 +298,7 @@ void TForm1::ShowError(const std::string& text) {
 }
 
 void TForm1::RunStarted() {
-    QCoreApplication::instance()->installEventFilter(this);
+    FilterInputWhileBusy();
     tick_.start();
 }
 
@@ -289,8 +322,51 @@ void TForm1::HideProgress() {
 
 void TForm1::RunEnded() {
     tick_.stop();
-    QCoreApplication::instance()->removeEventFilter(this);
+    FilterInputWhileBusy();
     emit RunFinished();
+}
+
+void TForm1::ShowPreview(const PlanPreview& preview) {
+    if (preview_ == nullptr) {
+        preview_ = new PreviewDialog(this);
+        connect(preview_, &PreviewDialog::Confirmed, this, [this] { logic_.PreviewConfirmed(); });
+        connect(preview_, &PreviewDialog::Cancelled, this, [this] { logic_.PreviewCancelled(); });
+        connect(preview_, &PreviewDialog::FilterChosen, this,
+                [this](bool onlyProblems) { logic_.PreviewFilterChosen(onlyProblems); });
+    }
+    preview_->Show(preview);
+    FilterInputWhileBusy();
+    emit PreviewShown();
+}
+
+void TForm1::HidePreview() {
+    if (preview_ != nullptr) preview_->Forget();
+    FilterInputWhileBusy();
+}
+
+void TForm1::ShowOptions(const WindowOptions& options) {
+    const QSignalBlocker quietPreview(previewOption_);
+    const QSignalBlocker quietAllOrNothing(allOrNothingOption_);
+    previewOption_->setChecked(options.preview);
+    allOrNothingOption_->setChecked(options.allOrNothing);
+}
+
+std::optional<std::string> TForm1::StoredSetting(const std::string& name) {
+    return services_.settings.Value(name);
+}
+
+void TForm1::StoreSetting(const std::string& name, const std::string& value) {
+    services_.settings.SetValue(name, value);
+}
+
+// While a run lasts or a preview waits for its answer, the window and its
+// controls take no input.
+void TForm1::FilterInputWhileBusy() {
+    if (logic_.Running() || logic_.Preview() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(this);
+    } else {
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
 }
 
 void TForm1::WakeFromAnyThread() {
@@ -331,15 +407,15 @@ void TForm1::TakeDropsOnControls() {
     }
 }
 
-// While a run lasts, the window and its controls take no input; the
-// progress dialog, a window of its own, does.
-bool TForm1::IsInputDuringARun(QObject* watched, QEvent* event) const {
-    return logic_.Running() && IsUserInput(event->type()) && watched->isWidgetType() &&
-           static_cast<QWidget*>(watched)->window() == this;
+// While a run lasts or a preview is shown, the window and its controls take
+// no input; the progress dialog and the preview, windows of their own, do.
+bool TForm1::IsInputWhileBusy(QObject* watched, QEvent* event) const {
+    return (logic_.Running() || logic_.Preview() != nullptr) && IsUserInput(event->type()) &&
+           watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (IsInputDuringARun(watched, event)) return true;
+    if (IsInputWhileBusy(watched, event)) return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);

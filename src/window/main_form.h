@@ -14,6 +14,7 @@
 #include "window_logic/window_logic.h"
 #include "window_logic/window_view.h"
 
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -23,16 +24,19 @@ class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 
 namespace velloran {
 
+class PreviewDialog;
 class ProgressDialog;
 
 // The program's one window, a view over WindowLogic: the log pane, the
 // choice of mode, one group box of settings per mode with its start button,
-// and the two file dialogs. Its handlers hand each event to the logic, and
+// and the two file dialogs; above them a menu bar with the options, and the
+// preview of each plan in a dialog of its own. Its handlers hand each event to the logic, and
 // it shows what the logic asks it to show. Files dropped onto it go to the
 // logic as they are.
 class TForm1 : public QWidget, private WindowView {
@@ -74,10 +78,18 @@ public:
 
     // What the window decides, for tests and the benchmark to follow.
     WindowLogic& Logic() { return logic_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QAction* PreviewOption() const { return previewOption_; }
+    QAction* AllOrNothingOption() const { return allOrNothingOption_; }
+    // Made when the first plan is previewed.
+    PreviewDialog* PreviewWindow() const { return preview_; }
 
 signals:
     // A run has ended, and its last lines and any error box are through.
+    // Making the plan for the preview is a run of its own.
     void RunFinished();
+    // A plan is shown in the preview.
+    void PreviewShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,7 +114,15 @@ private:
     void HideProgress() override;
     void RunEnded() override;
     void WakeFromAnyThread() override;
+    void ShowPreview(const PlanPreview& preview) override;
+    void HidePreview() override;
+    void ShowOptions(const WindowOptions& options) override;
+    std::optional<std::string> StoredSetting(const std::string& name) override;
+    void StoreSetting(const std::string& name, const std::string& value) override;
 
+    void MakeMenuBar();
+    void OptionToggled();
+    void FilterInputWhileBusy();
     void MakeControls(QWidget* content);
     void MakeNormBox(QWidget* content);
     void MakeCacheBox(QWidget* content);
@@ -112,12 +132,16 @@ private:
     void ConnectEvents();
     void TakeDropsOnControls();
     void FitOuterSize();
-    bool IsInputDuringARun(QObject* watched, QEvent* event) const;
+    bool IsInputWhileBusy(QObject* watched, QEvent* event) const;
 
     WindowServices& services_;
+    QMenuBar* menuBar_;
+    QAction* previewOption_;
+    QAction* allOrNothingOption_;
     QScrollArea* scrollArea_;
     QSize outerSize_;
     ProgressDialog* progress_ = nullptr;  // made on the first long run
+    PreviewDialog* preview_ = nullptr;    // made on the first preview
     QTimer tick_;                         // pulls lines and progress from a run
     bool outerSizeFitted_ = false;
     // Last: the run, which asks the view, ends before any control goes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "window/error_box.h"
+#include "window/settings_store.h"
 #include "window_logic/dialog_answers.h"
 #include "window_logic/run_controller.h"
 
@@ -22,12 +23,14 @@ public:
 };
 
 // What the window gets from outside, so that a test can give its own: the
-// runs' file system and progress delay, the message boxes and the dialogs.
-// The program makes one for its window; it must outlive the window.
+// runs' file system and progress delay, the message boxes, the dialogs and
+// where the settings are kept. The program makes one for its window; it
+// must outlive the window.
 struct WindowServices {
     RunServices run;
     MessageBoxes boxes;
     DialogRunner dialogs;
+    SettingsStore settings;
 };
 
 }  // namespace velloran

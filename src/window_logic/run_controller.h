@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/os/file_system.h"
 #include "core/plan/mode_plan.h"
@@ -21,10 +23,26 @@ namespace velloran {
 // (read at each start).
 struct RunServices {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // Takes back the renames of a run, writing what it did to the log; on
+    // the worker thread.
+    using TakeBack = std::function<void(const ModePlan& plan, const RunResult& result, Log& log)>;
 
     FileSystem* fileSystem = &SystemFileSystem();
     std::chrono::milliseconds progressDelay{500};
     Clock clock = std::chrono::steady_clock::now;
+    // "Alles oder nichts" after a rename failed during the run. The renames
+    // can only be taken back from a record of every rename done, cycles'
+    // temporary names included (RunObserver::Moved), which is the run's
+    // journal; until one is given here, the renames done stay and the log
+    // says so.
+    TakeBack takeBack;
+};
+
+// How a run is to go, chosen before it starts.
+struct RunRules {
+    // Renames every file or none: a plan that refuses any file does not
+    // start, and a run in which a rename fails stops and is taken back.
+    bool allOrNothing = false;
 };
 
 // Runs one mode at a time off the view's thread. The plan and the renames
@@ -44,9 +62,17 @@ public:
     // first (the cache mode reads its index there), or of a plan made
     // before. The mode's name titles the progress dialog. Returns whether
     // it started.
-    bool Start(std::string modeName, ModeRequest request);
-    bool Start(std::string modeName, ModePlan plan);
+    bool Start(std::string modeName, ModeRequest request, RunRules rules = {});
+    bool Start(std::string modeName, ModePlan plan, RunRules rules = {});
+    // Only plans the request on the worker, as a run would, with the same
+    // progress dialog and error box; nothing is logged or moved. Once the
+    // run has ended, TakePlanned gives the plan (nothing after an error or
+    // "Abbrechen").
+    bool Plan(std::string modeName, ModeRequest request);
+    std::optional<ModePlan> TakePlanned() { return std::exchange(planned_, std::nullopt); }
     bool Running() const { return state_ != State::Idle; }
+    // The mode's name of the last run begun.
+    const std::string& ModeName() const { return modeName_; }
 
     // Asks the run to stop at the next point where the core may stop:
     // between two renames, never inside a cycle.
@@ -67,7 +93,9 @@ private:
     bool Begin(std::string modeName);
     void Work();
     void CarryOut(const ModePlan& plan);
+    void StopAfterFailure(const ModePlan& plan, const RunResult& result);
     void WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnd end);
+    void WriteLines(const std::vector<std::string>& lines);
     ProgressShown Progress() const;
     void End();
 
@@ -83,6 +111,10 @@ private:
     // The worker's; handed over before it starts.
     std::optional<ModeRequest> request_;
     std::optional<ModePlan> plan_;
+    bool planOnly_ = false;
+    RunRules rules_;
+    // A plan made by Plan(), once its run has ended.
+    std::optional<ModePlan> planned_;
     std::thread worker_;
     // Shared with the worker thread.
     LogBatch lines_;

@@ -95,6 +95,7 @@ std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,
     }
     std::string line = end == RunEnd::Failed      ? "Mit Fehler beendet: "
                        : end == RunEnd::Cancelled ? "Abgebrochen: "
+                       : end == RunEnd::Stopped   ? "Nach einem Fehler angehalten: "
                                                   : "Fertig: ";
     line += Files(summary.renamed, separator) + " umbenannt, " +
             GroupedNumber(summary.notRenamed, separator) + " nicht umbenannt";

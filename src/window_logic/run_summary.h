@@ -30,9 +30,10 @@ struct RunSummary {
 
 RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result);
 
-// How the run ended: as planned, by "Abbrechen", or by an error after its
-// renames (the error box follows the lines).
-enum class RunEnd { Finished, Cancelled, Failed };
+// How the run ended: as planned, by "Abbrechen", by an error after its
+// renames (the error box follows the lines), or stopped at a failed rename
+// ("Alles oder nichts").
+enum class RunEnd { Finished, Cancelled, Failed, Stopped };
 
 // The lines that end the run's log, with counts grouped by `separator`.
 std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnd end,

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "core/os/folder_separator.h"
+#include "core/os/regional_settings.h"
 #include "core/run/run_error.h"
 #include "core/text/number_locator.h"
 #include "core/text/path.h"
 #include "window_logic/folder_files.h"
+#include "window_logic/window_options.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -51,6 +53,14 @@ WindowLogic::WindowLogic(WindowView& view, RunServices& services)
 
 void WindowLogic::FormCreate() {
     view_.ShowModeBox(kNoItem);
+    options_ = LoadOptions(view_);
+    view_.ShowOptions(options_);
+}
+
+void WindowLogic::OptionsChosen(const WindowOptions& options) {
+    options_ = options;
+    StoreOptions(view_, options_);
+    view_.ShowOptions(options_);
 }
 
 void WindowLogic::ModeChosen(int item) {
@@ -63,6 +73,7 @@ const FileChoice& WindowLogic::Choice(int item) const {
 }
 
 void WindowLogic::StartClicked(int item) {
+    if (Busy()) return;
     Guarded([&] { ChooseAndRun(item); });
 }
 
@@ -82,6 +93,7 @@ void WindowLogic::ChooseAndRun(int item) {
 }
 
 void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
+    if (Busy()) return;
     Guarded([&] {
         const int item = shownItem_;
         if (paths.empty() || item == kNoItem) return;
@@ -98,13 +110,52 @@ void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
 }
 
 // Every choice of files ends here, whether made in a dialog or by a drop:
-// the dialog keeps it as its last choice, and the run starts.
+// the dialog keeps it as its last choice, and the plan is made for the
+// preview, or the run starts.
 void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
                              const NumberSettings& settings) {
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
-    runner_.Start(ItemText(item), ModeRequest{KindOf(item), choice.ChosenPaths(), settings});
+    ModeRequest request{KindOf(item), choice.ChosenPaths(), settings};
+    if (options_.preview) {
+        runner_.Plan(ItemText(item), std::move(request));
+    } else {
+        runner_.Start(ItemText(item), std::move(request), Rules());
+    }
+}
+
+void WindowLogic::Tick() {
+    runner_.Tick();
+    std::optional<ModePlan> planned = runner_.TakePlanned();
+    if (!planned) return;
+    preview_ = std::make_unique<PlanPreview>(runner_.ModeName(), std::move(*planned),
+                                             options_.allOrNothing, os::ThousandsSeparator());
+    view_.ShowPreview(*preview_);
+}
+
+void WindowLogic::PreviewConfirmed() {
+    if (!preview_) return;
+    std::unique_ptr<PlanPreview> preview = std::move(preview_);
+    view_.HidePreview();
+    runner_.Start(preview->ModeName(), preview->TakePlan(), Rules());
+}
+
+void WindowLogic::PreviewCancelled() {
+    if (!preview_) return;
+    const std::unique_ptr<PlanPreview> preview = std::move(preview_);
+    view_.HidePreview();
+}
+
+void WindowLogic::PreviewFilterChosen(bool onlyProblems) {
+    if (!preview_ || preview_->OnlyProblems() == onlyProblems) return;
+    preview_->ShowOnlyProblems(onlyProblems);
+    view_.ShowPreview(*preview_);
+}
+
+void WindowLogic::Closing() {
+    runner_.CancelAndWait();
+    if (preview_) PreviewCancelled();
 }
 
 // A number mode's boxes (cblast2 belongs to the first mode, cblast to the

@@ -43,4 +43,38 @@ std::string CancelButtonText() {
     return "Abbrechen";
 }
 
+std::string PreviewTitle(const std::string& modeName) {
+    return "Vorschau: " + modeName;
+}
+
+std::string PreviewFilterText() {
+    return "Nur &abgelehnte und fehlende zeigen";
+}
+
+std::string RenameButtonText() {
+    return "&Umbenennen";
+}
+
+std::string OptionsMenuText() {
+    return "&Optionen";
+}
+
+std::string PreviewOptionText() {
+    return "&Vorschau vor dem Umbenennen";
+}
+
+std::string PreviewOptionHint() {
+    return "Zeigt nach der Wahl der Dateien, welche Datei welchen Namen bekommt; umbenannt wird "
+           "erst mit „Umbenennen“.";
+}
+
+std::string AllOrNothingOptionText() {
+    return "&Alles oder nichts";
+}
+
+std::string AllOrNothingOptionHint() {
+    return "Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen Namen nicht "
+           "bekommen kann.";
+}
+
 }  // namespace velloran

@@ -21,4 +21,18 @@ std::string PreparingText();
 std::string CancellingText();
 std::string CancelButtonText();
 
+// The preview: its title, its filter and the button that carries the plan
+// out. "&" marks the letter that Alt goes with, as both Qt and Windows read it.
+std::string PreviewTitle(const std::string& modeName);
+std::string PreviewFilterText();
+std::string RenameButtonText();
+
+// The menu of the options, its check marks, and what each does in a
+// sentence (shown when the pointer rests on it).
+std::string OptionsMenuText();
+std::string PreviewOptionText();
+std::string PreviewOptionHint();
+std::string AllOrNothingOptionText();
+std::string AllOrNothingOptionHint();
+
 }  // namespace velloran

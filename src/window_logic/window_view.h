@@ -29,6 +29,17 @@ struct NumberBoxes {
     bool useLastNumber = false;
 };
 
+// The window's options, each a check mark the user sets and the window
+// keeps between starts.
+struct WindowOptions {
+    bool preview = true;        // "Vorschau vor dem Umbenennen"
+    bool allOrNothing = false;  // "Alles oder nichts"
+
+    bool operator==(const WindowOptions&) const = default;
+};
+
+class PlanPreview;
+
 // What the progress dialog shows.
 struct ProgressShown {
     std::string title;  // the mode's name
@@ -58,6 +69,24 @@ public:
     // that shows names it cannot decode alike. Most views have nothing to
     // check.
     virtual void CheckChosenNames(const std::vector<std::string>& /*paths*/) {}
+
+    // The preview of a plan, before anything moves (PlanPreview): its counts,
+    // its note, its rows (the visible ones asked for as they are drawn) and
+    // its filter; "Umbenennen", the default button, and "Abbrechen". Called
+    // again when the preview changed (the filter): the rows are new. The
+    // preview stays valid until HidePreview. The window takes no other input
+    // while it is shown; the view answers with WindowLogic::PreviewConfirmed,
+    // PreviewCancelled or PreviewFilterChosen.
+    virtual void ShowPreview(const PlanPreview& preview) = 0;
+    virtual void HidePreview() = 0;
+
+    // The options' check marks as the logic holds them.
+    virtual void ShowOptions(const WindowOptions& options) = 0;
+    // What the window keeps between starts, by name: a short text, or
+    // nothing when none was kept. The logic decides what is kept; the view
+    // keeps it where its system keeps a program's settings.
+    virtual std::optional<std::string> StoredSetting(const std::string& name) = 0;
+    virtual void StoreSetting(const std::string& name, const std::string& value) = 0;
 
     // The error box, modal: the text as it stands, the program's name as its
     // caption, the stop icon and one OK button.

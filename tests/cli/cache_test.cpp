@@ -7,7 +7,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
-#include "cli/name_escape.h"
+#include "core/text/name_escape.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -42,9 +42,7 @@ TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
     const auto before = FolderState(folder_);
     const auto run = RunCli({"cache", "-n", folder_ / "cache.ini"});
     // Paths as the dry run writes them: a backslash (Windows' separator) escaped.
-    const auto path = [&](const std::string& key) {
-        return cli::EscapeName(folder_ / (key + ".uxx"));
-    };
+    const auto path = [&](const std::string& key) { return EscapeName(folder_ / (key + ".uxx")); };
     EXPECT_EQ(run.out, "umbenennen\t" + path(Key("SWAPA")) + "\t" + Key("SWAPB") + ".uxx\n" +
                            "fehlt\t" + path(Key("MISSING")) + "\tgone.u\n" + "umbenennen\t" +
                            path(Key("SWAPB")) + "\t" + Key("SWAPA") + ".uxx\n" + "umbenennen\t" +
@@ -100,6 +98,39 @@ TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
                                                 ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
                                                 Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
                                                 Key("PLAIN") + "=Textures.utx");
+}
+
+// A run killed while it rewrote the index leaves the rewrite's temporary
+// file beside the untouched index; undo removes it with the run. A run
+// that ended left none of its own, so a file of that name then stays.
+TEST_F(CacheFolder, UndoRemovesTheTemporaryIndexOfARunKilledWhileItRewroteTheIndex) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "killed");
+        TempFolder folder;
+        folder.AddFile("cache.ini", index_);
+        for (const char* stem : {"SWAPA", "SWAPB", "PLAIN"}) folder.AddFile(Key(stem) + ".uxx");
+        const auto before = FolderState(folder);
+        const std::string journal = folder / "run.journal";
+        RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+        // As the kill left it: the index as it was, the new one beside it.
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        if (!ended) text.erase(text.rfind("end\t"));
+        ASSERT_TRUE(test::WriteWholeFile(journal, text));
+        folder.AddFile("cache.ini", index_);
+        folder.AddFile(".velloran-index-Ab3dE9", "[Cache]\r\n\r\n");
+
+        const auto undo = RunCli({"undo", journal});
+
+        EXPECT_EQ(undo.status, 0) << undo.err;
+        auto after = FolderState(folder);
+        after.erase("run.journal");
+        if (ended) {
+            EXPECT_EQ(after.count(".velloran-index-Ab3dE9"), 1u);
+            after.erase(".velloran-index-Ab3dE9");
+        }
+        EXPECT_EQ(after, before);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,18 @@ struct ProgramRun {
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",
                   const std::string& folder = "");
 
-// Runs the program, interrupts it as Ctrl+C does once the journal shows a
-// rename, and waits for it. Its standard output is a pipe that is not read
-// until then, so the program stops at its next log line and cannot finish
-// before the interrupt comes, however fast the disk.
+// Runs the program, interrupts it as Ctrl+C does once `ready` says so (it
+// is asked over and over), and waits for it. Its standard output is a pipe
+// that is not read until then, so the program stops at its next log line
+// and cannot finish before the interrupt comes, however fast the disk.
 ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
-                              const std::string& journal);
+                              const std::function<bool()>& ready);
+
+// Runs the program in `folder` with `input` on its standard input, and kills
+// it with SIGKILL once `when` says so (it is asked over and over), unless it
+// ended before; waits for it. Its status is 128 + 9 when the kill ended it.
+ProgramRun RunCliAndKill(const std::vector<std::string>& arguments, const std::string& input,
+                         const std::string& folder, const std::function<bool()>& when);
 
 // Runs a program (the real velloran-cli when `program` is empty) on a
 // pseudo-terminal, as a shell in a terminal window starts it: its standard
@@ -48,5 +56,14 @@ ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const
 // Windows only: runs the program in `folder` on the test's own console, as
 // cmd.exe starts it: its standard streams are the console.
 ProgramRun RunCliOnConsole(const std::vector<std::string>& arguments, const std::string& folder);
+
+// The variable the program reads its state folder from (XDG_STATE_HOME;
+// LOCALAPPDATA on Windows) as this process holds it, nullopt when unset;
+// the programs started later inherit what is set.
+std::optional<std::string> StateHomeVariable();
+void SetStateHomeVariable(const std::optional<std::string>& value);
+
+// The folder of the journals in that state folder.
+std::string JournalsIn(const std::string& stateHome);
 
 }  // namespace velloran::test

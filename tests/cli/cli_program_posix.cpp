@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -7,10 +8,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
 #include "support/test_platform.h"
 
 namespace velloran::test {
@@ -142,6 +145,23 @@ pid_t StartInTerminal(std::vector<std::string> words, const std::string& folder,
 
 }  // namespace
 
+std::optional<std::string> StateHomeVariable() {
+    if (const char* value = std::getenv("XDG_STATE_HOME")) return value;
+    return std::nullopt;
+}
+
+void SetStateHomeVariable(const std::optional<std::string>& value) {
+    if (value) {
+        setenv("XDG_STATE_HOME", value->c_str(), 1);
+    } else {
+        unsetenv("XDG_STATE_HOME");
+    }
+}
+
+std::string JournalsIn(const std::string& stateHome) {
+    return stateHome + (stateHome.ends_with('/') ? "" : "/") + "velloran/";
+}
+
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
                   const std::string& folder) {
     const ScratchFile in, out, err;
@@ -154,7 +174,7 @@ ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& 
 }
 
 ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
-                              const std::string& journal) {
+                              const std::function<bool()>& ready) {
     const ScratchFile in, err;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
@@ -163,18 +183,34 @@ ProgramRun RunCliAndInterrupt(const std::vector<std::string>& arguments,
     close(pipeEnds[1]);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::string text;
-    while (text.find("\nrename\t") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-        text.clear();
-        ReadWholeFile(journal, text);
-    }
+    while (!ready() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     kill(child, SIGINT);
     ProgramRun run;
     run.out = ReadAll(pipeEnds[0]);
     close(pipeEnds[0]);
     run.status = Wait(child);
+    run.err = err.Content();
+    return run;
+}
+
+ProgramRun RunCliAndKill(const std::vector<std::string>& arguments, const std::string& input,
+                         const std::string& folder, const std::function<bool()>& when) {
+    const ScratchFile in, out, err;
+    in.Write(input);
+    const pid_t child = Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && !when()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ProgramRun run;
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        run.status = Wait(child);
+    } else {
+        run.status = StatusOf(status);
+    }
+    run.out = out.Content();
     run.err = err.Content();
     return run;
 }

@@ -1,11 +1,14 @@
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
 #include "core/os/windows/wide_text.h"
 #include "support/test_platform.h"
 
@@ -115,6 +118,25 @@ int Run(const std::vector<std::string>& arguments, const std::string& folder, ST
 }
 
 }  // namespace
+
+std::optional<std::string> StateHomeVariable() {
+    const DWORD size = GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
+    if (size == 0) return std::nullopt;
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(L"LOCALAPPDATA", value.data(), size));
+    return os::Wtf8FromWide(value);
+}
+
+// A folder's path is set without its last separator, as the system sets it.
+void SetStateHomeVariable(const std::optional<std::string>& value) {
+    std::wstring wide = value ? Wide(*value) : std::wstring();
+    while (wide.size() > 3 && (wide.back() == L'\\' || wide.back() == L'/')) wide.pop_back();
+    SetEnvironmentVariableW(L"LOCALAPPDATA", value ? wide.c_str() : nullptr);
+}
+
+std::string JournalsIn(const std::string& stateHome) {
+    return stateHome + (stateHome.ends_with('\\') ? "" : "\\") + "Velloran\\";
+}
 
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
                   const std::string& folder) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/cli_program.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -62,11 +65,42 @@ inline std::size_t PaddedToSix(const TempFolder& folder) {
     return count;
 }
 
+// The tab-separated fields of a line.
+inline std::vector<std::string> FieldsOf(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 // The lines joined, each ended by a line feed, as the program prints them.
 inline std::string TextOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
     return text;
 }
+
+// The programs started while it lives keep their journals in a state folder
+// of their own (XDG_STATE_HOME, or LOCALAPPDATA on Windows), which goes with
+// it: a test sees only its own runs in the history.
+class ScopedStateHome {
+public:
+    ScopedStateHome() : old_(StateHomeVariable()) { SetStateHomeVariable(folder_.Path()); }
+    ~ScopedStateHome() { SetStateHomeVariable(old_); }
+    ScopedStateHome(const ScopedStateHome&) = delete;
+    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
+
+    // The folder of the journals.
+    std::string Journals() const { return JournalsIn(folder_.Path()); }
+
+private:
+    TempFolder folder_;
+    std::optional<std::string> old_;
+};
 
 }  // namespace velloran::test

@@ -40,6 +40,10 @@ TEST(ParseCommandLine, KeepsTheDefaultsAndTakesALoneDashAsAFile) {
 
     EXPECT_EQ(ParseCommandLine({"cache", "--journal", "j", "cache.ini"}).journal, "j");
     EXPECT_EQ(ParseCommandLine({"undo", "j"}).operands, Strings{"j"});
+    EXPECT_EQ(ParseCommandLine({"undo"}).operands, Strings{});
+    EXPECT_EQ(ParseCommandLine({"history"}).command, Command::History);
+    EXPECT_TRUE(ParseCommandLine({"rename", "--no-journal", "a1"}).noJournal);
+    EXPECT_TRUE(ParseCommandLine({"cache", "--all-or-nothing", "c.ini"}).allOrNothing);
     EXPECT_EQ(ParseCommandLine({"undo", "j", "--help", "--bogus"}).command, Command::Help);
     EXPECT_EQ(ParseCommandLine({"--version"}).command, Command::Version);
 }
@@ -65,7 +69,14 @@ TEST(ParseCommandLine, RefusesWrongUse) {
         {{"undo", "-n", "j"}, "Die Option -n gilt nicht für undo"},
         {{"cache", "--last", "cache.ini"}, "Die Option --last gilt nicht für cache"},
         {{"cache", "a.ini", "b.ini"}, "cache braucht genau eine Indexdatei"},
-        {{"undo"}, "undo braucht genau ein Journal"},
+        {{"undo", "1", "2"}, "undo nimmt höchstens einen Lauf"},
+        {{"history", "1"}, "history nimmt keine Operanden"},
+        {{"history", "--journal", "j"}, "Die Option --journal gilt nicht für history"},
+        {{"rename", "--journal", "j", "--no-journal", "a1"},
+         "--journal und --no-journal schließen einander aus"},
+        {{"rename", "--all-or-nothing", "--no-journal", "a1"},
+         "Alles oder nichts (--all-or-nothing) nimmt Umbenennungen aus dem Journal zurück und "
+         "geht nicht mit --no-journal"},
         {{"rename", "-0", "a1"}, "Die Option -0 gilt nur für die Liste von --files-from"},
         {{"rename", "-n", "--journal", "j", "a1"},
          "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal"},

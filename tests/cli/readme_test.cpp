@@ -4,6 +4,7 @@
 // on a terminal, so that they stay true as the program changes.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ std::string Replaced(std::string text, std::string_view from, const std::string&
     return text;
 }
 
+// The moments the history shows differ from run to run: both sides get
+// one placeholder for them.
+std::string WithoutMoments(const std::string& text) {
+    static const std::regex moment(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+    return std::regex_replace(text, moment, "TT.MM.JJJJ hh:mm:ss");
+}
+
 // A byte that no example prints: it marks where a command's output starts.
 constexpr char kMark = '\x1E';
 
@@ -98,7 +106,8 @@ TEST(Readme, TheCommandLinesExamplesRunAsPrinted) {
     }
     ASSERT_EQ(shown.size(), examples.size()) << run.out;
     for (std::size_t i = 0; i < examples.size(); ++i) {
-        EXPECT_EQ(shown[i], Replaced(examples[i].shown, kExampleFolder, folder))
+        EXPECT_EQ(WithoutMoments(shown[i]),
+                  WithoutMoments(Replaced(examples[i].shown, kExampleFolder, folder)))
             << "$ " << examples[i].command;
     }
 }

@@ -35,26 +35,27 @@ TEST(CtrlC, EndsTheProgramAtOnceWhileItWaitsForAListOnItsTerminal) {
     EXPECT_EQ(FolderState(folder), before);
 }
 
-// ... and while it waits for a journal from a pipe that nobody writes.
-TEST(CtrlC, EndsTheProgramAtOnceWhileItWaitsForAJournalFromAPipe) {
+// A journal is read only from a regular file: one from a pipe that nobody
+// writes is refused at once, never waited for.
+TEST(Undo, RefusesAJournalFromAPipeAtOnce) {
     TempFolder folder;
     ASSERT_TRUE(test::MakeFifo(folder / "journal"));
-    // A writer that writes nothing: the program opens the pipe and waits.
+    // A writer that writes nothing: a program that read the pipe would wait.
     const int writer = open((folder / "journal").c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
 
-    const auto run =
-        test::RunCliAndInterruptWhileReading({"undo", folder / "journal"}, false, folder.Path());
+    const auto run = test::RunCli({"undo", folder / "journal"}, "", folder.Path());
     close(writer);
 
-    EXPECT_EQ(run.status, 130) << run.err;
-    EXPECT_EQ(run.err, kAtOnce);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err,
+              "velloran-cli: Datei " + folder / "journal" + " kann nicht geöffnet werden.\n");
     EXPECT_EQ(run.out, "");
 }
 
-// "| head -2": the run stops at its next safe point, as after Ctrl+C; every
-// rename it did is in the journal, which ends properly, and the status and
-// standard error say why it stopped.
+// "| head -2": the run stops at its next safe point, as after Ctrl+C; the
+// journal ends properly, as a cancelled run's, and the status and standard
+// error say why it stopped.
 TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
     TempFolder folder, elsewhere;
     const std::string list = test::AddNumberedImages(folder, 3000);
@@ -66,19 +67,17 @@ TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
 
     EXPECT_EQ(run.status, 141) << run.err;
     EXPECT_EQ(run.out, "img1.jpg\n===> img000001.jpg\n");
+    const std::size_t renamed = test::PaddedToSix(folder);
+    EXPECT_GT(renamed, 0u);
+    EXPECT_LT(renamed, 3000u);
     std::string text;
     ASSERT_TRUE(test::ReadWholeFile(journal, text));
-    EXPECT_TRUE(text.ends_with("\nend\t141\n")) << text;
-    const std::size_t recorded = test::LinesStartingWith(text, "rename\t");
-    const std::size_t renamed = test::PaddedToSix(folder);
-    EXPECT_GT(recorded, 0u);
-    EXPECT_LT(recorded, 3000u);
-    EXPECT_EQ(renamed, recorded);
+    EXPECT_TRUE(text.ends_with("\nend\t130\t" + std::to_string(renamed) + "\n")) << text;
     EXPECT_EQ(run.err,
               "velloran-cli: Die Standardausgabe ist geschlossen, niemand liest mehr: "
               "angehalten, " +
-                  std::to_string(recorded) + " Dateien umbenannt, " +
-                  std::to_string(3000 - recorded) +
+                  std::to_string(renamed) + " Dateien umbenannt, " +
+                  std::to_string(3000 - renamed) +
                   " nicht mehr angefasst; das Journal verzeichnet jede Umbenennung.\n");
 }
 

@@ -1,9 +1,10 @@
 // Journals and undo through the real program: a run and its undo give back
 // every name and content, also after Ctrl+C; undo leaves alone what it
 // cannot put back, does nothing the second time, and refuses a journal
-// that is cut off, edited into something else or from elsewhere.
+// that was edited into something else or is from elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
     const auto undo = RunCli({"undo", journal}, "", elsewhere.Path());
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(FolderState(folder), before);
-    EXPECT_EQ(LinesStartingWith(JournalText(journal), "undone\t"), 4u);
+    EXPECT_NE(JournalText(journal).find("\nundo-end\t0\t4\n"), std::string::npos);
 
     const auto again = RunCli({"undo", journal});
     EXPECT_EQ(again.status, 0);
@@ -77,7 +78,7 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
     EXPECT_EQ(undo.status, 1);
     EXPECT_EQ(undo.out,
               folder / "b0001\n===> b1\n" + folder / "a0001\ncouldnt be renamed to\na1\n");
-    EXPECT_EQ(undo.err, "velloran-cli: " + folder / "a0001 bleibt: der Name a1 ist belegt.\n");
+    EXPECT_EQ(undo.err, "velloran-cli: " + folder / "a0001: der Name ist belegt.\n");
     EXPECT_EQ(folder.Content("a1"), "a newer file");
     EXPECT_EQ(folder.Content("a0001"), "a1");
     EXPECT_EQ(folder.Content("b1"), "b1");
@@ -90,8 +91,8 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
 }
 
 // Ctrl+C in the middle of a run: it stops between renames with status 130
-// and says how far it came; the journal holds exactly the renames done, so
-// undo gives back every name.
+// and says how far it came; the journal holds every rename done, so undo
+// gives back every name.
 TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     TempFolder folder, elsewhere;
     const std::string list = test::AddNumberedImages(folder, 2000, folder.Path());
@@ -101,20 +102,43 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
 
     const auto run = RunCliAndInterrupt(
         {"rename", "--min-length", "6", "--files-from", elsewhere / "list", "--journal", journal},
-        journal);
+        [&] { return test::PaddedToSix(folder) > 0; });
 
     EXPECT_EQ(run.status, 130) << run.err;
-    const std::size_t recorded = LinesStartingWith(JournalText(journal), "rename\t");
     const std::size_t renamed = test::PaddedToSix(folder);
-    EXPECT_GT(recorded, 0u);
-    EXPECT_LT(recorded, 2000u);
-    EXPECT_EQ(renamed, recorded);
-    EXPECT_EQ(run.err, "velloran-cli: Abgebrochen: " + std::to_string(recorded) +
-                           " Dateien umbenannt, " + std::to_string(2000 - recorded) +
+    EXPECT_GT(renamed, 0u);
+    EXPECT_LT(renamed, 2000u);
+    EXPECT_EQ(run.err, "velloran-cli: Abgebrochen: " + std::to_string(renamed) +
+                           " Dateien umbenannt, " + std::to_string(2000 - renamed) +
                            " nicht mehr angefasst; das Journal verzeichnet jede Umbenennung.\n");
 
     const auto undo = RunCli({"undo", journal});
     EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(FolderState(folder), before);
+}
+
+// All or nothing: a rename that the system refuses in the middle of the
+// run (an immutable file, which not even root may rename) ends it, and the
+// renames done before it are taken back at once.
+TEST(AllOrNothing, TakesBackTheRenamesDoneWhenOneFails) {
+    TempFolder folder;
+    for (const char* name : {"a1", "b2", "c3", "d4"}) folder.AddFile(name);
+    const auto before = FolderState(folder);
+    const std::string fixed = folder / "c3";
+    if (std::system(("chattr +i '" + fixed + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "no immutable files here (chattr, ext4 and root are needed)";
+    }
+
+    const auto run =
+        RunCli({"rename", "--all-or-nothing", "a1", "b2", "c3", "d4"}, "", folder.Path());
+    std::system(("chattr -i '" + fixed + "'").c_str());
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Alles oder nichts: eine Umbenennung scheiterte; 2 schon umbenannte "
+                           "Dateien haben ihre alten Namen zurück."),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("Alles oder nichts"), std::string::npos) << run.out;
     EXPECT_EQ(FolderState(folder), before);
 }
 
@@ -160,20 +184,17 @@ TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedJournal,
     ::testing::Values(
-        BadJournal{"cut off in a line",
-                   [](const std::string& text) { return text.substr(0, text.size() - 9); },
-                   "ist abgeschnitten"},
         BadJournal{"not a journal", [](const std::string&) { return std::string("a1\tb1\n"); },
                    "ist kein Journal"},
         BadJournal{"an unknown line",
                    [](const std::string& text) { return Replaced(text, "rename\t2", "move\t2"); },
-                   "Zeile 5: unbekannter Eintrag 'move'"},
+                   "Zeile 7: unbekannter Eintrag 'move'"},
         BadJournal{"a name that reaches out of its folder",
                    [](const std::string& text) { return Replaced(text, "\tb0001", "\t../b0001"); },
                    "ist kein bloßer Dateiname"},
         BadJournal{"a broken escape",
                    [](const std::string& text) { return Replaced(text, "\tb0001", "\tb\\q0001"); },
-                   "Zeile 5: ein \\ steht"},
+                   "Zeile 7: ein \\ steht"},
         BadJournal{"a folder that is not absolute",
                    [](const std::string& text) { return Replaced(text, "FOLDER", "here/"); },
                    "ist kein absoluter Pfad"},
@@ -184,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadJournal{"renames out of order",
                    [](const std::string& text) { return Replaced(text, "rename\t2", "rename\t1"); },
                    "nicht aufsteigend"},
-        BadJournal{"an undo mark for no rename",
+        BadJournal{"an undo mark of the first version in a journal of the second",
                    [](const std::string& text) { return text + "undone\t7\n"; },
-                   "keine Umbenennung hat die Nummer 7"},
+                   "unbekannter Eintrag 'undone'"},
         BadJournal{
             "from a folder that is not here",
             [](const std::string& text) { return Replaced(text, "FOLDER", "/nowhere/at/all/"); },

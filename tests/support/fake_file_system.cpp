@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
@@ -48,9 +50,9 @@ public:
         if (owner_.refuseNoReplace_ || Forbidden(to)) {
             return {RenameStatus::Unsupported, os::InvalidNameError()};
         }
-        if (const SystemError error = CheckMove(from, to); error != kNoError) {
-            return {RenameStatus::Refused, error};
-        }
+        // A folder moves with everything in it.
+        if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
+        if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
         Move(from, to);
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
@@ -130,7 +132,7 @@ public:
         return node->folder ? EntryKind::Folder : EntryKind::File;
     }
 
-    bool IgnoresCase() override { return owner_.ignoresCase_; }
+    bool IgnoresCase() override { return owner_.ignoresCase_ && !owner_.caseRuleHidden_; }
 
 private:
     // Why `from` cannot take the name `to`, or kNoError.
@@ -154,11 +156,22 @@ private:
         return kNoError;
     }
 
-    // The file `from` bears the name `to`, in the letters given.
+    // The file or folder `from` bears the name `to`, in the letters given;
+    // what a folder holds goes with it.
     void Move(std::string_view from, std::string_view to) {
         const std::string key = owner_.KeyOf(PathOf(from));
-        owner_.nodes_[PathOf(to)] = owner_.nodes_[key];
-        owner_.nodes_.erase(key);
+        const std::string inside = key + Separator();
+        std::vector<std::pair<std::string, Node>> moving;
+        for (auto node = owner_.nodes_.begin(); node != owner_.nodes_.end();) {
+            if (node->first == key || node->first.starts_with(inside)) {
+                moving.emplace_back(PathOf(to) + node->first.substr(key.size()),
+                                    std::move(node->second));
+                node = owner_.nodes_.erase(node);
+            } else {
+                ++node;
+            }
+        }
+        for (auto& [path, node] : moving) owner_.nodes_[path] = std::move(node);
     }
 
     bool Forbidden(std::string_view name) const {
@@ -175,8 +188,17 @@ private:
     std::string path_;  // as the fake spells it, ending in the separator
 };
 
-FakeFileSystem::FakeFileSystem() : root_(std::string(1, Separator()) + "fake" + Separator()) {
+FakeFileSystem::FakeFileSystem()
+    : root_(Separator() == '/' ? std::string("/fake/") : std::string("Q:\\fake\\")) {
     Put(root_.substr(0, root_.size() - 1), {true, {}});
+}
+
+std::map<std::string, std::string> FakeFileSystem::Everything() const {
+    std::map<std::string, std::string> everything;
+    for (const auto& [path, node] : nodes_) {
+        if (path.size() > root_.size()) everything[path] = node.content;
+    }
+    return everything;
 }
 
 std::string FakeFileSystem::operator/(const std::string& name) const {

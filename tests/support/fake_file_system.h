@@ -27,7 +27,8 @@ public:
     // The path of a name below the fake's root folder. Tests write
     // subfolders with "/"; it becomes the system's separator here.
     std::string operator/(const std::string& name) const;
-    // The root folder's path, ending in the separator.
+    // The root folder's path, ending in the separator: absolute, and
+    // nowhere on the real disk.
     const std::string& Root() const { return root_; }
 
     // A regular file; its content defaults to its own name, so a test can
@@ -39,6 +40,9 @@ public:
     std::set<std::string> Names(const std::string& folder = "") const;
     // The content of a file; fails the test when there is none.
     std::string Content(const std::string& name) const;
+    // Every file and folder below the root with its content ("" for a
+    // folder), by path: to compare the whole fake before and after.
+    std::map<std::string, std::string> Everything() const;
 
     // Kinds of file system. Without the no-replace rename: it refuses a
     // taken name (the system looks first) and is unsupported for a free one.
@@ -46,10 +50,13 @@ public:
     // Without links. Both together are FAT and exFAT through FUSE, where only
     // a claim of the name is left.
     void RefuseLinks() { refuseLinks_ = true; }
-    // Names that differ only in letter case are one name, as on FAT: the no-replace rename, a link and a claim find the file's own
-    // name in other letters taken, and a plain rename to it "succeeds" but
-    // keeps the old letters. A new name keeps the letters it was given.
+    // Names that differ only in letter case are one name, as on FAT: the no-replace rename, a link
+    // and a claim find the file's own name in other letters taken, and a plain rename to it
+    // "succeeds" but keeps the old letters. A new name keeps the letters it was given.
     void IgnoreLetterCase() { ignoresCase_ = true; }
+    // IgnoresCase says no, whatever the fake does: a file system whose rule
+    // cannot be told, or that folds letters the program does not know.
+    void HideCaseRule() { caseRuleHidden_ = true; }
     // Each name shows a number of its own, as on FUSE file systems without
     // inode numbers: two names of one file look like two files.
     void NumberNamesApart() { numberNamesApart_ = true; }
@@ -109,6 +116,7 @@ private:
     bool refuseNoReplace_ = false;
     bool refuseLinks_ = false;
     bool ignoresCase_ = false;
+    bool caseRuleHidden_ = false;
     bool numberNamesApart_ = false;
     bool refuseListing_ = false;
     bool noFileNumbers_ = false;

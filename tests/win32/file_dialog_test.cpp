@@ -52,7 +52,7 @@ TEST(SystemFileDialog, ConfirmsTheProposedFileOfTheLastChoiceForARun) {
     TempFolder folder;
     folder.AddFile("img7.jpg");
     WindowServices services;
-    TForm1 form(services);
+    TForm1 form(test::WithoutPreview(services));
     int runsFinished = 0;
     form.OnRunFinished([&] { ++runsFinished; });
     Click(form.RadioItem(kRenameItem));

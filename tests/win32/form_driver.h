@@ -11,6 +11,7 @@
 #include "win32/controls.h"
 #include "win32/main_form.h"
 #include "win32/window_services.h"
+#include "window_logic/window_options.h"
 
 // Drives the Win32 window in the test's own thread, as a user's messages
 // would: clicks and texts through window messages, and the program's
@@ -33,6 +34,13 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
         if (std::chrono::steady_clock::now() > deadline) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
+}
+
+// The services of a window that runs at once, the old direct way, without
+// a preview (preview_test.cpp tests the preview); its settings stay in memory.
+inline WindowServices& WithoutPreview(WindowServices& services) {
+    services.settings.SetValue(kPreviewSetting, "false");
+    return services;
 }
 
 // A click on a button, check box or radio item, as the mouse gives it.

@@ -63,7 +63,7 @@ protected:
     TempFolder folder_;
     test::GatedFileSystem gate_{4};
     WindowServices services_;
-    TForm1 form_{services_};
+    TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };
 

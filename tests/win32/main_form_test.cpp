@@ -50,7 +50,7 @@ protected:
     // A confirmed choice moves the process to the chosen files' folder.
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     WindowServices services_;
-    TForm1 form_{services_};
+    TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };
 
@@ -277,7 +277,8 @@ TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothin
 TEST_F(MainFormTest, OpensAtItsPlaceMovedOntoTheFreeAreaOfTheScreen) {
     RECT frame{};
     GetWindowRect(form_.Handle(), &frame);
-    const ScreenRect wanted = Scaled(kFormPlace, DpiOf(form_.Handle()));
+    ScreenRect wanted = Scaled(kFormPlace, DpiOf(form_.Handle()));
+    wanted.height += GetSystemMetrics(SM_CYMENU);  // the menu bar
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(form_.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -35,10 +36,15 @@ inline const std::string kReplacementName =
     "7.bin";
 
 // A shown window with services of its own: every message box is kept for
-// the test, and the current folder is put back afterwards.
+// the test, and the current folder is put back afterwards. Its runs go the
+// old direct way, without a preview (preview_test.cpp tests the preview);
+// its settings stay in memory.
 class WindowFixture : public ::testing::Test {
 protected:
-    WindowFixture() { services_.boxes.SetRecording(true); }
+    WindowFixture() {
+        services_.boxes.SetRecording(true);
+        form_.PreviewOption()->setChecked(false);
+    }
     void SetUp() override {
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));

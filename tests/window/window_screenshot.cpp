@@ -1,7 +1,8 @@
 // Saves a picture of the window for each mode (window.png for the first,
-// window-renumber.png, window-cache.png) and one during a long run with its
-// progress dialog (window-progress.png) in the folder given as the only
-// argument (default: the current folder).
+// window-renumber.png, window-cache.png), one of the preview of a long run
+// (window-preview.png) and one during that run with its progress dialog
+// (window-progress.png) in the folder given as the only argument (default:
+// the current folder).
 // Meant to run on a real display such as Xvfb, so that the fonts and the
 // style are the ones a user sees.
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "window/application_setup.h"
 #include "window/byte_text.h"
 #include "window/main_form.h"
+#include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
 #include "window/window_services.h"
 
@@ -79,6 +81,14 @@ bool SaveLongRun(const QDir& folder) {
     form.txtnewpre->setText(QStringLiteral("Urlaub_"));
     services.dialogs.SetNextAnswer(paths);
     form.btnnorm->click();
+    // The preview of the run comes first: its picture, then "Umbenennen".
+    if (!QTest::qWaitFor([&] { return form.Logic().Preview() != nullptr; }, kPatience)) {
+        return false;
+    }
+    velloran::PreviewDialog& preview = *form.PreviewWindow();
+    QTest::qWait(300);
+    if (!preview.grab().save(folder.filePath(QStringLiteral("window-preview.png")))) return false;
+    preview.RenameButton()->click();
 
     const auto shown = [&] {
         auto* dialog = form.findChild<velloran::ProgressDialog*>();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -54,7 +55,8 @@ protected:
 TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Velloran Ostervane"));
     EXPECT_EQ(form_.frameGeometry().topLeft(), QPoint(755, 167));
-    EXPECT_EQ(form_.frameGeometry().size(), QSize(632, 433));
+    // The layout's size, and the menu bar above the controls.
+    EXPECT_EQ(form_.frameGeometry().size(), QSize(632, 433 + form_.MenuBar()->height()));
     EXPECT_FALSE(form_.windowIcon().pixmap(32).isNull());
     EXPECT_TRUE(VisibleBoxes().empty());
     EXPECT_TRUE(form_.RadioGroup1->isVisible());

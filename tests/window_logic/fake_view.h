@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,6 +54,23 @@ public:
         events.push_back("hidden");
     }
     void RunEnded() override { events.push_back("ended"); }
+    void ShowPreview(const PlanPreview& shown) override {
+        preview = &shown;
+        events.push_back("preview");
+    }
+    void HidePreview() override {
+        preview = nullptr;
+        events.push_back("preview hidden");
+    }
+    void ShowOptions(const WindowOptions& options) override { shownOptions = options; }
+    std::optional<std::string> StoredSetting(const std::string& name) override {
+        const auto kept = stored->find(name);
+        if (kept == stored->end()) return std::nullopt;
+        return kept->second;
+    }
+    void StoreSetting(const std::string& name, const std::string& value) override {
+        (*stored)[name] = value;
+    }
     void WakeFromAnyThread() override {
         const std::lock_guard lock(wakeMutex_);
         woken_ = true;
@@ -86,7 +104,14 @@ public:
     std::vector<std::string> errors;
     std::string pane;
     std::optional<ProgressShown> progress;
-    // What a run showed, in order: started, lines, progress, hidden, error, ended.
+    const PlanPreview* preview = nullptr;
+    std::optional<WindowOptions> shownOptions;
+    // What the view keeps between starts: a test may share it between two
+    // views, as one user's settings outlive a window.
+    std::shared_ptr<std::map<std::string, std::string>> stored =
+        std::make_shared<std::map<std::string, std::string>>();
+    // What a run showed, in order: started, lines, progress, hidden, error,
+    // ended, preview, preview hidden.
     std::vector<std::string> events;
 
 private:
@@ -107,5 +132,11 @@ private:
     std::condition_variable wake_;
     bool woken_ = false;
 };
+
+// The old direct way: runs start without a preview (the preview's own
+// tests are in preview_test.cpp).
+inline void RunDirectly(WindowLogic& logic) {
+    logic.OptionsChosen({.preview = false, .allOrNothing = false});
+}
 
 }  // namespace velloran::test

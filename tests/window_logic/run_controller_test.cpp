@@ -37,6 +37,7 @@ protected:
         services_.fileSystem = &gate_;
         services_.progressDelay = 500ms;
         services_.clock = [this] { return now_; };
+        test::RunDirectly(logic_);
     }
     void TearDown() override {
         gate_.Release();  // a failed test may leave its run at the gate

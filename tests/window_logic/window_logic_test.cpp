@@ -20,10 +20,13 @@ namespace {
 
 using test::CurrentFolderPath;
 using test::FakeView;
+using test::RunDirectly;
 using test::TempFolder;
 
 class WindowLogicTest : public ::testing::Test {
 protected:
+    WindowLogicTest() { RunDirectly(logic_); }
+
     void StartAndFinish(int item) {
         logic_.StartClicked(item);
         view_.RunToTheEnd(logic_);
@@ -199,6 +202,7 @@ TEST_F(WindowLogicTest, ADropRunsTheShownModeOnWhatItStandsFor) {
         }
         FakeView view;
         WindowLogic logic(view, services_);
+        RunDirectly(logic);
         if (c.item != kNoItem) logic.ModeChosen(c.item);
 
         logic.FilesDropped(folder.Paths(c.dropped));

@@ -103,6 +103,8 @@ public:
     // asking HoldsFile for each of many names. False when the folder cannot
     // be read.
     bool ListFiles(const std::function<void(std::string_view)>& visit);
+    // Identify's answer as a value: nullopt when nothing bears the name.
+    std::optional<EntryIdentity> IdentityOf(std::string_view name);
 
     // What the folder is, whatever path led to it; nullopt when the system
     // does not say.

@@ -13,6 +13,9 @@
 // only ever replaced whole: a rewrite that fails leaves it as it was.
 namespace velloran::os {
 
+// How the name of the temporary file of an index rewrite begins.
+inline constexpr std::string_view kIndexTemporaryPrefix = ".velloran-index-";
+
 // The whole file and its stamp. Raises EFOpenError(path) when the file
 // cannot be opened or read, or is no regular file; it is opened without
 // waiting, so a pipe in its place cannot block.
@@ -41,6 +44,9 @@ using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutpu
 // when the temporary file cannot be made or renamed; EWriteError when the
 // content cannot be written or flushed in full. On any failure the temporary
 // file is removed and the index is untouched.
+//
+// The temporary file's name starts with kIndexTemporaryPrefix. A kill before
+// the rename leaves it behind; undo removes it (core/journal/undo.h).
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead = std::nullopt,
                       const IndexOutputWrapper& wrap = {});

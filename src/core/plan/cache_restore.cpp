@@ -22,9 +22,7 @@ bool IsBare(std::string_view text) {
 PlannedRename EntryOf(const std::string& folder, std::string_view line) {
     const IndexEntry entry = CutIndexEntry(line);
     const std::string cacheKey = os::NameFromIndex(entry.cacheKey);
-    std::string cachedPath = folder;
-    cachedPath.append(cacheKey).append(".uxx");
-    PlannedRename planned{std::move(cachedPath), os::NameFromIndex(entry.restoredName)};
+    PlannedRename planned{folder + CachedFileName(cacheKey), os::NameFromIndex(entry.restoredName)};
     if (!IsBare(cacheKey)) planned.verdict = PlanVerdict::NotFound;
     return planned;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,11 +49,42 @@ struct RunResult {
     std::string StrandedName(std::size_t entry) const;
 };
 
+// One rename on disk: the file `from` of the plan's folder number `folder`
+// is to bear the name `to`. The names are views into the plan, or into the
+// executor's temporary names, valid while the run lasts.
+struct RenameStep {
+    std::uint32_t folder = 0;
+    std::string_view from;
+    std::string_view to;
+    // The file's identity, where the run moves it more than once (the file
+    // of a cycle that steps aside): once a cycle is through, the names are
+    // as before it, and only where that file is tells whether it went.
+    std::optional<EntryIdentity> identity;
+};
+
 // What a front end learns while a run goes on, and how it stops one. The
 // calls come from the thread that runs the plan.
 class RunObserver {
 public:
     virtual ~RunObserver() = default;
+    // Every rename is announced before it is done: a journal written ahead
+    // of the renames. The upcoming renames go out in groups, whole chains
+    // and cycles at a time, so that a journal puts each group on the disk
+    // with one sync: `steps` are numbered on from `first` (a run's renames
+    // count from 0 in the order announced). A rename outside any group (a
+    // cycle's file put back, another temporary name after a race) comes
+    // alone, before it is done. False: none of them is done and the run ends
+    // there, as cancelled.
+    virtual bool Announce(std::size_t /*first*/, const std::vector<RenameStep>& /*steps*/) {
+        return true;
+    }
+    // How many renames the next group should hold at least (a chain or a
+    // cycle is never split); asked before each group.
+    virtual std::size_t AnnounceAhead() { return 1024; }
+    // Announced renames that did not happen, `count` of them from `first`
+    // on: the system refused the one (error), or the run gave them up before
+    // their turn (kNoError) when it was cancelled or their cycle broke.
+    virtual void NotDone(std::size_t /*first*/, std::size_t /*count*/, SystemError /*error*/) {}
     // How far the run is: now and then (about a thousand times in a long
     // run, never more often than once per entry) and once at the end. The
     // outcomes of the settled entries are final.
@@ -74,11 +106,40 @@ public:
 // An observer that wants nothing.
 RunObserver& NoObserver();
 
+// A layer between the executor and a front end's observer: it passes every
+// call on, and overrides what it adds.
+class ObserverLayer : public RunObserver {
+public:
+    explicit ObserverLayer(RunObserver& next) : next_(next) {}
+
+    bool Announce(std::size_t first, const std::vector<RenameStep>& steps) override {
+        return next_.Announce(first, steps);
+    }
+    std::size_t AnnounceAhead() override { return next_.AnnounceAhead(); }
+    void NotDone(std::size_t first, std::size_t count, SystemError error) override {
+        next_.NotDone(first, count, error);
+    }
+    void Progress(const RunProgress& progress, const RunResult& soFar) override {
+        next_.Progress(progress, soFar);
+    }
+    bool CancelRequested() override { return next_.CancelRequested(); }
+    void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
+        next_.Moved(folder, from, to);
+    }
+    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
+                        std::string_view newText) override {
+        next_.IndexRewriting(index, removed, newText);
+    }
+
+protected:
+    RunObserver& next_;
+};
+
 // Renames what the decided plan asks for, with the no-replace rename,
 // relative to each folder opened once. Where one entry's new name is
 // another's present name, the other moves first; a cycle goes through a
-// temporary name in the same folder and is carried out or undone whole.
-// Nothing is ever replaced.
+// temporary name in the same folder (one that nothing bears when it is
+// announced) and is carried out or undone whole. Nothing is ever replaced.
 RunResult CarryOutPlan(const DecidedPlan& plan, FileSystem& fileSystem, RunObserver& observer);
 
 }  // namespace velloran

@@ -11,14 +11,18 @@ namespace velloran {
 RunResult CarryOutMode(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                        RunObserver& observer) {
     RunResult result = RunPlan(plan.plan, fileSystem, log, observer);
-    if (plan.cacheIndex) {
-        const CacheIndex& index = *plan.cacheIndex;
-        const std::vector<IndexLineSpan> removed = RemovedLines(plan, result);
-        const std::string remaining = RemainingIndex(index, removed);
-        observer.IndexRewriting(index, removed, remaining);
-        fileSystem.ReplaceIndexFile(index.path, remaining, index.file.stamp);
-    }
+    RewriteCacheIndex(plan, result, fileSystem, observer);
     return result;
+}
+
+void RewriteCacheIndex(const ModePlan& plan, const RunResult& result, FileSystem& fileSystem,
+                       RunObserver& observer) {
+    if (!plan.cacheIndex) return;
+    const CacheIndex& index = *plan.cacheIndex;
+    const std::vector<IndexLineSpan> removed = RemovedLines(plan, result);
+    const std::string remaining = RemainingIndex(index, removed);
+    observer.IndexRewriting(index, removed, remaining);
+    fileSystem.ReplaceIndexFile(index.path, remaining, index.file.stamp);
 }
 
 }  // namespace velloran

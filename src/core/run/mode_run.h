@@ -16,4 +16,10 @@ namespace velloran {
 RunResult CarryOutMode(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                        RunObserver& observer = NoObserver());
 
+// The last part of a mode's run: the cache mode's index loses the lines of
+// the entries the run is done with (the observer hears of it first). Other
+// modes have nothing to do here.
+void RewriteCacheIndex(const ModePlan& plan, const RunResult& result, FileSystem& fileSystem,
+                       RunObserver& observer);
+
 }  // namespace velloran

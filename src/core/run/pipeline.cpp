@@ -9,29 +9,20 @@ namespace velloran {
 namespace {
 
 // Writes the settled entries' lines and passes everything on.
-class LiveReport : public RunObserver {
+class LiveReport : public ObserverLayer {
 public:
     LiveReport(const DecidedPlan& plan, Log& log, RunObserver& next)
-        : plan_(plan), log_(log), next_(next) {}
+        : ObserverLayer(next), plan_(plan), log_(log) {}
 
     void Progress(const RunProgress& progress, const RunResult& soFar) override {
         ReportEntries(plan_, soFar, reported_, progress.settled, log_);
         reported_ = progress.settled;
         next_.Progress(progress, soFar);
     }
-    bool CancelRequested() override { return next_.CancelRequested(); }
-    void Moved(std::string_view folder, std::string_view from, std::string_view to) override {
-        next_.Moved(folder, from, to);
-    }
-    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
-                        std::string_view newText) override {
-        next_.IndexRewriting(index, removed, newText);
-    }
 
 private:
     const DecidedPlan& plan_;
     Log& log_;
-    RunObserver& next_;
     std::size_t reported_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +34,10 @@ struct IndexEntry {
 inline constexpr std::size_t kCacheKeyLength = 34;
 
 IndexEntry CutIndexEntry(std::string_view line);
+
+// The name of the cached file that an entry's key names: the key and ".uxx".
+inline std::string CachedFileName(std::string_view cacheKey) {
+    return std::string(cacheKey).append(".uxx");
+}
 
 }  // namespace velloran

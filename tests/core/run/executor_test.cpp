@@ -157,17 +157,111 @@ TEST(CarryOutPlan, AFailureKeepsTheSystemsReason) {
     EXPECT_EQ(result.outcomes[3].error, kNoError) << "refused by the plan, not by the system";
 }
 
-// Records the renames done on disk.
-class MoveRecorder : public RunObserver {
+// A folder chosen before the files in it, as find lists them: the fake
+// holds folders by their paths, as Windows does, so the files are renamed
+// first, and then the folder; the log keeps the plan's order.
+TEST(CarryOutPlan, RenamesAFolderAfterTheFilesInIt) {
+    FakeFileSystem disk;
+    disk.AddFolder("Sub1");
+    disk.AddFile("Sub1/a1");
+    disk.AddFile("b2");
+    RenamePlan plan{
+        PlanKind::RenameByNumber,
+        {{disk / "Sub1", "Sub0001"}, {disk / "Sub1/a1", "a0001"}, {disk / "b2", "b0002"}}};
+    EXPECT_EQ(CarryOut(DecideConflicts(std::move(plan), disk), disk),
+              (Outcomes{kRenamed, kRenamed, kRenamed}));
+    EXPECT_EQ(disk.Names(), (Names{"Sub0001", "b0002"}));
+    EXPECT_EQ(disk.Names("Sub0001"), Names{"a0001"});
+}
+
+// Records what the executor announces and gives up, the way a journal
+// written ahead of the renames sees it, in small groups.
+class AnnouncementRecorder : public RunObserver {
 public:
-    void Moved(std::string_view, std::string_view from, std::string_view to) override {
-        moves.push_back(std::string(from) + ">" + std::string(to));
+    struct Step {
+        std::string from, to;
+        bool notDone = false;
+    };
+    std::size_t AnnounceAhead() override { return 8; }
+    bool Announce(std::size_t first, const std::vector<RenameStep>& announced) override {
+        EXPECT_EQ(first, steps.size()) << "numbered on without a gap";
+        for (const RenameStep& step : announced) {
+            steps.push_back({std::string(step.from), std::string(step.to)});
+        }
+        return true;
     }
-    std::vector<std::string> moves;
+    void NotDone(std::size_t first, std::size_t count, SystemError) override {
+        for (std::size_t k = first; k < first + count; ++k) {
+            EXPECT_FALSE(steps[k].notDone) << k;
+            steps[k].notDone = true;
+        }
+    }
+    void Moved(std::string_view, std::string_view from, std::string_view to) override {
+        done.push_back(std::string(from) + ">" + std::string(to));
+    }
+    // The renames announced and not given up, in their order.
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> kept;
+        for (const Step& step : steps) {
+            if (!step.notDone) kept.push_back(step.from + ">" + step.to);
+        }
+        return kept;
+    }
+    // Checks at each rename on the disk that it was announced and not given
+    // up, and that it is the next such one.
+    void Watch(FakeFileSystem& disk) {
+        disk.afterRename = [this](int) { CheckNextIsAnnounced(); };
+        disk.afterRenameOverClaim = [this](const std::string&) { CheckNextIsAnnounced(); };
+    }
+    std::vector<Step> steps;
+    std::vector<std::string> done;
+    std::vector<std::string> announcedWhenDone;
+
+private:
+    void CheckNextIsAnnounced() {
+        const std::vector<std::string> kept = Kept();
+        ASSERT_GT(kept.size(), announcedWhenDone.size());
+        announcedWhenDone.push_back(kept[announcedWhenDone.size()]);
+    }
 };
 
+// Every rename is announced before it is done, and the renames done are
+// those announced and not given up, in the order announced: so a journal
+// read back after a crash tells what may have happened, and in what order.
+// A cycle that breaks announces its files' way back; a temporary name that
+// another program took before the run is never announced.
+TEST(CarryOutPlan, DoesWhatItAnnouncedInTheOrderAnnounced) {
+    FakeFileSystem disk;
+    for (const char* name : {"a", "b", "c", "p1", "p2", "x1", "x2"}) disk.AddFile(name);
+    disk.AddFile(".velloran-cycle-1.tmp", "left behind");
+    disk.FailRename(5);  // in the cycle a, b, c: parking a, c -> a, then b -> c fails
+    AnnouncementRecorder recorder;
+    recorder.Watch(disk);
+    const RunResult result = CarryOutPlan(PlanOf(disk, {{"p1", "p2"},
+                                                        {"p2", "p3"},
+                                                        {"a", "b"},
+                                                        {"b", "c"},
+                                                        {"c", "a"},
+                                                        {"x1", "x2"},
+                                                        {"x2", "x1"}}),
+                                          disk, recorder);
+
+    EXPECT_EQ(KindsOf(result),
+              (Outcomes{kRenamed, kRenamed, kFailed, kFailed, kFailed, kRenamed, kRenamed}));
+    EXPECT_EQ(recorder.announcedWhenDone, recorder.done);
+    EXPECT_EQ(recorder.done,
+              (std::vector<std::string>{"p2>p3", "p1>p2", "a>.velloran-cycle-2.tmp", "c>a", "a>c",
+                                        ".velloran-cycle-2.tmp>a", "x1>.velloran-cycle-2.tmp",
+                                        "x2>x1", ".velloran-cycle-2.tmp>x2"}));
+    EXPECT_EQ(disk.Content(".velloran-cycle-1.tmp"), "left behind");
+    for (const auto& step : recorder.steps) {
+        EXPECT_NE(step.to, ".velloran-cycle-1.tmp");
+    }
+}
+
 // FAT as the kernel has it (one number per file), in a folder that cannot be
-// listed too, and as FUSE has it (one number per name): all ignore letter case.
+// listed too, as FUSE has it (one number per name), and one that hides its
+// rule: all ignore letter case.
 std::vector<std::pair<std::string, std::function<void(FakeFileSystem&)>>> CaseBlindDisks() {
     return {{"FAT", [](FakeFileSystem& disk) { disk.IgnoreLetterCase(); }},
             {"FAT, not listed",
@@ -175,30 +269,40 @@ std::vector<std::pair<std::string, std::function<void(FakeFileSystem&)>>> CaseBl
                  disk.IgnoreLetterCase();
                  disk.RefuseListing();
              }},
-            {"FAT through FUSE", [](FakeFileSystem& disk) {
+            {"FAT through FUSE",
+             [](FakeFileSystem& disk) {
                  disk.IgnoreLetterCase();
                  disk.NumberNamesApart();
                  disk.RefuseNoReplace();
                  disk.RefuseLinks();
+             }},
+            {"a rule not told", [](FakeFileSystem& disk) {
+                 disk.IgnoreLetterCase();
+                 disk.HideCaseRule();
              }}};
 }
 
 // Where letter case does not count, a file's own name in other letters is
-// taken to every single rename; the file goes through a temporary name.
+// taken to every single rename; the file goes through a temporary name, and
+// both of its renames are announced before they happen, as every other.
 TEST(CarryOutPlan, ChangesOnlyTheLetterCaseThroughATemporaryName) {
     for (const auto& [kind, make] : CaseBlindDisks()) {
         SCOPED_TRACE(kind);
         FakeFileSystem disk;
         make(disk);
-        disk.AddFile("IMG1.jpg");
-        MoveRecorder recorder;
-        const RunResult result =
-            CarryOutPlan(PlanOf(disk, {{"IMG1.jpg", "img1.jpg"}}), disk, recorder);
-        EXPECT_EQ(KindsOf(result), Outcomes{kRenamed});
-        EXPECT_EQ(disk.Names(), Names{"img1.jpg"});
+        for (const char* name : {"IMG1.jpg", "p1", "p2"}) disk.AddFile(name);
+        AnnouncementRecorder recorder;
+        recorder.Watch(disk);
+        const RunResult result = CarryOutPlan(
+            PlanOf(disk, {{"IMG1.jpg", "img1.jpg"}, {"p1", "p2"}, {"p2", "p3"}}), disk, recorder);
+        EXPECT_EQ(KindsOf(result), (Outcomes{kRenamed, kRenamed, kRenamed}));
+        EXPECT_EQ(disk.Names(), (Names{"img1.jpg", "p2", "p3"}));
         EXPECT_EQ(disk.Content("img1.jpg"), "IMG1.jpg");
-        EXPECT_EQ(recorder.moves, (std::vector<std::string>{"IMG1.jpg>.velloran-cycle-1.tmp",
-                                                            ".velloran-cycle-1.tmp>img1.jpg"}));
+        EXPECT_EQ(recorder.done,
+                  (std::vector<std::string>{"IMG1.jpg>.velloran-cycle-1.tmp",
+                                            ".velloran-cycle-1.tmp>img1.jpg", "p2>p3", "p1>p2"}));
+        EXPECT_EQ(recorder.announcedWhenDone, recorder.done);
+        EXPECT_EQ(recorder.Kept(), recorder.done);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "cli/console/console.h"
-#include "cli/exit_status.h"
+#include "core/run/run_status.h"
 
 namespace velloran::cli::console {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "cli/console/console.h"
-#include "cli/exit_status.h"
 #include "core/os/windows/wide_text.h"
+#include "core/run/run_status.h"
 
 namespace velloran::cli::console {
 

@@ -1,4 +1,7 @@
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "core/os/current_folder.h"
 
@@ -6,6 +9,16 @@ namespace velloran::os {
 
 bool ChangeCurrentFolder(const std::string& path) noexcept {
     return path.find('\0') == std::string::npos && chdir(path.c_str()) == 0;
+}
+
+std::optional<std::string> AbsoluteFolder(const std::string& folder) {
+    if (folder.find('\0') != std::string::npos) return std::nullopt;
+    const std::unique_ptr<char, decltype(&free)> resolved(
+        realpath(folder.empty() ? "." : folder.c_str(), nullptr), &free);
+    if (!resolved) return std::nullopt;
+    std::string path = resolved.get();
+    if (path.back() != '/') path += '/';
+    return path;
 }
 
 }  // namespace velloran::os

@@ -51,7 +51,7 @@ SystemError FirstError(const CName& a, const CName& b) {
     return a.Error() != 0 ? a.Error() : b.Error();
 }
 
-FileIdentity IdentityOf(const struct stat& info) {
+FileIdentity IdentityFromStat(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
             S_ISREG(info.st_mode) && info.st_size == 0};
 }
@@ -112,7 +112,7 @@ public:
             unlinkat(fd_, target.CStr(), 0);
             return {RenameStatus::Refused, error};
         }
-        claim = IdentityOf(info);
+        claim = IdentityFromStat(info);
         return {RenameStatus::Done};
     }
 
@@ -135,7 +135,7 @@ public:
         if (entry.Error() != 0 || fstatat(fd_, entry.CStr(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             return false;
         }
-        identity = IdentityOf(info);
+        identity = IdentityFromStat(info);
         return true;
     }
 

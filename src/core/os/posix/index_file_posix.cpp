@@ -59,7 +59,8 @@ private:
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& besides) {
-        std::string pattern = StripFolder(besides).folder + ".velloran-index-XXXXXX";
+        std::string pattern =
+            StripFolder(besides).folder + std::string(kIndexTemporaryPrefix) + "XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         fd_ = mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never an existing file

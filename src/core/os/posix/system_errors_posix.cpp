@@ -13,12 +13,12 @@ SystemError NameTakenError() {
     return EEXIST;
 }
 
-SystemError InvalidNameError() {
-    return EINVAL;
-}
-
 bool IsNameTaken(SystemError error) {
     return error == EEXIST || error == ENOTEMPTY;
+}
+
+SystemError InvalidNameError() {
+    return EINVAL;
 }
 
 std::string ReasonText(SystemError error) {

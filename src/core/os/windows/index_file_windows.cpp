@@ -52,6 +52,10 @@ private:
 // How many names a fresh temporary file tries before it gives up.
 constexpr int kTemporaryTries = 100;
 
+std::wstring WideIndexTemporaryPrefix() {
+    return {kIndexTemporaryPrefix.begin(), kIndexTemporaryPrefix.end()};  // ASCII
+}
+
 // A fresh file beside the index, under a name that nothing else bears, with
 // the index's own attributes. It is removed again unless it was moved into
 // place.
@@ -59,8 +63,8 @@ class TemporaryFile {
 public:
     TemporaryFile(const std::wstring& besides, DWORD attributes) {
         const std::wstring stem = besides.substr(0, besides.find_last_of(L'\\') + 1) +
-                                  L".velloran-index-" + std::to_wstring(GetCurrentProcessId()) +
-                                  L"-";
+                                  WideIndexTemporaryPrefix() +
+                                  std::to_wstring(GetCurrentProcessId()) + L"-";
         for (int attempt = 1; attempt <= kTemporaryTries; ++attempt) {
             std::wstring path = stem + std::to_wstring(attempt) + L".tmp";
             // CREATE_NEW: never an existing file.

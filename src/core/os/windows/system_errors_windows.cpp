@@ -33,12 +33,12 @@ SystemError NameTakenError() {
     return ERROR_ALREADY_EXISTS;
 }
 
-SystemError InvalidNameError() {
-    return ERROR_INVALID_NAME;
-}
-
 bool IsNameTaken(SystemError error) {
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+}
+
+SystemError InvalidNameError() {
+    return ERROR_INVALID_NAME;
 }
 
 std::string ReasonText(SystemError error) {

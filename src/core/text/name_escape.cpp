@@ -1,10 +1,10 @@
-#include "cli/name_escape.h"
+#include "core/text/name_escape.h"
 
 #include <cstddef>
 
 #include "core/text/hex.h"
 
-namespace velloran::cli {
+namespace velloran {
 
 namespace {
 
@@ -47,10 +47,8 @@ bool IsC1Control(std::string_view bytes, std::size_t at) {
 }
 
 void AppendHex(std::string& out, unsigned char byte) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     out += "\\x";
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0x0F];
+    out += HexText(byte, 2, true);
 }
 
 }  // namespace
@@ -98,4 +96,4 @@ std::optional<std::string> UnescapeName(std::string_view text) {
     return out;
 }
 
-}  // namespace velloran::cli
+}  // namespace velloran

@@ -10,7 +10,7 @@
 // part of valid UTF-8 become "\xHH" (two upper-case hex digits). Everything
 // else, text in any script included, stays as it is, so that the lines read
 // as plain text and a text editor does not mangle them.
-namespace velloran::cli {
+namespace velloran {
 
 std::string EscapeName(std::string_view bytes);
 
@@ -18,4 +18,4 @@ std::string EscapeName(std::string_view bytes);
 // nullopt for a backslash that starts neither escape.
 std::optional<std::string> UnescapeName(std::string_view text);
 
-}  // namespace velloran::cli
+}  // namespace velloran

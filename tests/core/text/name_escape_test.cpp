@@ -1,10 +1,10 @@
-#include "cli/name_escape.h"
+#include "core/text/name_escape.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace velloran::cli {
+namespace velloran {
 namespace {
 
 using namespace std::string_literals;
@@ -48,4 +48,4 @@ TEST(UnescapeName, RefusesABackslashThatStartsNoEscape) {
 }
 
 }  // namespace
-}  // namespace velloran::cli
+}  // namespace velloran

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/journal/journal_store.h"
+
+namespace velloran::cli {
+
+// What velloran-cli history prints: a line per run, the newest first, with
+// its number for undo N, when it began (the user's time), its command, how
+// many files it renamed, whether it was undone or interrupted, and its
+// folder (a cache run: its index).
+std::string HistoryText(const std::vector<PastRun>& runs);
+
+}  // namespace velloran::cli

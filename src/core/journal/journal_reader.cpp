@@ -1,0 +1,348 @@
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "core/journal/journal_format.h"
+#include "core/journal/journal_record.h"
+#include "core/os/file_errors.h"
+#include "core/os/folder_separator.h"
+#include "core/os/journal_file.h"
+#include "core/text/name_escape.h"
+#include "core/text/quoted.h"
+
+namespace velloran {
+
+namespace {
+
+std::vector<std::string_view> FieldsOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+using Fields = std::vector<std::string_view>;
+
+class Reader {
+public:
+    Reader(std::string_view text, const std::string& path) : text_(text), path_(path) {}
+
+    JournalRecord Read() {
+        if (!text_.starts_with(std::string(journal::kMagic) + "\t")) {
+            throw RunError(path_ + " ist kein Journal von Velloran");
+        }
+        // A line cut off by a crash or a full disk is no record: the
+        // journal holds good up to the line before it.
+        const std::size_t whole = text_.rfind('\n') + 1;
+        record_.cutOff = whole < text_.size();
+        record_.wholeLength = whole;
+        std::string_view rest = text_.substr(0, whole);
+        // Most lines are renames.
+        record_.renames.reserve(
+            static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')));
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            ++lineNumber_;
+            Take(FieldsOf(rest.substr(0, end)));
+            rest.remove_prefix(end + 1);
+        }
+        if (!commandSeen_) Fail("der Befehl fehlt");
+        // Nothing of a batch that is not whole was carried out: its renames
+        // begin only once all its lines are on the disk.
+        for (std::size_t i = batchStart_; batchLeft_ > 0 && i < record_.renames.size(); ++i) {
+            record_.renames[i].known = RenameKnown::NotDone;
+        }
+        if (record_.undos.empty()) record_.runRenames = record_.renames.size();
+        if (Version1()) record_.renamed = record_.runRenames;
+        return std::move(record_);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw RunError("Journal " + path_ + ", Zeile " + std::to_string(lineNumber_) + ": " + what);
+    }
+
+    void ExpectFields(const Fields& fields, std::size_t least, std::size_t most) const {
+        if (fields.size() < least || fields.size() > most) Fail("falsche Zahl von Feldern");
+    }
+    void ExpectFields(const Fields& fields, std::size_t count) const {
+        ExpectFields(fields, count, count);
+    }
+
+    std::size_t Number(std::string_view field) const {
+        std::size_t value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
+            Fail(Quoted(field).append(" ist keine Zahl"));
+        }
+        return value;
+    }
+
+    int Status(std::string_view field) const {
+        const std::size_t status = Number(field);
+        if (status > 255) Fail(Quoted(field).append(" ist kein Exit-Status"));
+        return static_cast<int>(status);
+    }
+
+    std::string Bytes(std::string_view field) const {
+        std::optional<std::string> value = UnescapeName(field);
+        if (!value) Fail("ein \\ steht vor keinem \\\\ und keinem \\xHH");
+        return std::move(*value);
+    }
+
+    std::string BareName(std::string_view field) const {
+        std::string name = Bytes(field);
+        if (name.empty() || name == "." || name == ".." ||
+            name.find(os::FolderSeparator()) != std::string::npos ||
+            name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+            Fail(Quoted(field).append(" ist kein bloßer Dateiname"));
+        }
+        return name;
+    }
+
+    std::string AbsolutePath(std::string_view field) const {
+        std::string path = Bytes(field);
+        if (!std::filesystem::path(path).is_absolute() || path.find('\0') != std::string::npos) {
+            Fail(Quoted(field).append(" ist kein absoluter Pfad"));
+        }
+        return path;
+    }
+
+    bool Version1() const { return record_.version == journal::kVersion1; }
+    bool InUndo() const { return !record_.undos.empty(); }
+
+    void Take(const Fields& fields) {
+        const std::string_view keyword = fields[0];
+        if (lineNumber_ == 1) {
+            ExpectFields(fields, 2);
+            if (fields[1] != journal::kVersion && fields[1] != journal::kVersion1) {
+                Fail("die Version " + std::string(fields[1]) + " ist unbekannt");
+            }
+            record_.version = std::string(fields[1]);
+        } else if (keyword == journal::kStarted) {
+            ExpectFields(fields, 3);
+            record_.started = std::string(fields[1]);
+            record_.program = std::string(fields[2]);
+        } else if (keyword == journal::kCommand) {
+            TakeCommand(fields);
+        } else if (keyword == journal::kIndex) {
+            TakeIndex(fields);
+        } else if (keyword == journal::kFolder) {
+            TakeFolder(fields);
+        } else if (keyword == journal::kBatch) {
+            ExpectFields(fields, 2);
+            if (batchLeft_ > 0) Fail("ein Stapel beginnt, bevor der vorige ganz ist");
+            batchLeft_ = Number(fields[1]);
+            batchStart_ = record_.renames.size();
+        } else if (keyword == journal::kRename) {
+            TakeRename(fields);
+        } else if (keyword == journal::kNotDone) {
+            TakeNotDone(fields);
+        } else if (keyword == journal::kRemoved) {
+            TakeRemoved(fields);
+        } else if (keyword == journal::kIndexWritten) {
+            ExpectFields(fields, 3);
+            record_.indexWrites.push_back(
+                {Number(fields[1]), std::string(fields[2]), record_.linesBack.size()});
+        } else if (keyword == journal::kEnd) {
+            ExpectFields(fields, 2, 3);
+            if (InUndo()) Fail("das Ende des Laufs steht nach einem Rückgängigmachen");
+            record_.endStatus = Status(fields[1]);
+            if (fields.size() == 3) record_.renamed = Number(fields[2]);
+        } else if (keyword == journal::kUndo) {
+            ExpectFields(fields, 3);
+            if (record_.undos.empty()) record_.runRenames = record_.renames.size();
+            record_.undos.push_back(
+                {std::string(fields[1]), std::string(fields[2]), {}, 0, record_.renames.size()});
+        } else if (keyword == journal::kLineBack) {
+            ExpectFields(fields, 2);
+            TakeLineBack(Number(fields[1]));
+        } else if (keyword == journal::kUndoEnd) {
+            ExpectFields(fields, 3);
+            if (!InUndo()) Fail("ein Ende ohne Rückgängigmachen");
+            record_.undos.back().status = Status(fields[1]);
+            record_.undos.back().restored = Number(fields[2]);
+        } else if (keyword == journal::kKept) {
+            ExpectFields(fields, 2);
+            record_.kept = true;
+        } else if (keyword == journal::kUndone && Version1()) {
+            TakeUndone(fields);
+        } else if (keyword == journal::kIndexRestored && Version1()) {
+            ExpectFields(fields, 1);
+            for (std::size_t i = 0; i < record_.removed.size(); ++i) TakeLineBack(i, true);
+        } else {
+            Fail("unbekannter Eintrag " + Quoted(keyword));
+        }
+    }
+
+    void TakeCommand(const Fields& fields) {
+        ExpectFields(fields, 2);
+        if (commandSeen_) Fail("ein zweiter Befehl");
+        const std::optional<PlanKind> mode = ModeNamed(fields[1]);
+        if (!mode) Fail("unbekannter Befehl " + Quoted(fields[1]));
+        record_.mode = *mode;
+        commandSeen_ = true;
+    }
+
+    void TakeIndex(const Fields& fields) {
+        ExpectFields(fields, 2);
+        if (record_.mode != PlanKind::CacheRestore || record_.indexPath) {
+            Fail("ein Index gehört nicht hierher");
+        }
+        record_.indexPath = AbsolutePath(fields[1]);
+    }
+
+    void TakeFolder(const Fields& fields) {
+        ExpectFields(fields, 3);
+        if (Number(fields[1]) != record_.folders.size() + 1) {
+            Fail("die Ordner sind nicht der Reihe nach nummeriert");
+        }
+        std::string path = AbsolutePath(fields[2]);
+        if (path.back() != os::FolderSeparator()) Fail("ein Ordner endet mit dem Trenner");
+        record_.folders.push_back(std::move(path));
+    }
+
+    void TakeRename(const Fields& fields) {
+        ExpectFields(fields, 5, 6);
+        JournalRename rename;
+        rename.number = Number(fields[1]);
+        if (rename.number < record_.nextNumber) {
+            Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
+        }
+        rename.folder = Number(fields[2]);
+        if (rename.folder == 0 || rename.folder > record_.folders.size()) {
+            Fail("ein unbekannter Ordner");
+        }
+        --rename.folder;
+        rename.from = BareName(fields[3]);
+        rename.to = BareName(fields[4]);
+        if (fields.size() == 6) {
+            rename.identity = ParseIdentity(fields[5]);
+            if (!rename.identity) Fail(Quoted(fields[5]).append(" ist keine Dateikennung"));
+        }
+        // Version 1 wrote a run's rename once it was done.
+        if (Version1() && !InUndo()) rename.known = RenameKnown::Done;
+        if (batchLeft_ > 0) --batchLeft_;
+        record_.nextNumber = rename.number + 1;
+        record_.renames.push_back(std::move(rename));
+    }
+
+    // The renames of these numbers, which must all be in the journal.
+    JournalRename* Numbered(std::size_t number) {
+        const auto found = std::lower_bound(
+            record_.renames.begin(), record_.renames.end(), number,
+            [](const JournalRename& rename, std::size_t n) { return rename.number < n; });
+        if (found == record_.renames.end() || found->number != number) {
+            Fail("keine Umbenennung hat die Nummer " + std::to_string(number));
+        }
+        return &*found;
+    }
+
+    void TakeNotDone(const Fields& fields) {
+        ExpectFields(fields, 3);
+        const std::size_t first = Number(fields[1]);
+        const std::size_t count = Number(fields[2]);
+        if (count == 0) Fail("keine Umbenennung");
+        JournalRename* rename = Numbered(first);
+        JournalRename* end = record_.renames.data() + record_.renames.size();
+        for (std::size_t k = 0; k < count; ++k, ++rename) {
+            if (rename == end || rename->number != first + k) {
+                Fail("keine Umbenennung hat die Nummer " + std::to_string(first + k));
+            }
+            rename->known = RenameKnown::NotDone;
+        }
+    }
+
+    void TakeRemoved(const Fields& fields) {
+        ExpectFields(fields, 3);
+        if (!record_.indexPath) Fail("eine Indexzeile ohne Index");
+        RemovedIndexLine line{Number(fields[1]), Bytes(fields[2])};
+        if (line.bytes.empty()) Fail("eine leere Indexzeile");
+        if (!record_.removed.empty() &&
+            line.offset < record_.removed.back().offset + record_.removed.back().bytes.size()) {
+            Fail("die Indexzeilen überlappen sich oder stehen nicht der Reihe nach");
+        }
+        record_.removed.push_back(std::move(line));
+        back_.push_back(false);
+    }
+
+    void TakeLineBack(std::size_t offset) {
+        const auto found = std::lower_bound(
+            record_.removed.begin(), record_.removed.end(), offset,
+            [](const RemovedIndexLine& line, std::size_t at) { return line.offset < at; });
+        if (found == record_.removed.end() || found->offset != offset) {
+            Fail("keine Indexzeile stand an der Stelle " + std::to_string(offset));
+        }
+        TakeLineBack(static_cast<std::size_t>(found - record_.removed.begin()), false);
+    }
+
+    void TakeLineBack(std::size_t line, bool again) {
+        if (back_[line]) {
+            if (again) return;
+            Fail("die Indexzeile ist schon zurück");
+        }
+        back_[line] = true;
+        record_.linesBack.push_back(line);
+    }
+
+    // Version 1: the rename that reversed rename N, done. It takes the next
+    // number, as it would have had in an undo of version 2.
+    void TakeUndone(const Fields& fields) {
+        ExpectFields(fields, 2);
+        const JournalRename undone = *Numbered(Number(fields[1]));
+        if (record_.undos.empty()) {
+            record_.runRenames = record_.renames.size();
+            record_.undos.push_back({{}, {}, {}, 0, record_.renames.size()});
+        }
+        record_.renames.push_back(
+            {record_.nextNumber++, undone.folder, undone.to, undone.from, RenameKnown::Done, {}});
+    }
+
+    std::string_view text_;
+    const std::string& path_;
+    std::size_t lineNumber_ = 0;
+    bool commandSeen_ = false;
+    std::size_t batchLeft_ = 0;   // rename lines still to come in the batch
+    std::size_t batchStart_ = 0;  // the batch's first rename
+    std::vector<bool> back_;      // by removed line
+    JournalRecord record_;
+};
+
+}  // namespace
+
+std::string IdentityText(const EntryIdentity& identity) {
+    char text[40];
+    char* end = std::to_chars(text, text + 20, identity.volume, 16).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, identity.file, 16).ptr;
+    return std::string(text, end);
+}
+
+std::optional<EntryIdentity> ParseIdentity(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size()) return std::nullopt;
+    EntryIdentity identity;
+    const char* end = text.data() + text.size();
+    const auto volume = std::from_chars(text.data(), text.data() + dash, identity.volume, 16);
+    const auto file = std::from_chars(text.data() + dash + 1, end, identity.file, 16);
+    if (volume.ec != std::errc() || volume.ptr != text.data() + dash || file.ec != std::errc() ||
+        file.ptr != end) {
+        return std::nullopt;
+    }
+    return identity;
+}
+
+JournalRecord ParseJournal(std::string_view text, const std::string& path) {
+    return Reader(text, path).Read();
+}
+
+JournalRecord ReadJournal(const std::string& path) {
+    std::string text;
+    if (!os::ReadJournalFile(path, text)) throw EFOpenError(path);
+    return ParseJournal(text, path);
+}
+
+}  // namespace velloran

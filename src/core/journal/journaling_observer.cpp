@@ -1,0 +1,31 @@
+#include "core/journal/journaling_observer.h"
+
+#include <algorithm>
+
+#include "core/run/run_error.h"
+
+namespace velloran {
+
+bool JournalingObserver::Announce(std::size_t first, const std::vector<RenameStep>& steps) {
+    if (!journal_.Announce(first, steps)) return false;
+    batch_ = std::min(batch_ * 2, kLargestBatch);
+    return next_.Announce(first, steps);
+}
+
+void JournalingObserver::NotDone(std::size_t first, std::size_t count, SystemError error) {
+    journal_.NotDone(first, count);
+    if (error != kNoError && stopAtFailure_) renameFailed_ = true;
+    next_.NotDone(first, count, error);
+}
+
+void JournalingObserver::IndexRewriting(const CacheIndex& index,
+                                        const std::vector<IndexLineSpan>& removed,
+                                        std::string_view newText) {
+    if (!journal_.IndexRewriting(index, removed, newText)) {
+        throw RunError("Das Journal " + journal_.Path() +
+                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
+    }
+    next_.IndexRewriting(index, removed, newText);
+}
+
+}  // namespace velloran

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/journal/run_journal.h"
+#include "core/run/executor.h"
+
+namespace velloran {
+
+// Writes a run's renames into its journal before they happen, in batches
+// that grow as the run goes (each batch is one sync), and passes every call
+// on to the front end's observer.
+class JournalingObserver : public ObserverLayer {
+public:
+    // The first batch is small, so that the first renames do not wait; each
+    // next one twice the size, up to the largest. A sync costs this machine
+    // about 0.4 ms plus the time to write the batch out; from a few thousand
+    // renames on, the batches are large enough that the syncs cost little
+    // beside the renames themselves.
+    static constexpr std::size_t kFirstBatch = 64;
+    static constexpr std::size_t kLargestBatch = 16384;
+
+    // stopAtFailure: the first rename that the system refuses ends the run
+    // at the next point where it may end (all or nothing).
+    JournalingObserver(RunJournal& journal, RunObserver& next, bool stopAtFailure = false)
+        : ObserverLayer(next), journal_(journal), stopAtFailure_(stopAtFailure) {}
+
+    bool Announce(std::size_t first, const std::vector<RenameStep>& steps) override;
+    std::size_t AnnounceAhead() override { return batch_; }
+    void NotDone(std::size_t first, std::size_t count, SystemError error) override;
+    bool CancelRequested() override { return renameFailed_ || next_.CancelRequested(); }
+    // Raises RunError when the lines cannot be put on the disk: the index
+    // must not lose lines that the journal does not hold.
+    void IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
+                        std::string_view newText) override;
+
+    // Whether the run stopped because a rename was refused (stopAtFailure).
+    bool StoppedAtFailure() const { return renameFailed_; }
+
+private:
+    RunJournal& journal_;
+    bool stopAtFailure_;
+    bool renameFailed_ = false;
+    std::size_t batch_ = kFirstBatch;
+};
+
+}  // namespace velloran

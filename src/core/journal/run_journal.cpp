@@ -1,0 +1,177 @@
+#include "core/journal/run_journal.h"
+
+#include <utility>
+
+#include "core/journal/journal_format.h"
+#include "core/journal/journal_time.h"
+#include "core/os/file_errors.h"
+#include "core/text/fnv1a.h"
+#include "core/text/hex.h"
+#include "core/text/name_escape.h"
+
+namespace velloran {
+
+std::string TextHash(std::string_view bytes) {
+    return HexText(Fnv1a(bytes), 16);
+}
+
+namespace {
+
+// Null only when CreateNew finds the name taken and `taken` is asked.
+std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpening how,
+                                      bool* taken = nullptr) {
+    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
+    std::unique_ptr<os::JournalFile> file = os::OpenJournalFile(path, how, failure);
+    if (file) return file;
+    if (taken != nullptr && failure == os::JournalOpenFailure::Exists) {
+        *taken = true;
+        return nullptr;
+    }
+    switch (failure) {
+        case os::JournalOpenFailure::Exists:
+            throw RunError("Das Journal " + path + " gibt es schon");
+        case os::JournalOpenFailure::InUse:
+            throw RunError("Das Journal " + path +
+                           " wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht "
+                           "noch");
+        case os::JournalOpenFailure::None:
+        case os::JournalOpenFailure::CannotOpen:
+            break;
+    }
+    if (how == os::JournalOpening::CreateNew) throw EFCreateError(path);
+    throw EFOpenError(path);
+}
+
+}  // namespace
+
+std::unique_ptr<RunJournal> RunJournal::Create(const std::string& path, const JournalHead& head) {
+    std::unique_ptr<RunJournal> journal = CreateUnlessTaken(path, head);
+    if (!journal) throw RunError("Das Journal " + path + " gibt es schon");
+    return journal;
+}
+
+std::unique_ptr<RunJournal> RunJournal::CreateUnlessTaken(const std::string& path,
+                                                          const JournalHead& head) {
+    bool taken = false;
+    std::unique_ptr<os::JournalFile> file = Open(path, os::JournalOpening::CreateNew, &taken);
+    if (!file) return nullptr;
+    auto journal = std::make_unique<RunJournal>(std::move(file), path);
+    journal->Line({journal::kMagic, journal::kVersion});
+    journal->Line({journal::kStarted, UtcTimeText(SecondsNow()), head.program});
+    journal->Line({journal::kCommand, ModeName(head.mode)});
+    if (head.indexPath) journal->Line({journal::kIndex, EscapeName(*head.indexPath)});
+    for (std::size_t i = 0; i < head.folders.size(); ++i) {
+        journal->Line({journal::kFolder, std::to_string(i + 1), EscapeName(head.folders[i])});
+    }
+    // The head goes to the disk with the first batch; a run that renames
+    // nothing needs it no sooner than its end.
+    if (!journal->Flush()) throw EFCreateError(path);
+    return journal;
+}
+
+RunJournal::RunJournal(std::unique_ptr<os::JournalFile> file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)) {}
+
+void RunJournal::Line(std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) pending_ += '\t';
+        pending_ += field;
+        first = false;
+    }
+    pending_ += '\n';
+}
+
+bool RunJournal::Flush() {
+    if (failed_) return false;
+    failed_ = !pending_.empty() && !file_->Append(pending_);
+    pending_.clear();
+    return !failed_;
+}
+
+bool RunJournal::Sync() {
+    if (!Flush()) return false;
+    failed_ = !file_->Sync();
+    return !failed_;
+}
+
+bool RunJournal::CutTo(std::size_t length) {
+    if (!Flush()) return false;
+    failed_ = !file_->CutTo(length);
+    return !failed_;
+}
+
+void RunJournal::UseFolders(std::vector<std::size_t> journalFolders, std::size_t firstNumber) {
+    folders_ = std::move(journalFolders);
+    firstNumber_ = firstNumber;
+}
+
+bool RunJournal::Announce(std::size_t first, const std::vector<RenameStep>& steps) {
+    Line({journal::kBatch, std::to_string(steps.size())});
+    std::size_t number = firstNumber_ + first;
+    for (const RenameStep& step : steps) {
+        const std::string numberText = std::to_string(number++);
+        const std::string folder = std::to_string(folders_[step.folder]);
+        if (step.identity) {
+            Line({journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to),
+                  IdentityText(*step.identity)});
+        } else {
+            Line(
+                {journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to)});
+        }
+    }
+    return Sync();
+}
+
+void RunJournal::NotDone(std::size_t first, std::size_t count) {
+    Line({journal::kNotDone, std::to_string(firstNumber_ + first), std::to_string(count)});
+}
+
+bool RunJournal::IndexRewriting(const CacheIndex& index, const std::vector<IndexLineSpan>& removed,
+                                std::string_view newText) {
+    const std::string_view text = index.file.text;
+    for (const IndexLineSpan& span : removed) {
+        Line({journal::kRemoved, std::to_string(span.offset),
+              EscapeName(text.substr(span.offset, span.length + span.breakLength))});
+    }
+    Line({journal::kIndexWritten, std::to_string(newText.size()), TextHash(newText)});
+    return Sync();
+}
+
+void RunJournal::End(int status, std::size_t renamed) {
+    Line({journal::kEnd, std::to_string(status), std::to_string(renamed)});
+    Sync();
+}
+
+void RunJournal::BeginUndo(std::string_view program) {
+    Line({journal::kUndo, UtcTimeText(SecondsNow()), program});
+    Flush();
+}
+
+bool RunJournal::LinesBack(const std::vector<std::size_t>& offsets, std::string_view newText) {
+    for (const std::size_t offset : offsets) Line({journal::kLineBack, std::to_string(offset)});
+    Line({journal::kIndexWritten, std::to_string(newText.size()), TextHash(newText)});
+    return Sync();
+}
+
+void RunJournal::EndUndo(int status, std::size_t restored) {
+    Line({journal::kUndoEnd, std::to_string(status), std::to_string(restored)});
+    Sync();
+}
+
+void RunJournal::Keep() {
+    Line({journal::kKept, UtcTimeText(SecondsNow())});
+    Sync();
+}
+
+OpenedJournal OpenJournalToAdd(const std::string& path) {
+    OpenedJournal opened{
+        std::make_unique<RunJournal>(Open(path, os::JournalOpening::Existing), path),
+        ReadJournal(path)};
+    if (opened.record.cutOff && !opened.journal->CutTo(opened.record.wholeLength)) {
+        throw RunError("Das Journal " + path + " kann nicht fortgeschrieben werden");
+    }
+    return opened;
+}
+
+}  // namespace velloran

@@ -1,0 +1,156 @@
+#include "core/journal/undo.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/journal/index_restore.h"
+#include "core/journal/journaling_observer.h"
+#include "core/os/index_file.h"
+#include "core/run/pipeline.h"
+#include "core/run/run_error.h"
+#include "core/run/run_status.h"
+#include "core/text/path.h"
+
+namespace velloran {
+
+namespace {
+
+// A journal whose every folder with renames is missing comes from elsewhere:
+// nothing of it is undone here.
+void CheckFoldersAreHere(const UndoPlan& plan) {
+    if (plan.foldersWithRenames > 0 && plan.missingFolders.size() == plan.foldersWithRenames) {
+        throw RunError("Den Ordner " + plan.missingFolders.front() +
+                       " aus dem Journal gibt es hier nicht");
+    }
+}
+
+// By removed line: whether it goes back now, given how the plan's entries fared.
+std::vector<bool> ReturningLines(const UndoPlan& plan, const RunResult* result) {
+    std::vector<bool> returning(plan.lines.size(), false);
+    for (std::size_t l = 0; l < plan.lines.size(); ++l) {
+        const UndoLine& line = plan.lines[l];
+        switch (line.fate) {
+            case UndoLine::Fate::NowBack:
+                returning[l] = true;
+                break;
+            case UndoLine::Fate::WithEntry:
+                returning[l] = result == nullptr ||
+                               result->outcomes[line.entry].kind == RenameOutcome::Renamed ||
+                               result->outcomes[line.entry].kind == RenameOutcome::AlreadyNamed;
+                break;
+            case UndoLine::Fate::Back:
+            case UndoLine::Fate::Stays:
+                break;
+        }
+    }
+    return returning;
+}
+
+std::size_t CountOf(const std::vector<bool>& flags) {
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.end(), true));
+}
+
+// The lines go back into the index: first into the journal, then the index.
+std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record,
+                         const std::vector<bool>& returning, FileSystem& fileSystem) {
+    const std::size_t count = CountOf(returning);
+    if (count == 0 || !record.indexPath) return 0;
+    const IndexFile index = fileSystem.ReadIndexFile(*record.indexPath);
+    const std::string restored = RestoredIndex(index.text, record, returning);
+    std::vector<std::size_t> offsets;
+    for (std::size_t l = 0; l < returning.size(); ++l) {
+        if (returning[l]) offsets.push_back(record.removed[l].offset);
+    }
+    if (!journal.LinesBack(offsets, restored)) {
+        throw RunError("Das Journal " + journal.Path() +
+                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
+    }
+    fileSystem.ReplaceIndexFile(*record.indexPath, restored, index.stamp);
+    return count;
+}
+
+int UndoStatus(const UndoOutcome& outcome) {
+    const ExitStatus run = StatusOf(outcome.result);
+    if (run != kEveryFileAsAsked) return run;
+    return outcome.missingFolders.empty() ? kEveryFileAsAsked : kSomeNotRenamed;
+}
+
+// A cache run killed while it rewrote its index leaves the rewrite's
+// temporary file beside the index; the index itself is then as before.
+// Only a run that announced its rewrite and never ended can have left one.
+void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) {
+    if (!record.indexPath || record.endStatus || record.indexWrites.empty()) return;
+    const std::unique_ptr<FolderHandle> folder =
+        fileSystem.OpenFolder(StripFolder(*record.indexPath).folder);
+    if (!folder) return;
+    std::vector<std::string> left;
+    folder->ListFiles([&](std::string_view name) {
+        if (name.starts_with(os::kIndexTemporaryPrefix)) left.emplace_back(name);
+    });
+    for (const std::string& name : left) folder->Remove(name);
+}
+
+}  // namespace
+
+bool UndoOutcome::NothingToDo() const {
+    return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty();
+}
+
+std::size_t UndoOutcome::Restored() const {
+    return RenamedCount(result);
+}
+
+UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
+    const JournalRecord record = ReadJournal(journalPath);
+    UndoPlan plan = PlanUndo(record, fileSystem);
+    CheckFoldersAreHere(plan);
+    const std::size_t linesBack = CountOf(ReturningLines(plan, nullptr));
+    return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
+            std::move(plan.gone), linesBack};
+}
+
+UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
+                        RunObserver& observer, std::string_view program) {
+    OpenedJournal opened = OpenJournalToAdd(journalPath);
+    return UndoJournal(*opened.journal, std::move(opened.record), fileSystem, log, observer,
+                       program);
+}
+
+UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& fileSystem, Log& log,
+                        RunObserver& observer, std::string_view program) {
+    UndoPlan plan = PlanUndo(record, fileSystem);
+    CheckFoldersAreHere(plan);
+    UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
+                        {},
+                        std::move(plan.missingFolders),
+                        std::move(plan.gone)};
+    std::vector<std::size_t> journalFolders;
+    for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
+        journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));
+    }
+    journal.BeginUndo(program);
+    journal.UseFolders(std::move(journalFolders), record.nextNumber);
+    JournalingObserver journaling(journal, observer);
+    try {
+        outcome.result = RunPlan(outcome.plan, fileSystem, log, journaling);
+        if (!outcome.result.cancelled) {
+            outcome.linesBack =
+                PutLinesBack(journal, record, ReturningLines(plan, &outcome.result), fileSystem);
+            RemoveLeftTemporaries(record, fileSystem);
+        }
+    } catch (const RunError&) {
+        journal.EndUndo(kRunFailed, RenamedCount(outcome.result));
+        throw;
+    }
+    outcome.status = UndoStatus(outcome);
+    journal.EndUndo(outcome.status, outcome.Restored());
+    if (journal.Failed()) {
+        throw RunError("Das Journal " + journal.Path() + " kann nicht weitergeschrieben werden");
+    }
+    return outcome;
+}
+
+}  // namespace velloran

@@ -1,0 +1,284 @@
+#include "core/journal/undo_plan.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/os/folder_separator.h"
+#include "core/os/index_encoding.h"
+#include "core/text/index_lines.h"
+#include "core/text/path.h"
+
+namespace velloran {
+
+namespace {
+
+// One folder of the journal as the walk finds it. The names are views into
+// the journal's renames.
+struct FolderWalk {
+    std::vector<std::size_t> renames;  // into the journal's renames, in its order
+    bool located = false;
+    std::string presentPath;  // where it is now
+    std::unordered_set<std::string_view> mentioned;
+    // As far as the walk has come back: each name, and the name that its
+    // file bears now.
+    std::unordered_map<std::string_view, std::string_view> bearer;
+    // By the name a file bears now: the last of the renames that moved it.
+    std::unordered_map<std::string_view, std::size_t> lastMoved;
+};
+
+struct Candidate {
+    std::size_t lastMoved;
+    std::size_t folder;
+    std::string_view presentName;
+    std::string_view oldName;
+};
+
+class UndoPlanner {
+public:
+    UndoPlanner(const JournalRecord& journal, FileSystem& fileSystem)
+        : journal_(journal), fileSystem_(fileSystem), walks_(journal.folders.size()) {}
+
+    UndoPlan Plan() {
+        // A folder named twice is one folder.
+        same_.resize(journal_.folders.size());
+        for (std::size_t f = 0; f < journal_.folders.size(); ++f) {
+            same_[f] = byPath_.try_emplace(journal_.folders[f], f).first->second;
+        }
+        for (std::size_t i = 0; i < journal_.renames.size(); ++i) {
+            walks_[same_[journal_.renames[i].folder]].renames.push_back(i);
+        }
+        FindSections();
+        // A folder is found through the folders above it, whose walks tell
+        // what became of its name.
+        for (std::size_t f = 0; f < walks_.size(); ++f) {
+            if (same_[f] == f) order_.push_back(f);
+        }
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            return journal_.folders[a].size() < journal_.folders[b].size();
+        });
+        // The first walk finds how far each run or undo came; the second
+        // knows it, and decides.
+        WalkAll(Pass::FindReach);
+        WalkAll(Pass::Decide);
+        MakeEntries();
+        FindLineFates();
+        return std::move(plan_);
+    }
+
+private:
+    // The nearest folder of the journal above f, its present path, and the
+    // rest of f's path below it.
+    void Locate(std::size_t f) {
+        const std::string& path = journal_.folders[f];
+        const char separator = os::FolderSeparator();
+        FolderWalk& walk = walks_[f];
+        walk.located = false;
+        for (std::size_t end = path.size() - 1; end > 0;) {
+            end = path.rfind(separator, end - 1);
+            if (end == std::string::npos) break;
+            const auto above = byPath_.find(std::string_view(path).substr(0, end + 1));
+            if (above == byPath_.end()) continue;
+            const FolderWalk& parent = walks_[above->second];
+            if (!parent.located) return;
+            const std::size_t nameEnd = path.find(separator, end + 1);
+            const std::string_view name = std::string_view(path).substr(end + 1, nameEnd - end - 1);
+            std::string_view present = name;
+            if (parent.mentioned.count(name) > 0) {
+                const auto bearer = parent.bearer.find(name);
+                if (bearer == parent.bearer.end()) return;  // the folder is gone
+                present = bearer->second;
+            }
+            walk.presentPath = parent.presentPath;
+            walk.presentPath.append(present).append(path, nameEnd, std::string::npos);
+            walk.located = true;
+            return;
+        }
+        walk.presentPath = path;
+        walk.located = true;
+    }
+
+    // The run, and each undo after it, carried its renames out one after
+    // another in the order announced: a section of the journal each.
+    void FindSections() {
+        section_.assign(journal_.renames.size(), 0);
+        ended_.push_back(journal_.endStatus.has_value());
+        for (const UndoRecord& undo : journal_.undos) {
+            for (std::size_t i = undo.firstRename; i < section_.size(); ++i) {
+                section_[i] = ended_.size();
+            }
+            ended_.push_back(undo.status.has_value() || undo.started.empty());
+        }
+        reach_.assign(ended_.size(), 0);
+    }
+
+    enum class Pass : std::uint8_t { FindReach, Decide };
+
+    void WalkAll(Pass pass) {
+        plan_.missingFolders.clear();
+        plan_.gone.clear();
+        plan_.foldersWithRenames = 0;
+        for (const std::size_t f : order_) {
+            FolderWalk& walk = walks_[f];
+            walk.bearer.clear();
+            walk.lastMoved.clear();
+            Locate(f);
+            if (!walk.renames.empty()) Walk(f, pass);
+        }
+    }
+
+    // Whether the run (or undo) that announced rename i got past it: it
+    // ended, or a later rename of its was done.
+    bool Passed(std::size_t i) const {
+        const std::size_t section = section_[i];
+        return ended_[section] || i < reach_[section];
+    }
+
+    // Back through the folder's renames, the last first.
+    void Walk(std::size_t f, Pass pass) {
+        FolderWalk& walk = walks_[f];
+        ++plan_.foldersWithRenames;
+        FolderHandle* folder = walk.located ? Folder(walk) : nullptr;
+        if (folder == nullptr) {
+            walk.located = false;
+            plan_.missingFolders.push_back(journal_.folders[f]);
+            return;
+        }
+        for (auto i = walk.renames.rbegin(); i != walk.renames.rend(); ++i) {
+            const JournalRename& rename = journal_.renames[*i];
+            if (rename.known == RenameKnown::NotDone) continue;
+            const auto to = walk.bearer.find(rename.to);
+            if (to == walk.bearer.end()) {
+                if (rename.known == RenameKnown::Done && pass == Pass::Decide) {
+                    plan_.gone.push_back(walk.presentPath + rename.to);
+                }
+                continue;
+            }
+            // The new name is borne. Was the old one free? Then it was
+            // done. Is it borne too? Then either it was done and another file
+            // took the old name since, or it was not done: it was, when the
+            // run got past it (and was not told it failed).
+            const bool oldNameBorne = walk.bearer.count(rename.from) > 0;
+            if (oldNameBorne &&
+                (pass == Pass::FindReach || (rename.known != RenameKnown::Done && !Passed(*i)))) {
+                continue;
+            }
+            // A file that a cycle moves twice: the names alone cannot tell a
+            // cycle gone round from one not begun.
+            if (rename.identity && folder->IdentityOf(to->second) != rename.identity) continue;
+            if (pass == Pass::FindReach) {
+                std::size_t& reach = reach_[section_[*i]];
+                reach = std::max(reach, *i + 1);
+            }
+            const std::string_view present = to->second;
+            walk.bearer.erase(to);
+            walk.bearer.insert_or_assign(rename.from, present);
+            walk.lastMoved.try_emplace(present, *i);
+        }
+    }
+
+    // The folder where the walk found it, with the names of the walk that
+    // it holds now; null when it cannot be opened or read.
+    FolderHandle* Folder(FolderWalk& walk) {
+        for (const std::size_t i : walk.renames) {
+            walk.mentioned.insert(journal_.renames[i].from);
+            walk.mentioned.insert(journal_.renames[i].to);
+        }
+        auto [opened, added] = opened_.try_emplace(walk.presentPath);
+        Opened& folder = opened->second;
+        if (added) {
+            folder.handle = fileSystem_.OpenFolder(walk.presentPath);
+            folder.listed =
+                folder.handle && folder.handle->ListEntries([&](std::string_view name, EntryKind) {
+                    const auto mentioned = walk.mentioned.find(name);
+                    if (mentioned != walk.mentioned.end()) {
+                        folder.present.push_back(*mentioned);
+                    }
+                });
+        }
+        if (!folder.listed) return nullptr;
+        for (const std::string_view name : folder.present) walk.bearer.emplace(name, name);
+        return folder.handle.get();
+    }
+
+    void MakeEntries() {
+        std::vector<Candidate> candidates;
+        for (std::size_t f = 0; f < walks_.size(); ++f) {
+            const FolderWalk& walk = walks_[f];
+            if (!walk.located) continue;
+            for (const auto& [oldName, present] : walk.bearer) {
+                if (oldName == present) continue;
+                candidates.push_back({walk.lastMoved.at(present), f, present, oldName});
+            }
+        }
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.lastMoved > b.lastMoved; });
+        plan_.plan.kind = PlanKind::RenameByNumber;
+        for (const Candidate& candidate : candidates) {
+            const std::string& folder = walks_[candidate.folder].presentPath;
+            entryOf_[{candidate.folder, candidate.oldName}] = plan_.plan.entries.size();
+            plan_.plan.entries.push_back(
+                {folder + std::string(candidate.presentName), std::string(candidate.oldName)});
+            plan_.journalFolders.emplace(folder, candidate.folder + 1);
+        }
+    }
+
+    // A cache entry's line belongs to the cached file that its key names in
+    // the index's folder: it goes back when that file bears its key again.
+    void FindLineFates() {
+        plan_.lines.assign(journal_.removed.size(), {});
+        for (const std::size_t back : journal_.linesBack) {
+            plan_.lines[back].fate = UndoLine::Fate::Back;
+        }
+        if (!journal_.indexPath) return;
+        const auto folder = byPath_.find(StripFolder(*journal_.indexPath).folder);
+        const FolderWalk* walk = folder == byPath_.end() ? nullptr : &walks_[folder->second];
+        for (std::size_t l = 0; l < journal_.removed.size(); ++l) {
+            UndoLine& line = plan_.lines[l];
+            if (line.fate == UndoLine::Fate::Back || walk == nullptr) continue;
+            std::string_view text = journal_.removed[l].bytes;
+            while (!text.empty() && IsLineBreak(text.back())) text.remove_suffix(1);
+            const std::string cached =
+                CachedFileName(os::NameFromIndex(CutIndexEntry(text).cacheKey));
+            if (walk->mentioned.count(cached) == 0) continue;
+            const auto bearer = walk->bearer.find(cached);
+            if (!walk->located || bearer == walk->bearer.end()) {
+                line.fate = UndoLine::Fate::Stays;
+            } else if (bearer->second != bearer->first) {
+                line.fate = UndoLine::Fate::WithEntry;
+                line.entry = entryOf_.at({folder->second, bearer->first});
+            }
+        }
+    }
+
+    const JournalRecord& journal_;
+    FileSystem& fileSystem_;
+    std::vector<FolderWalk> walks_;  // by journal folder
+    std::vector<std::size_t> same_;  // by journal folder: the first of its path
+    std::unordered_map<std::string_view, std::size_t> byPath_;
+    std::map<std::pair<std::size_t, std::string_view>, std::size_t> entryOf_;
+    std::vector<std::size_t> order_;    // folders, those above first
+    std::vector<std::size_t> section_;  // by rename: 0 the run's, 1 the first undo's...
+    std::vector<bool> ended_;           // by section: whether it wrote its end
+    std::vector<std::size_t> reach_;    // by section: one past its last rename found done
+    // The folders opened and read, by their present paths, with the names
+    // of their walk that they hold.
+    struct Opened {
+        std::unique_ptr<FolderHandle> handle;
+        bool listed = false;
+        std::vector<std::string_view> present;
+    };
+    std::unordered_map<std::string, Opened> opened_;
+    UndoPlan plan_;
+};
+
+}  // namespace
+
+UndoPlan PlanUndo(const JournalRecord& journal, FileSystem& fileSystem) {
+    return UndoPlanner(journal, fileSystem).Plan();
+}
+
+}  // namespace velloran

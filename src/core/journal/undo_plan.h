@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/journal/journal_record.h"
+#include "core/os/file_system.h"
+#include "core/plan/rename_plan.h"
+
+// What it takes to undo a journal's run, found on disk: which file bears
+// which name now, and which name it bore before the run.
+namespace velloran {
+
+// A cache run's removed line, and when it goes back into the index.
+struct UndoLine {
+    enum class Fate : std::uint8_t {
+        Back,       // already back, or it belongs to no file the run renamed
+        WithEntry,  // when the plan's entry `entry` gives its file the old name back
+        NowBack,    // its file bears its old name already: it goes back now
+        Stays,      // its file is gone: the line stays out
+    };
+    Fate fate = Fate::NowBack;
+    std::size_t entry = kNoEntry;
+};
+
+struct UndoPlan {
+    // Each file that bears another name than before the run: its path now,
+    // and its old name; the last renamed first.
+    RenamePlan plan;
+    // Where each folder of the plan is now (as its entries' paths spell it),
+    // with its number in the journal, counted from 1.
+    std::map<std::string, std::size_t> journalFolders;
+    // The journal's folders with renames, and those of them that are not
+    // there, as it names them.
+    std::size_t foldersWithRenames = 0;
+    std::vector<std::string> missingFolders;
+    // Version 1 knew its renames were done: the new names of those whose
+    // file is gone.
+    std::vector<std::string> gone;
+    // By line of JournalRecord::removed.
+    std::vector<UndoLine> lines;
+};
+
+// Walks the journal's renames, the last first, against what is on disk:
+// a rename whose new name is borne (as far as the walk has come) was done,
+// and its file bore the old name before; one whose new name nobody bears
+// was not done, or its file is gone. Renames known not done are passed
+// over. Nothing is changed on disk.
+UndoPlan PlanUndo(const JournalRecord& journal, FileSystem& fileSystem);
+
+}  // namespace velloran

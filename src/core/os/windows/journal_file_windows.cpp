@@ -1,0 +1,125 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/os/journal_file.h"
+#include "core/os/windows/wide_text.h"
+
+namespace velloran::os {
+
+namespace {
+
+// The lock is one byte far beyond any journal's end: Windows locks keep
+// other handles from reading the locked bytes, and the journal's own bytes
+// must stay readable while it is written.
+constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
+
+bool Lock(HANDLE file, bool exclusive) {
+    OVERLAPPED place{};
+    place.OffsetHigh = kLockOffsetHigh;
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    return LockFileEx(file, flags, 0, 1, 0, &place) != 0;
+}
+
+// The wide path of a journal; none for bytes no file can be named by.
+std::optional<std::wstring> WidePath(const std::string& path) {
+    std::optional<std::wstring> wide = WideFromWtf8(path);
+    if (!wide || wide->empty() || wide->find(L'\0') != std::wstring::npos) return std::nullopt;
+    return wide;
+}
+
+// Others may read, write (after taking the lock) and remove the file.
+constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+class WindowsJournalFile : public JournalFile {
+public:
+    explicit WindowsJournalFile(HANDLE file) : file_(file) {}
+    ~WindowsJournalFile() override { CloseHandle(file_); }
+    WindowsJournalFile(const WindowsJournalFile&) = delete;
+    WindowsJournalFile& operator=(const WindowsJournalFile&) = delete;
+
+    bool Append(std::string_view bytes) override {
+        // Always after the last byte, also after a cut.
+        if (!SetFilePointerEx(file_, LARGE_INTEGER{}, nullptr, FILE_END)) return false;
+        while (!bytes.empty()) {
+            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+            DWORD put = 0;
+            if (!WriteFile(file_, bytes.data(), chunk, &put, nullptr) || put == 0) return false;
+            bytes.remove_prefix(put);
+        }
+        return true;
+    }
+
+    bool Sync() override { return FlushFileBuffers(file_) != 0; }
+
+    bool CutTo(std::uint64_t length) override {
+        FILE_END_OF_FILE_INFO end{};
+        end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+        return SetFileInformationByHandle(file_, FileEndOfFileInfo, &end, sizeof end) != 0;
+    }
+
+private:
+    HANDLE file_;
+};
+
+}  // namespace
+
+std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
+                                             JournalOpenFailure& failure) {
+    failure = JournalOpenFailure::CannotOpen;
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return nullptr;
+    const HANDLE file =
+        CreateFileW(wide->c_str(), FILE_WRITE_DATA | FILE_APPEND_DATA | SYNCHRONIZE, kSharing,
+                    nullptr, how == JournalOpening::CreateNew ? CREATE_NEW : OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            failure = JournalOpenFailure::Exists;
+        }
+        return nullptr;
+    }
+    if (!Lock(file, true)) {
+        if (GetLastError() == ERROR_LOCK_VIOLATION) failure = JournalOpenFailure::InUse;
+        CloseHandle(file);
+        return nullptr;
+    }
+    failure = JournalOpenFailure::None;
+    return std::make_unique<WindowsJournalFile>(file);
+}
+
+bool ReadJournalFile(const std::string& path, std::string& text) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return false;
+    const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool whole = GetFileType(file) == FILE_TYPE_DISK;
+    char buffer[1 << 16];
+    while (whole) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) whole = false;
+        if (got == 0) break;
+        text.append(buffer, got);
+    }
+    CloseHandle(file);
+    return whole;
+}
+
+bool JournalFileInUse(const std::string& path) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return false;
+    const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool inUse = !Lock(file, false) && GetLastError() == ERROR_LOCK_VIOLATION;
+    CloseHandle(file);
+    return inUse;
+}
+
+}  // namespace velloran::os

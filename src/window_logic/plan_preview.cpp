@@ -1,0 +1,71 @@
+#include "window_logic/plan_preview.h"
+
+#include <utility>
+
+#include "core/text/path.h"
+#include "window_logic/window_texts.h"
+
+namespace velloran {
+
+std::string PreviewColumnTitle(PreviewColumn column) {
+    switch (column) {
+        case PreviewColumn::OldName:
+            return "Alter Name";
+        case PreviewColumn::NewName:
+            return "Neuer Name";
+        case PreviewColumn::State:
+            return "Was geschieht";
+        case PreviewColumn::Folder:
+            return "Ordner";
+    }
+    return {};
+}
+
+namespace {
+
+std::string NoteOf(const DecidedPlan& plan, const StateCounts& counts, bool allOrNothing,
+                   std::string_view separator) {
+    if (allOrNothing && counts.stopsAllOrNothing > 0) {
+        return "Alles oder nichts: " + GroupedNumber(counts.stopsAllOrNothing, separator) +
+               (counts.stopsAllOrNothing == 1 ? " Datei bekäme" : " Dateien bekämen") +
+               " ihren neuen Namen nicht, daher wird nichts umbenannt.";
+    }
+    if (plan.Kind() == PlanKind::CacheRestore) {
+        return "Danach verliert die cache.ini die Zeilen der umbenannten und der fehlenden "
+               "Dateien.";
+    }
+    return {};
+}
+
+}  // namespace
+
+PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
+                         std::string_view thousandsSeparator)
+    : modeName_(std::move(modeName)),
+      plan_(std::move(plan)),
+      counts_(CountStates(plan_.plan)),
+      countsText_(velloran::CountsText(counts_, thousandsSeparator)),
+      note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)) {
+    for (std::size_t i = 0; i < plan_.plan.Size(); ++i) {
+        if (IsProblem(StateOf(plan_.plan[i]))) problems_.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+void PlanPreview::ShowOnlyProblems(bool on) {
+    onlyProblems_ = on;
+}
+
+std::size_t PlanPreview::RowCount() const {
+    return onlyProblems_ ? problems_.size() : plan_.plan.Size();
+}
+
+PreviewRow PlanPreview::Row(std::size_t row) const {
+    const std::size_t entry = EntryOf(row);
+    const PlannedRename& planned = plan_.plan[entry];
+    const std::string_view path = planned.oldPath;
+    const std::size_t nameStart = NameStart(path);
+    return {entry,           path.substr(0, nameStart), path.substr(nameStart),
+            planned.newName, StateOf(planned),          StateText(planned)};
+}
+
+}  // namespace velloran

@@ -1,0 +1,156 @@
+// Reading a journal of either version, also one that a crash cut off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/journal/journal_record.h"
+#include "core/run/run_error.h"
+#include "core/text/name_escape.h"
+#include "support/test_platform.h"
+
+namespace velloran {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<RenameKnown> KnownOf(const JournalRecord& journal) {
+    std::vector<RenameKnown> known;
+    for (const JournalRename& rename : journal.renames) known.push_back(rename.known);
+    return known;
+}
+
+// An absolute folder of this system, "/name/" or "C:\\name\\".
+std::string Folder(const std::string& name) {
+    return test::OnWindows() ? "C:\\" + name + "\\" : "/" + name + "/";
+}
+
+// The same as a journal writes it.
+std::string Written(const std::string& path) {
+    return EscapeName(path);
+}
+
+constexpr auto kMaybe = RenameKnown::Maybe;
+constexpr auto kDone = RenameKnown::Done;
+constexpr auto kNotDone = RenameKnown::NotDone;
+
+TEST(ParseJournal, ReadsEveryKindOfLine) {
+    const JournalRecord journal = ParseJournal(
+        "velloran-journal\t2\nstarted\t2026-12-15T14:54:00Z\tcli\ncommand\tcache\nindex\t" +
+            Written(Folder("c") + "cache.ini") + "\nfolder\t1\t" + Written(Folder("c")) +
+            "\nfolder\t2\t" + Written(Folder("d\te")) +
+            "\nbatch\t3\n"
+            "rename\t1\t1\ta\\x0A1\t.velloran-cycle-1.tmp\nrename\t2\t2\tb\\x092\tb\xFF\n"
+            "rename\t3\t1\tx\ty\nnot-done\t2\t2\nremoved\t9\tK=v\\x0D\\x0A\nremoved\t20\tL=w\n"
+            "index-written\t9\t0123456789abcdef\nend\t1\t1\nundo\t2026-12-16T08:00:00Z\twindow\n"
+            "batch\t1\nrename\t4\t1\t.velloran-cycle-1.tmp\ta\\x0A1\nline-back\t20\n"
+            "index-written\t13\tfedcba9876543210\nundo-end\t0\t1\nkept\t2026-12-16T09:00:00Z\n",
+        "j");
+    EXPECT_EQ(journal.version, "2");
+    EXPECT_EQ(journal.started, "2026-12-15T14:54:00Z");
+    EXPECT_EQ(journal.program, "cli");
+    EXPECT_EQ(journal.mode, PlanKind::CacheRestore);
+    EXPECT_EQ(journal.indexPath, Folder("c") + "cache.ini");
+    EXPECT_EQ(journal.folders, (std::vector<std::string>{Folder("c"), Folder("d\te")}));
+    ASSERT_EQ(journal.renames.size(), 4u);
+    EXPECT_EQ(journal.runRenames, 3u);
+    EXPECT_EQ(journal.renames[0].from, "a\n1");
+    EXPECT_EQ(journal.renames[1].folder, 1u);
+    EXPECT_EQ(journal.renames[1].from, "b\t2");
+    EXPECT_EQ(journal.renames[1].to, "b\xFF");
+    EXPECT_EQ(KnownOf(journal), (std::vector<RenameKnown>{kMaybe, kNotDone, kNotDone, kMaybe}));
+    ASSERT_EQ(journal.removed.size(), 2u);
+    EXPECT_EQ(journal.removed[0].bytes, "K=v\r\n");
+    EXPECT_EQ(journal.linesBack, std::vector<std::size_t>{1});
+    ASSERT_EQ(journal.indexWrites.size(), 2u);
+    EXPECT_EQ(journal.indexWrites[0].linesBack, 0u);
+    EXPECT_EQ(journal.indexWrites[1].linesBack, 1u);
+    EXPECT_EQ(journal.endStatus, 1);
+    EXPECT_EQ(journal.renamed, 1u);
+    ASSERT_EQ(journal.undos.size(), 1u);
+    EXPECT_EQ(journal.undos[0].program, "window");
+    EXPECT_EQ(journal.undos[0].status, 0);
+    EXPECT_TRUE(journal.kept);
+    EXPECT_FALSE(journal.cutOff);
+    EXPECT_EQ(journal.nextNumber, 5u);
+}
+
+// Version 1 wrote a rename once it was done, and marked an undo's reversal
+// of it: that reversal is a rename done, numbered on.
+TEST(ParseJournal, ReadsVersionOneAsRenamesDone) {
+    const JournalRecord journal =
+        ParseJournal("velloran-journal\t1\ncommand\trename\nfolder\t1\t" + Written(Folder("f")) +
+                         "\nrename\t1\t1\ta1\ta0001\n"
+                         "rename\t2\t1\tb1\tb0001\nend\t0\nundone\t2\n",
+                     "j");
+    ASSERT_EQ(journal.renames.size(), 3u);
+    EXPECT_EQ(KnownOf(journal), (std::vector<RenameKnown>{kDone, kDone, kDone}));
+    EXPECT_EQ(journal.runRenames, 2u);
+    EXPECT_EQ(journal.renamed, 2u);
+    EXPECT_EQ(journal.renames[2].number, 3u);
+    EXPECT_EQ(journal.renames[2].from, "b0001");
+    EXPECT_EQ(journal.renames[2].to, "b1");
+    EXPECT_EQ(journal.nextNumber, 4u);
+}
+
+// A crash or a full disk cuts the last line: the journal holds good up to
+// the line before. Renames of a batch that is not whole were never begun.
+TEST(ParseJournal, ReadsACutOffJournalUpToItsLastWholeLine) {
+    const std::string whole =
+        "velloran-journal\t2\nstarted\t2026-12-15T14:54:00Z\tcli\ncommand\trename\nfolder\t1\t" +
+        Written(Folder("f")) +
+        "\nbatch\t2\nrename\t1\t1\ta1\ta0001\nrename\t2\t1\tb1\tb0001\n"
+        "batch\t3\nrename\t3\t1\tc1\tc0001\n";
+    const JournalRecord journal = ParseJournal(whole + "rename\t4\t1\td1\td0", "j");
+    EXPECT_TRUE(journal.cutOff);
+    EXPECT_EQ(journal.wholeLength, whole.size());
+    EXPECT_EQ(KnownOf(journal), (std::vector<RenameKnown>{kMaybe, kMaybe, kNotDone}));
+    EXPECT_FALSE(journal.endStatus);
+}
+
+TEST(ParseJournal, NamesTheLineOfAFault) {
+    const std::string head =
+        "velloran-journal\t2\ncommand\trename\nfolder\t1\t" + Written(Folder("f")) + "\n";
+    const std::string g = Written(Folder("g"));
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"velloran-journal\t3\ncommand\trename\n",
+         "Journal j, Zeile 1: die Version 3 ist unbekannt"},
+        {"a1\tb1\n", "j ist kein Journal von Velloran"},
+        {head + "rename\t1\t1\ta\n", "Journal j, Zeile 4: falsche Zahl von Feldern"},
+        {head + "rename\tx\t1\ta\tb\n", "Journal j, Zeile 4: 'x' ist keine Zahl"},
+        {head + "rename\t1\t1\t..\tb\n", "Journal j, Zeile 4: '..' ist kein bloßer Dateiname"},
+        {head + "rename\t1\t1\ta/b\tb\n", "Journal j, Zeile 4: 'a/b' ist kein bloßer Dateiname"},
+        {head + "rename\t1\t1\ta\\x00\tb\n",
+         "Journal j, Zeile 4: 'a\\x00' ist kein bloßer Dateiname"},
+        {head + "rename\t1\t1\ta\\q\tb\n",
+         "Journal j, Zeile 4: ein \\ steht vor keinem \\\\ und keinem \\xHH"},
+        {head + "rename\t1\t2\ta\tb\n", "Journal j, Zeile 4: ein unbekannter Ordner"},
+        {head + "rename\t2\t1\ta\tb\nrename\t2\t1\tc\td\n",
+         "Journal j, Zeile 5: die Umbenennungen sind nicht aufsteigend nummeriert"},
+        {head + "not-done\t1\t1\n", "Journal j, Zeile 4: keine Umbenennung hat die Nummer 1"},
+        {head + "folder\t3\t" + g + "\n",
+         "Journal j, Zeile 4: die Ordner sind nicht der Reihe nach nummeriert"},
+        {head + "folder\t2\t" + Written(Folder("g").substr(0, Folder("g").size() - 1)) + "\n",
+         "Journal j, Zeile 4: ein Ordner endet mit dem Trenner"},
+        {head + "folder\t2\tg/\n", "Journal j, Zeile 4: 'g/' ist kein absoluter Pfad"},
+        {head + "removed\t0\tx\n", "Journal j, Zeile 4: eine Indexzeile ohne Index"},
+        {head + "command\tcache\n", "Journal j, Zeile 4: ein zweiter Befehl"},
+        {head + "move\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'move'"},
+        {head + "undone\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'undone'"},
+        {"velloran-journal\t2\nfolder\t1\t" + Written(Folder("f")) + "\n",
+         "Journal j, Zeile 2: der Befehl fehlt"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseJournal(c.text, "j");
+            ADD_FAILURE() << c.message;
+        } catch (const RunError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velloran

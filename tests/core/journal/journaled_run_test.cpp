@@ -1,0 +1,98 @@
+// A run with its journal, all or nothing.
+#include "core/journal/journaled_run.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/journal/journal_record.h"
+#include "core/plan/mode_plan.h"
+#include "support/fake_file_system.h"
+#include "support/temp_folder.h"
+#include "support/vector_log.h"
+
+namespace velloran {
+namespace {
+
+using test::FakeFileSystem;
+using test::TempFolder;
+using test::VectorLog;
+
+ModePlan PlanOf(FakeFileSystem& disk,
+                const std::vector<std::pair<std::string, std::string>>& pairs) {
+    RenamePlan plan{PlanKind::RenameByNumber, {}};
+    for (const auto& [name, newName] : pairs) plan.entries.push_back({disk / name, newName});
+    return {DecideConflicts(std::move(plan), disk), std::nullopt};
+}
+
+JournalChoice AllOrNothing(const std::string& path) {
+    JournalChoice choice;
+    choice.where = JournalChoice::Where::File;
+    choice.file = path;
+    choice.allOrNothing = true;
+    return choice;
+}
+
+// Two files offered one name: the plan refuses the second, so nothing moves,
+// and no journal is begun for a run that did nothing.
+TEST(AllOrNothing, NothingMovesWhenThePlanRefusesAFile) {
+    TempFolder journals;
+    FakeFileSystem disk;
+    for (const char* name : {"a1", "a01", "b2"}) disk.AddFile(name);
+    VectorLog log;
+
+    const JournaledRun run =
+        CarryOutJournaled(PlanOf(disk, {{"b2", "b0002"}, {"a1", "a0001"}, {"a01", "a0001"}}), disk,
+                          log, NoObserver(), AllOrNothing(journals / "run"));
+
+    EXPECT_TRUE(run.refusedWhole);
+    EXPECT_EQ(disk.Names(), (std::set<std::string>{"a1", "a01", "b2"}));
+    EXPECT_EQ(disk.RenameCalls(), 0);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{disk / "a01", "couldnt be renamed to", "a0001"}));
+    EXPECT_TRUE(run.journalPath.empty());
+    EXPECT_EQ(journals.Names(), std::set<std::string>{});
+}
+
+// The third rename fails on disk: the run stops, the two done go back, and
+// the log and the journal say so.
+TEST(AllOrNothing, ARenameThatFailsTakesTheRunBack) {
+    TempFolder journals;
+    FakeFileSystem disk;
+    for (const char* name : {"a1", "b2", "c3", "d4"}) disk.AddFile(name);
+    const auto before = disk.Everything();
+    disk.FailRename(3);
+    VectorLog log;
+
+    const JournaledRun run = CarryOutJournaled(
+        PlanOf(disk, {{"a1", "a0001"}, {"b2", "b0002"}, {"c3", "c0003"}, {"d4", "d0004"}}), disk,
+        log, NoObserver(), AllOrNothing(journals / "run"));
+
+    EXPECT_EQ(disk.Everything(), before);
+    ASSERT_TRUE(run.takenBack);
+    EXPECT_EQ(run.takenBack->Restored(), 2u);
+    EXPECT_EQ(run.takenBack->status, 0);
+    const std::vector<std::string> expected = {
+        disk / "a1",
+        "===> a0001",
+        disk / "b2",
+        "===> b0002",
+        disk / "c3",
+        "couldnt be renamed to",
+        "c0003",
+        "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "
+        "bekommen ihre alten Namen zurück",
+        disk / "b0002",
+        "===> b2",
+        disk / "a0001",
+        "===> a1"};
+    EXPECT_EQ(log.lines, expected);
+    const JournalRecord journal = ReadJournal(run.journalPath);
+    EXPECT_EQ(journal.endStatus, 1);
+    ASSERT_EQ(journal.undos.size(), 1u);
+    EXPECT_EQ(journal.undos[0].status, 0);
+}
+
+}  // namespace
+}  // namespace velloran
