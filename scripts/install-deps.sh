@@ -29,10 +29,11 @@ case "${1:-}" in
       g++-mingw-w64-x86-64-posix       # the 64-bit Windows cross-compilers
       googletest                       # GoogleTest's sources, built for Windows
       wine64                           # runs the Windows tests; no 32-bit part
+      nsis zip                         # the Windows installer and portable archive
     )
     ;;
   --icons)
-    packages+=(librsvg2-bin)           # rsvg-convert
+    packages+=(librsvg2-bin icoutils)  # rsvg-convert, icotool
     ;;
   --bench)
     packages+=(rename)                 # /usr/bin/rename (File::Rename)

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Cross-builds the core and the window's logic with their tests for 64-bit
-# Windows and runs them under 64-bit Wine, headless. Called by scripts/test.sh; runs on its own as well.
+# Cross-builds Velloran for 64-bit Windows (the core, the window's logic, the
+# Win32 window and velloran-cli) with their tests and runs them under 64-bit
+# Wine, headless: Wine's null display driver, no X server. Then builds the
+# installer and the portable archive, installs silently into a fresh prefix,
+# runs the installed command line and uninstalls. Called by scripts/test.sh;
+# runs on its own as well.
 # Nothing here needs a 32-bit program: some machines cannot run one at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,8 +31,18 @@ trap '"$wineserver" --kill 2>/dev/null || true' EXIT
 # In a fresh 64-bit prefix wineboot complains of syswow64\rundll32.exe (the
 # 32-bit half that is not installed) and succeeds all the same.
 "$wine64" wineboot --init >/dev/null 2>&1 </dev/null
+# Windows without a screen: the window's tests make their windows, dialogs
+# and boxes all the same.
+"$wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=Release -DVELLORAN_BUILD_CLI=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && timeout 600 ctest --output-on-failure -j "$jobs")
+
+# The installer and the archive of this build, and a silent install,
+# one run of the installed command line, and the uninstall.
+VELLORAN_WINDOWS_BUILD=$build VELLORAN_DIST=$build/dist scripts/package.sh --windows
+version=$(sed -n 's/^project(velloran VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+timeout 600 tests/install/windows_checks.sh installer "$build/dist/velloran-$version-setup.exe" \
+  "$build/dist/velloran-$version-windows-x64.zip" "$PWD/$build/wine-install"

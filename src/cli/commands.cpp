@@ -82,10 +82,10 @@ public:
         verbosity_ = line.verbosity;
         switch (line.command) {
             case Command::Help:
-                std::fputs(HelpText().c_str(), streams_.out);
+                console::WriteText(streams_.out, HelpText());
                 return kEveryFileAsAsked;
             case Command::Version:
-                std::fputs(VersionText().c_str(), streams_.out);
+                console::WriteText(streams_.out, VersionText());
                 return kEveryFileAsAsked;
             case Command::Rename:
             case Command::Renumber:
@@ -100,7 +100,7 @@ public:
     }
 
     void Message(const std::string& text) const {
-        std::fputs(ErrorLine(text).c_str(), streams_.err);
+        console::WriteText(streams_.err, ErrorLine(text));
     }
 
 private:
@@ -201,7 +201,7 @@ private:
     }
 
     // The last line of a run, plain as the progress line before it.
-    void Summary(const std::string& line) const { std::fputs((line + '\n').c_str(), streams_.err); }
+    void Summary(const std::string& line) const { console::WriteText(streams_.err, line + '\n'); }
 
     // The summary line goes where a person watches, or where --verbose
     // asks for it.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/console/console.h"
 #include "core/os/file_errors.h"
+#include "core/os/name_rules.h"
 
 namespace velloran::cli {
 
@@ -24,15 +26,17 @@ bool ReadWholeStream(std::FILE* stream, std::string& bytes) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, CloseFile> file(console::OpenForReading(path));
     return file && ReadWholeStream(file.get(), bytes);
 }
 
 std::vector<std::string> SplitPathList(std::string_view list, char separator) {
+    const bool crEndsLine = separator == '\n' && !os::NameMayEndInCarriageReturn();
     std::vector<std::string> paths;
     while (!list.empty()) {
         const std::size_t end = list.find(separator);
-        const std::string_view path = list.substr(0, end);
+        std::string_view path = list.substr(0, end);
+        if (crEndsLine && path.ends_with('\r')) path.remove_suffix(1);
         if (!path.empty()) paths.emplace_back(path);
         if (end == std::string_view::npos) break;
         list.remove_prefix(end + 1);

@@ -17,7 +17,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // The list of --files-from: one path per line, or with -0 per zero byte.
 // The paths of a list, byte for byte: each ends at the separator (LF, or a
 // zero byte) or at the end of the list. Nothing is trimmed or converted: a
-// CR before the LF belongs to the name, as it does for the system. An empty
+// CR before the LF belongs to the name where the system lets a name end so
+// (Linux); on Windows, where no name does, it is part of the line end. An empty
 // entry (a blank line, or the separator at the very end) names no file and
 // is passed over.
 std::vector<std::string> SplitPathList(std::string_view list, char separator);

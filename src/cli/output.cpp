@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "cli/console/console.h"
 #include "core/os/system_errors.h"
 #include "core/plan/refusal_text.h"
 #include "core/run/cache_rewrite.h"
@@ -31,8 +32,7 @@ void StreamLog::AddLogLine(const std::string& text) {
 
 void StreamLog::Flush() {
     if (pending_.empty()) return;
-    if (!Failed() && (std::fwrite(pending_.data(), 1, pending_.size(), out_) != pending_.size() ||
-                      std::fflush(out_) != 0)) {
+    if (!Failed() && !console::WriteText(out_, pending_)) {
         error_ = errno != 0 ? errno : EIO;
     }
     pending_.clear();
@@ -51,15 +51,18 @@ void ProgressLine::Show(std::size_t done, std::size_t total) {
     if (!terminal_ || clock_() - start_ <= kQuietStart) return;
     const std::string text = std::to_string(done) + " von " + std::to_string(total) + " Dateien";
     // The new text covers the old one: the count never gets shorter.
-    std::fprintf(out_, "\r%s", text.c_str());
-    std::fflush(out_);
+    std::string line(1, '\r');  // appended: GCC 12 warns falsely of "\r" + text
+    line += text;
+    console::WriteText(out_, line);
     shownLength_ = text.size();
 }
 
 void ProgressLine::Hide() {
     if (shownLength_ == 0) return;
-    std::fprintf(out_, "\r%s\r", std::string(shownLength_, ' ').c_str());
-    std::fflush(out_);
+    std::string blank(1, '\r');
+    blank.append(shownLength_, ' ');
+    blank += '\r';
+    console::WriteText(out_, blank);
     shownLength_ = 0;
 }
 

@@ -6,12 +6,13 @@
 #include <QTranslator>
 
 #include "core/os/process.h"
+#include "window_logic/form_layout.h"
 
 namespace velloran {
 
 void SetUpApplication(QApplication& application) {
     os::PrepareProcess();
-    QApplication::setApplicationName(QStringLiteral("Velloran"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName));
     // Wayland desktops match the program's windows with its menu entry, and
     // so with its icon, by this name (the installed
     // org.velloran.Velloran.desktop); on X11 the entry's StartupWMClass

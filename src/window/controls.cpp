@@ -8,45 +8,61 @@
 #include <algorithm>
 #include <limits>
 
+#include "window_logic/form_layout.h"
+
 namespace velloran {
 
-void PutInPlace(QWidget* control, const char* name, Place place) {
-    control->setObjectName(QString::fromLatin1(name));
+namespace {
+
+QString TextOf(const ControlLayout& control) {
+    return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+}
+
+void Place(QWidget* control, const ControlLayout& layout, const ScreenRect& place) {
+    control->setObjectName(
+        QString::fromLatin1(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
     control->setGeometry(place.left, place.top, place.width, place.height);
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, Place place, const QString& caption) {
-    auto* box = new QGroupBox(caption, parent);
-    PutInPlace(box, name, place);
+}  // namespace
+
+void PutInPlace(QWidget* control, const ControlLayout& layout) {
+    Place(control, layout, layout.place);
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const ControlLayout& control) {
+    auto* box = new QGroupBox(TextOf(control), parent);
+    PutInPlace(box, control);
     return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, Place place, const QString& text) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& control) {
+    auto* label = new QLabel(TextOf(control), parent);
     const QSize needed = label->sizeHint();
+    ScreenRect place = control.place;
     place.width = std::max(place.width, needed.width());
     place.height = std::max(place.height, needed.height());
-    PutInPlace(label, name, place);
+    Place(label, control, place);
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, Place place, const QString& text) {
-    auto* edit = new QLineEdit(text, parent);
+QLineEdit* MakeEdit(QWidget* parent, const ControlLayout& control) {
+    auto* edit = new QLineEdit(TextOf(control), parent);
     // The layout gives the edit boxes no length limit of their own.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    PutInPlace(edit, name, place);
+    PutInPlace(edit, control);
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, Place place, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    PutInPlace(button, name, place);
+QPushButton* MakeButton(QWidget* parent, const ControlLayout& control) {
+    auto* button = new QPushButton(TextOf(control), parent);
+    PutInPlace(button, control);
     return button;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, Place place, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    PutInPlace(box, name, place);
+QCheckBox* MakeCheckBox(QWidget* parent, const ControlLayout& control) {
+    auto* box = new QCheckBox(TextOf(control), parent);
+    PutInPlace(box, control);
     return box;
 }
 

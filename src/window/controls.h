@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -9,26 +7,22 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The window's controls sit at fixed places and sizes given in pixels, with
-// their parent's top-left corner as origin.
 namespace velloran {
 
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+struct ControlLayout;
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, Place place, const QString& caption);
+// The window's controls sit at the layout's fixed places and sizes given in
+// pixels, with their parent's top-left corner as origin, and show its texts
+// (FormControl).
+QGroupBox* MakeGroupBox(QWidget* parent, const ControlLayout& control);
 // A label grows to its text where the font needs more room than its place
 // gives, so that no text is cut.
-QLabel* MakeLabel(QWidget* parent, const char* name, Place place, const QString& text);
-QLineEdit* MakeEdit(QWidget* parent, const char* name, Place place, const QString& text);
-QPushButton* MakeButton(QWidget* parent, const char* name, Place place, const QString& caption);
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, Place place, const QString& caption);
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& control);
+QLineEdit* MakeEdit(QWidget* parent, const ControlLayout& control);
+QPushButton* MakeButton(QWidget* parent, const ControlLayout& control);
+QCheckBox* MakeCheckBox(QWidget* parent, const ControlLayout& control);
 
 // Gives a made control its name and place.
-void PutInPlace(QWidget* control, const char* name, Place place);
+void PutInPlace(QWidget* control, const ControlLayout& layout);
 
 }  // namespace velloran

@@ -93,10 +93,8 @@ void HistoryDialog::RowChosen() {
 }
 
 std::optional<std::size_t> DialogRunner::Run(HistoryDialog& dialog, const HistoryTable& history) {
-    if (runChoices_.empty()) return dialog.Choose(history);
-    const std::optional<std::size_t> choice = runChoices_.front();
-    runChoices_.pop_front();
-    return choice;
+    if (std::optional<std::optional<std::size_t>> queued = TakeQueuedRunChoice()) return *queued;
+    return dialog.Choose(history);
 }
 
 }  // namespace velloran

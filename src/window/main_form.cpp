@@ -35,6 +35,7 @@
 #include "window/history_dialog.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
+#include "window_logic/form_layout.h"
 #include "window_logic/screen_place.h"
 #include "window_logic/window_texts.h"
 
@@ -42,8 +43,8 @@ namespace velloran {
 
 namespace {
 
-constexpr QPoint kWindowPlace(755, 167);
-constexpr QSize kOuterSize(632, 433);  // frame included
+constexpr QPoint kWindowPlace(kFormPlace.left, kFormPlace.top);
+constexpr QSize kOuterSize(kFormPlace.width, kFormPlace.height);  // frame included
 
 // 8 point at 96 pixels per inch.
 QFont LayoutFont() {
@@ -51,11 +52,6 @@ QFont LayoutFont() {
     font.setPixelSize(11);
     return font;
 }
-
-// How often the log pane and the progress dialog catch up with a run:
-// often enough to look live, rarely enough that repainting costs the run
-// next to nothing.
-constexpr int kTickMilliseconds = 100;
 
 // The free area of the screen that holds point, or of the primary screen
 // when none does.
@@ -103,7 +99,7 @@ bool IsUserInput(QEvent::Type type) {
 
 TForm1::TForm1(WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services), logic_(*this, services.run) {
-    setWindowTitle(QStringLiteral("Velloran Ostervane"));
+    setWindowTitle(FromBytes(kFormCaption));
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
     MakeMenuBar();
@@ -190,56 +186,44 @@ void TForm1::OptionToggled() {
 
 void TForm1::MakeControls(QWidget* content) {
     Memo1 = new LogPane(content);
-    PutInPlace(Memo1, "Memo1", {256, 8, 361, 385});
+    PutInPlace(Memo1, FormControl("Memo1"));
 
     MakeNormBox(content);
     RadioGroup1 =
-        new RadioGroup(QStringLiteral("Was soll er tun?"),
+        new RadioGroup(FromBytes(FormControl("RadioGroup1").text),
                        {FromBytes(ItemText(kRenameItem)), FromBytes(ItemText(kRenumberItem)),
                         FromBytes(ItemText(kCacheItem))},
                        content);
-    PutInPlace(RadioGroup1, "RadioGroup1", {0, 200, 249, 169});
+    PutInPlace(RadioGroup1, FormControl("RadioGroup1"));
     MakeCacheBox(content);
     MakeNewNumberBox(content);
 }
 
 void TForm1::MakeNormBox(QWidget* content) {
-    grpnorm = MakeGroupBox(content, "grpnorm", {0, 8, 233, 185}, QStringLiteral("Umbenennen"));
-    Label1 = MakeLabel(grpnorm, "Label1", {8, 32, 212, 13},
-                       QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
-    Label2 =
-        MakeLabel(grpnorm, "Label2", {64, 72, 123, 13}, QStringLiteral("Mindestlänge der Nummer"));
-    Label3 =
-        MakeLabel(grpnorm, "Label3", {40, 16, 97, 13}, QStringLiteral("Dateiname soll sein: "));
-    txtnewpre = MakeEdit(grpnorm, "txtnewpre", {8, 48, 209, 21}, QString());
-    txtnullen = MakeEdit(grpnorm, "txtnullen", {48, 88, 113, 21}, QStringLiteral("4"));
-    btnnorm = MakeButton(grpnorm, "btnnorm", {40, 144, 129, 33},
-                         QStringLiteral("Öffnen und verarbeiten"));
-    cblast2 = MakeCheckBox(grpnorm, "cblast2", {40, 120, 161, 17},
-                           QStringLiteral("Letzte Zahl verarbeiten?"));
+    grpnorm = MakeGroupBox(content, FormControl("grpnorm"));
+    Label1 = MakeLabel(grpnorm, FormControl("Label1"));
+    Label2 = MakeLabel(grpnorm, FormControl("Label2"));
+    Label3 = MakeLabel(grpnorm, FormControl("Label3"));
+    txtnewpre = MakeEdit(grpnorm, FormControl("txtnewpre"));
+    txtnullen = MakeEdit(grpnorm, FormControl("txtnullen"));
+    btnnorm = MakeButton(grpnorm, FormControl("btnnorm"));
+    cblast2 = MakeCheckBox(grpnorm, FormControl("cblast2"));
 }
 
 void TForm1::MakeCacheBox(QWidget* content) {
-    grput = MakeGroupBox(content, "grput", {0, 8, 233, 185}, QStringLiteral("UT-Cache"));
-    btnutchache =
-        MakeButton(grput, "btnutchache", {40, 120, 153, 49}, QStringLiteral(" Cache.ini wählen"));
+    grput = MakeGroupBox(content, FormControl("grput"));
+    btnutchache = MakeButton(grput, FormControl("btnutchache"));
 }
 
 void TForm1::MakeNewNumberBox(QWidget* content) {
-    grpnewnumber = MakeGroupBox(content, "grpnewnumber", {0, 8, 249, 185},
-                                QStringLiteral("Neu nummerieren und umbenennen"));
-    Label5 = MakeLabel(grpnewnumber, "Label5", {56, 80, 123, 13},
-                       QStringLiteral("Mindestlänge der Nummer"));
-    Label4 = MakeLabel(grpnewnumber, "Label4", {16, 40, 212, 13},
-                       QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
-    Label6 = MakeLabel(grpnewnumber, "Label6", {32, 24, 97, 13},
-                       QStringLiteral("Dateiname soll sein: "));
-    btnnummerize = MakeButton(grpnewnumber, "btnnummerize", {32, 144, 161, 33},
-                              QStringLiteral("Öffnen und verabeiten"));
-    txtnullen2 = MakeEdit(grpnewnumber, "txtnullen2", {32, 96, 161, 21}, QStringLiteral("4"));
-    txtnewpre2 = MakeEdit(grpnewnumber, "txtnewpre2", {8, 56, 209, 21}, QString());
-    cblast = MakeCheckBox(grpnewnumber, "cblast", {32, 120, 161, 17},
-                          QStringLiteral("Letzte Zahl verarbeiten?"));
+    grpnewnumber = MakeGroupBox(content, FormControl("grpnewnumber"));
+    Label5 = MakeLabel(grpnewnumber, FormControl("Label5"));
+    Label4 = MakeLabel(grpnewnumber, FormControl("Label4"));
+    Label6 = MakeLabel(grpnewnumber, FormControl("Label6"));
+    btnnummerize = MakeButton(grpnewnumber, FormControl("btnnummerize"));
+    txtnullen2 = MakeEdit(grpnewnumber, FormControl("txtnullen2"));
+    txtnewpre2 = MakeEdit(grpnewnumber, FormControl("txtnewpre2"));
+    cblast = MakeCheckBox(grpnewnumber, FormControl("cblast"));
 }
 
 void TForm1::MakeDialogs() {

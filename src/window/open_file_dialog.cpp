@@ -436,13 +436,8 @@ void OpenFileDialog::Refuse(const QString& name) {
 
 std::optional<std::vector<std::string>> DialogRunner::Run(OpenFileDialog& dialog,
                                                           const std::string& preset) {
-    if (queued_.empty()) return dialog.Ask(preset);
-    const bool confirmed = queued_.front().has_value();
-    std::vector<std::string> paths;
-    if (confirmed) paths = std::move(*queued_.front());
-    queued_.pop_front();
-    if (!confirmed) return std::nullopt;
-    return paths;
+    if (std::optional<Answer> queued = TakeQueued()) return *std::move(queued);
+    return dialog.Ask(preset);
 }
 
 }  // namespace velloran

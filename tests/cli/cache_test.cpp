@@ -7,6 +7,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/text/name_escape.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -40,11 +41,12 @@ protected:
 TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
     const auto before = FolderState(folder_);
     const auto run = RunCli({"cache", "-n", folder_ / "cache.ini"});
-    EXPECT_EQ(run.out, "umbenennen\t" + folder_ / Key("SWAPA") + ".uxx\t" + Key("SWAPB") +
-                           ".uxx\n" + "fehlt\t" + folder_ / Key("MISSING") + ".uxx\tgone.u\n" +
-                           "umbenennen\t" + folder_ / Key("SWAPB") + ".uxx\t" + Key("SWAPA") +
-                           ".uxx\n" + "umbenennen\t" + folder_ / Key("PLAIN") +
-                           ".uxx\tTextures.utx\n");
+    // Paths as the dry run writes them: a backslash (Windows' separator) escaped.
+    const auto path = [&](const std::string& key) { return EscapeName(folder_ / (key + ".uxx")); };
+    EXPECT_EQ(run.out, "umbenennen\t" + path(Key("SWAPA")) + "\t" + Key("SWAPB") + ".uxx\n" +
+                           "fehlt\t" + path(Key("MISSING")) + "\tgone.u\n" + "umbenennen\t" +
+                           path(Key("SWAPB")) + "\t" + Key("SWAPA") + ".uxx\n" + "umbenennen\t" +
+                           path(Key("PLAIN")) + "\tTextures.utx\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(FolderState(folder_), before);
 }

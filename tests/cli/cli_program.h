@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,18 @@ ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& argume
 // it.
 ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& input,
                                 const std::string& folder, int lines);
+
+// Windows only: runs the program in `folder` on the test's own console, as
+// cmd.exe starts it: its standard streams are the console.
+ProgramRun RunCliOnConsole(const std::vector<std::string>& arguments, const std::string& folder);
+
+// The variable the program reads its state folder from (XDG_STATE_HOME;
+// LOCALAPPDATA on Windows) as this process holds it, nullopt when unset;
+// the programs started later inherit what is set.
+std::optional<std::string> StateHomeVariable();
+void SetStateHomeVariable(const std::optional<std::string>& value);
+
+// The folder of the journals in that state folder.
+std::string JournalsIn(const std::string& stateHome);
 
 }  // namespace velloran::test

@@ -143,21 +143,24 @@ pid_t StartInTerminal(std::vector<std::string> words, const std::string& folder,
     return child;
 }
 
-// Every program the tests start writes its journals into a state folder of
-// the tests' own, never into the user's.
-class TestStateHome : public ::testing::Environment {
-public:
-    void SetUp() override { home_ = std::make_unique<ScopedStateHome>(); }
-    void TearDown() override { home_.reset(); }
-
-private:
-    std::unique_ptr<ScopedStateHome> home_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kTestStateHome =
-    ::testing::AddGlobalTestEnvironment(new TestStateHome);
-
 }  // namespace
+
+std::optional<std::string> StateHomeVariable() {
+    if (const char* value = std::getenv("XDG_STATE_HOME")) return value;
+    return std::nullopt;
+}
+
+void SetStateHomeVariable(const std::optional<std::string>& value) {
+    if (value) {
+        setenv("XDG_STATE_HOME", value->c_str(), 1);
+    } else {
+        unsetenv("XDG_STATE_HOME");
+    }
+}
+
+std::string JournalsIn(const std::string& stateHome) {
+    return stateHome + (stateHome.ends_with('/') ? "" : "/") + "velloran/";
+}
 
 ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
                   const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_program.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -85,26 +86,17 @@ inline std::string TextOf(const std::vector<std::string>& lines) {
 }
 
 // The programs started while it lives keep their journals in a state folder
-// of their own (XDG_STATE_HOME), which goes with it: a test sees only its
-// own runs in the history.
+// of their own (XDG_STATE_HOME, or LOCALAPPDATA on Windows), which goes with
+// it: a test sees only its own runs in the history.
 class ScopedStateHome {
 public:
-    ScopedStateHome() {
-        if (const char* old = std::getenv("XDG_STATE_HOME")) old_ = old;
-        setenv("XDG_STATE_HOME", folder_.Path().c_str(), 1);
-    }
-    ~ScopedStateHome() {
-        if (old_) {
-            setenv("XDG_STATE_HOME", old_->c_str(), 1);
-        } else {
-            unsetenv("XDG_STATE_HOME");
-        }
-    }
+    ScopedStateHome() : old_(StateHomeVariable()) { SetStateHomeVariable(folder_.Path()); }
+    ~ScopedStateHome() { SetStateHomeVariable(old_); }
     ScopedStateHome(const ScopedStateHome&) = delete;
     ScopedStateHome& operator=(const ScopedStateHome&) = delete;
 
     // The folder of the journals.
-    std::string Journals() const { return folder_ / "velloran/"; }
+    std::string Journals() const { return JournalsIn(folder_.Path()); }
 
 private:
     TempFolder folder_;

@@ -7,6 +7,7 @@
 
 #include "cli/input.h"
 #include "cli/output.h"
+#include "core/os/name_rules.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {
@@ -122,10 +123,13 @@ TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {
 }
 
 TEST(SplitPathList, TakesTheBytesBetweenSeparatorsAndPassesOverEmptyEntries) {
+    // A CR before the LF belongs to the name where a name may end so
+    // (Linux); on Windows it is part of the line end.
+    const std::string crLf = os::NameMayEndInCarriageReturn() ? "b 2\r" : "b 2";
     EXPECT_EQ(SplitPathList("a1\nb 2\r\n\n\xFF"
                             "3\n",
                             '\n'),
-              (Strings{"a1", "b 2\r",
+              (Strings{"a1", crLf,
                        "\xFF"
                        "3"}));
     EXPECT_EQ(SplitPathList("last", '\n'), Strings{"last"});

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 // CR at the end. The zero-separated list carries them; in a line list a CR
 // before the line feed is part of the name, as the system sees it.
 TEST(FilesFrom, TakesEveryByteOfAName) {
+    VELLORAN_LINUX_ONLY("names with line breaks, tabs and bytes of no encoding");
     TempFolder folder;
     const std::vector<std::string> odd = {"line\nbreak1", "tab\t2",
                                           "latin\xE9"
@@ -160,7 +161,21 @@ TEST(FilesFrom, TakesEveryByteOfAName) {
 
 // The dry run prints the plan, escaped so that every entry is one line, and
 // leaves every byte as it was.
+// No Windows name holds a CR: a list written there ends its lines with CR LF.
+TEST(FilesFrom, ACrLfListNamesItsFilesOnWindows) {
+    VELLORAN_WINDOWS_ONLY("a Linux name may end in a CR");
+    TempFolder folder;
+    folder.AddFile("Übersicht1.txt");
+    folder.AddFile("фото2.jpg");
+    const auto run =
+        RunCli({"rename", "--files-from", "-"}, "Übersicht1.txt\r\nфото2.jpg\r\n", folder.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Übersicht1.txt\n===> Übersicht0001.txt\nфото2.jpg\n===> фото0002.jpg\n");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Übersicht0001.txt", "фото0002.jpg"}));
+}
+
 TEST(DryRun, PrintsThePlanAndTouchesNothing) {
+    VELLORAN_LINUX_ONLY("a name with a line break");
     TempFolder folder;
     for (const char* name : {"img1.jpg", "img01.jpg", "img0002.jpg", "a\nb3", "readme"}) {
         folder.AddFile(name);
@@ -204,6 +219,9 @@ class WrongUse : public ::testing::TestWithParam<BadUse> {};
 // standard error with the error box's full stop, and nothing renamed.
 TEST_P(WrongUse, EndsWithStatusTwoAndRenamesNothing) {
     const BadUse& c = GetParam();
+    if (test::UnderWine() && c.message.find("taken.journal") != std::string::npos) {
+        GTEST_SKIP() << "Wine ignores the exclusive create of the C run-time";
+    }
     TempFolder folder;
     folder.AddFile("img1.jpg");
     folder.AddFile("taken.journal");
@@ -296,6 +314,7 @@ TEST(Verbosity, ShapesWhatARunSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.terminal && !test::OnLinux()) continue;  // no terminal to run it in
         TempFolder folder;
         folder.AddFile("img1.jpg");
         folder.AddFile("img2.jpg");

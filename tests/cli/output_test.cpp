@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/input.h"
+
 namespace velloran::cli {
 namespace {
 
@@ -58,23 +60,23 @@ TEST(RunSummary, CountsTheOutcomesOfARun) {
 // The output of a progress line, caught in a memory stream.
 class ProgressLineTest : public ::testing::Test {
 protected:
-    ~ProgressLineTest() override {
-        std::fclose(stream_);
-        std::free(buffer_);  // the stream's buffer is the caller's to free
-    }
+    ~ProgressLineTest() override { std::fclose(stream_); }
 
+    // Everything written so far (a file, which every system has; a memory
+    // stream is Linux's).
     std::string Written() {
         std::fflush(stream_);
-        return {buffer_, size_};
+        std::rewind(stream_);
+        std::string text;
+        ReadWholeStream(stream_, text);
+        return text;
     }
     ProgressLine::Clock Clock() {
         return [this] { return std::chrono::steady_clock::time_point(now_); };
     }
 
     std::chrono::milliseconds now_{1000};
-    char* buffer_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* stream_ = open_memstream(&buffer_, &size_);
+    std::FILE* stream_ = std::tmpfile();
 };
 
 TEST_F(ProgressLineTest, ShowsOnATerminalOnceTheRunHasLastedHalfASecond) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 // What the command line needs of the console it runs in: Ctrl+C as a
-// request, a closed output as an error, and whether a person watches
-// standard error.
+// request, a closed output as an error, whether a person watches standard
+// error, text that shows as it is, and files opened by their names' bytes.
 namespace velloran::cli::console {
 
 // From now on an interrupt (Ctrl+C) ends the program at once with status
@@ -27,5 +31,20 @@ void TakeClosedOutputAsAnError();
 
 // Whether standard error goes to a terminal (and so to a person who waits).
 bool StandardErrorIsTerminal();
+
+// The standard streams pass bytes as they are: on Windows no CR goes in
+// before a line feed, none is taken out of the input, and a Ctrl+Z in a
+// list of paths is no end. Called once at the start.
+void UseBinaryStreams();
+
+// Writes text (UTF-8, paths as the program holds them) to a standard
+// stream, at once. A console shows it as it is, umlauts and any name, on
+// Windows whatever the console's code page; a file or a pipe gets the bytes.
+// False when the write failed; errno says why.
+bool WriteText(std::FILE* stream, std::string_view text);
+
+// Opens the file for reading bytes, the path as the program holds it (on
+// Windows WTF-8 for the wide call); null with errno set when it cannot.
+std::FILE* OpenForReading(const std::string& path);
 
 }  // namespace velloran::cli::console

@@ -12,4 +12,9 @@ namespace velloran::os {
 // the rename is tried.
 bool IsLegalName(std::string_view name);
 
+// Whether a name may end in a carriage return: Linux lets it, Windows
+// forbids every control character. Where it may not, a CR before the line
+// feed of a list of paths ends the line with it (a list written on Windows).
+bool NameMayEndInCarriageReturn();
+
 }  // namespace velloran::os

@@ -9,4 +9,8 @@ bool IsLegalName(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+bool NameMayEndInCarriageReturn() {
+    return true;
+}
+
 }  // namespace velloran::os

@@ -20,4 +20,8 @@ bool IsLegalName(std::string_view name) {
            name.back() != ' ';
 }
 
+bool NameMayEndInCarriageReturn() {
+    return false;
+}
+
 }  // namespace velloran::os

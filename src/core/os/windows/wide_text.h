@@ -17,6 +17,11 @@ namespace velloran::os {
 // no name of the system's reads so.
 std::optional<std::wstring> WideFromWtf8(std::string_view text);
 
+// UTF-16 to show: WTF-8 without loss (every name the system gave), other
+// bytes (invalid UTF-8) as replacement characters, so that a text always
+// shows.
+std::wstring WideForDisplay(std::string_view text);
+
 // WTF-8 from the UTF-16 of a wide call, without loss.
 std::string Wtf8FromWide(std::wstring_view text);
 

@@ -114,4 +114,13 @@ std::string Wtf8FromAnsi(std::string_view text) {
     return Wtf8FromWide(wide);
 }
 
+std::wstring WideForDisplay(std::string_view text) {
+    if (std::optional<std::wstring> wide = WideFromWtf8(text)) return *std::move(wide);
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
 }  // namespace velloran::os

@@ -1,0 +1,64 @@
+#include "window_logic/form_layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace velloran {
+
+namespace {
+
+constexpr ControlLayout kControls[] = {
+    {"Memo1", ControlKind::LogPane, "", {256, 8, 361, 385}, ""},
+    {"grpnorm", ControlKind::GroupBox, "", {0, 8, 233, 185}, "Umbenennen"},
+    {"Label1",
+     ControlKind::Label,
+     "grpnorm",
+     {8, 32, 212, 13},
+     "Wenn keine Änderung gewünscht, freilassen"},
+    {"Label2", ControlKind::Label, "grpnorm", {64, 72, 123, 13}, "Mindestlänge der Nummer"},
+    {"Label3", ControlKind::Label, "grpnorm", {40, 16, 97, 13}, "Dateiname soll sein: "},
+    {"txtnewpre", ControlKind::Edit, "grpnorm", {8, 48, 209, 21}, ""},
+    {"txtnullen", ControlKind::Edit, "grpnorm", {48, 88, 113, 21}, "4"},
+    {"btnnorm", ControlKind::Button, "grpnorm", {40, 144, 129, 33}, "Öffnen und verarbeiten"},
+    {"cblast2", ControlKind::CheckBox, "grpnorm", {40, 120, 161, 17}, "Letzte Zahl verarbeiten?"},
+    {"RadioGroup1", ControlKind::RadioGroup, "", {0, 200, 249, 169}, "Was soll er tun?"},
+    {"grput", ControlKind::GroupBox, "", {0, 8, 233, 185}, "UT-Cache"},
+    {"btnutchache", ControlKind::Button, "grput", {40, 120, 153, 49}, " Cache.ini wählen"},
+    {"grpnewnumber", ControlKind::GroupBox, "", {0, 8, 249, 185}, "Neu nummerieren und umbenennen"},
+    {"Label5", ControlKind::Label, "grpnewnumber", {56, 80, 123, 13}, "Mindestlänge der Nummer"},
+    {"Label4",
+     ControlKind::Label,
+     "grpnewnumber",
+     {16, 40, 212, 13},
+     "Wenn keine Änderung gewünscht, freilassen"},
+    {"Label6", ControlKind::Label, "grpnewnumber", {32, 24, 97, 13}, "Dateiname soll sein: "},
+    {"btnnummerize",
+     ControlKind::Button,
+     "grpnewnumber",
+     {32, 144, 161, 33},
+     "Öffnen und verabeiten"},
+    {"txtnullen2", ControlKind::Edit, "grpnewnumber", {32, 96, 161, 21}, "4"},
+    {"txtnewpre2", ControlKind::Edit, "grpnewnumber", {8, 56, 209, 21}, ""},
+    {"cblast",
+     ControlKind::CheckBox,
+     "grpnewnumber",
+     {32, 120, 161, 17},
+     "Letzte Zahl verarbeiten?"},
+};
+
+}  // namespace
+
+std::span<const ControlLayout> FormControls() {
+    return kControls;
+}
+
+const ControlLayout& FormControl(std::string_view name) {
+    const auto found =
+        std::find_if(std::begin(kControls), std::end(kControls),
+                     [&](const ControlLayout& control) { return control.name == name; });
+    if (found == std::end(kControls)) throw std::out_of_range("no control " + std::string(name));
+    return *found;
+}
+
+}  // namespace velloran

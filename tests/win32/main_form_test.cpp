@@ -1,0 +1,322 @@
+// The Win32 window: its controls, texts, places and tab order, the choice
+// of mode, the error box, runs through the dialog seam, and drops.
+#include "win32/main_form.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "support/test_platform.h"
+#include "win32/dpi.h"
+#include "win32/form_driver.h"
+#include "win32/log_pane.h"
+#include "window_logic/form_layout.h"
+#include "window_logic/window_texts.h"
+
+namespace velloran {
+namespace {
+
+using test::Click;
+using test::PaneText;
+using test::PumpUntil;
+using test::SetText;
+using test::TempFolder;
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() {
+        services_.boxes.SetRecording(true);
+        form_.OnRunFinished([this] { ++runsFinished_; });
+    }
+
+    // Clicks the start button and handles messages until the run is over.
+    void RunThrough(HWND button) {
+        const int before = runsFinished_;
+        Click(button);
+        ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ > before; }))
+            << "the run did not end";
+    }
+
+    // Shown in the window, which itself stays hidden in the tests.
+    static bool Visible(HWND control) {
+        return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // A confirmed choice moves the process to the chosen files' folder.
+    test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
+    WindowServices services_;
+    TForm1 form_{test::WithoutPreview(services_)};
+    int runsFinished_ = 0;
+};
+
+// Every control of the layout, by its name in the form.
+std::vector<std::pair<const char*, HWND>> NamedControls(const TForm1& form) {
+    return {{"Memo1", form.Memo1},
+            {"grpnorm", form.grpnorm},
+            {"Label1", form.Label1},
+            {"Label2", form.Label2},
+            {"Label3", form.Label3},
+            {"txtnewpre", form.txtnewpre},
+            {"txtnullen", form.txtnullen},
+            {"btnnorm", form.btnnorm},
+            {"cblast2", form.cblast2},
+            {"RadioGroup1", form.RadioGroup1},
+            {"grput", form.grput},
+            {"btnutchache", form.btnutchache},
+            {"grpnewnumber", form.grpnewnumber},
+            {"Label5", form.Label5},
+            {"Label4", form.Label4},
+            {"Label6", form.Label6},
+            {"btnnummerize", form.btnnummerize},
+            {"txtnullen2", form.txtnullen2},
+            {"txtnewpre2", form.txtnewpre2},
+            {"cblast", form.cblast}};
+}
+
+HWND ControlNamed(const std::vector<std::pair<const char*, HWND>>& controls,
+                  std::string_view name) {
+    for (const auto& [controlName, control] : controls) {
+        if (controlName == name) return control;
+    }
+    return nullptr;
+}
+
+TEST_F(MainFormTest, OpensWithTheLayoutsControlsTextsAndPlacesAndNoModeShown) {
+    EXPECT_EQ(TextOf(form_.Handle()), "Velloran Ostervane");
+    const UINT dpi = DpiOf(form_.Handle());
+    const auto controls = NamedControls(form_);
+    ASSERT_EQ(controls.size(), FormControls().size());
+    for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(name);
+        const ControlLayout& layout = FormControl(name);
+        EXPECT_EQ(TextOf(control), layout.text);
+        const HWND parent = GetParent(control);
+        if (layout.parent.empty()) {
+            EXPECT_EQ(GetParent(parent), form_.Handle()) << "on the window's scrolled content";
+        } else {
+            EXPECT_EQ(parent, ControlNamed(controls, layout.parent));
+        }
+        const RECT place = test::PlaceInParent(control);
+        const ScreenRect wanted = Scaled(layout.place, dpi);
+        EXPECT_EQ(place.left, wanted.left);
+        EXPECT_EQ(place.top, wanted.top);
+        // Labels grow to their text where the font needs it.
+        if (layout.kind == ControlKind::Label) {
+            EXPECT_GE(place.right - place.left, wanted.width);
+        } else {
+            EXPECT_EQ(place.right - place.left, wanted.width);
+            EXPECT_EQ(place.bottom - place.top, wanted.height);
+        }
+    }
+    for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
+        EXPECT_EQ(TextOf(form_.RadioItem(item)), ItemText(item));
+        EXPECT_EQ(GetParent(form_.RadioItem(item)), form_.RadioGroup1);
+    }
+    EXPECT_EQ(form_.ItemIndex(), kNoItem);
+    EXPECT_FALSE(Visible(form_.grpnorm));
+    EXPECT_FALSE(Visible(form_.grput));
+    EXPECT_FALSE(Visible(form_.grpnewnumber));
+    EXPECT_EQ(SendMessageW(form_.cblast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(form_.cblast2, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(TextOf(form_.Memo1), "");
+}
+
+TEST_F(MainFormTest, EachRadioItemShowsItsOwnBoxAndTheTabChainGoesThroughItsControls) {
+    const struct {
+        int item;
+        HWND box;
+        std::vector<HWND> chain;  // from the log pane on
+    } cases[] = {
+        {kRenameItem,
+         form_.grpnorm,
+         {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2,
+          form_.RadioItem(kRenameItem)}},
+        {kRenumberItem,
+         form_.grpnewnumber,
+         {form_.RadioItem(kRenumberItem), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2,
+          form_.cblast}},
+        {kCacheItem, form_.grput, {form_.RadioItem(kCacheItem), form_.btnutchache}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Click(form_.RadioItem(c.item));
+        EXPECT_EQ(form_.ItemIndex(), c.item);
+        EXPECT_EQ(form_.Logic().ShownItem(), c.item);
+        for (HWND box : {form_.grpnorm, form_.grpnewnumber, form_.grput}) {
+            EXPECT_EQ(Visible(box), box == c.box);
+        }
+        std::vector<HWND> chain;
+        HWND at = form_.Memo1;
+        for (std::size_t step = 0; step < c.chain.size(); ++step) {
+            at = GetNextDlgTabItem(form_.Handle(), at, FALSE);
+            chain.push_back(at);
+        }
+        EXPECT_EQ(chain, c.chain);
+        EXPECT_EQ(GetNextDlgTabItem(form_.Handle(), at, FALSE), form_.Memo1) << "and round again";
+    }
+}
+
+// The log pane takes Enter as a new line; Tab leaves it for the next
+// control, and Escape leaves the window as it is.
+TEST_F(MainFormTest, TabLeavesTheLogPaneAndEscapeInItKeepsTheWindow) {
+    ShowWindow(form_.Handle(), SW_SHOW);
+    Click(form_.RadioItem(kRenameItem));
+    SetFocus(form_.Memo1);
+    for (const WPARAM key : {VK_ESCAPE, VK_TAB}) {
+        MSG press{form_.Memo1, WM_KEYDOWN, key, 0, 0, {}};
+        if (!form_.PreTranslate(press)) DispatchMessageW(&press);
+        PumpUntil(
+            form_, [] { return false; }, std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(IsWindow(form_.Memo1)) << "Escape closed the controls' parent";
+    EXPECT_EQ(GetFocus(), form_.txtnewpre);
+}
+
+TEST_F(MainFormTest, TextsInABoxStayAcrossModes) {
+    Click(form_.RadioItem(kRenameItem));
+    SetText(form_.txtnewpre, "Urlaub_");
+    Click(form_.cblast2);
+    Click(form_.RadioItem(kCacheItem));
+    Click(form_.RadioItem(kRenameItem));
+    EXPECT_EQ(TextOf(form_.txtnewpre), "Urlaub_");
+    EXPECT_EQ(SendMessageW(form_.cblast2, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(form_.cblast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(MainFormTest, ARefusedMinimumLengthShowsTheErrorBoxAndOpensNoDialog) {
+    Click(form_.RadioItem(kRenameItem));
+    SetText(form_.txtnullen, "");
+    services_.dialogs.SetNextAnswer(std::nullopt);
+    services_.boxes.SetNextAnswer(IDOK);
+    Click(form_.btnnorm);
+    ASSERT_EQ(services_.boxes.ShownBoxes().size(), 1u);
+    const MessageBoxes::Shown& box = services_.boxes.ShownBoxes().front();
+    EXPECT_EQ(box.caption, "Velloran");
+    EXPECT_EQ(box.text, "'' ist kein gültiger Integerwert.");
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR | MB_OK));
+    EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog opened";
+    EXPECT_EQ(TextOf(form_.Memo1), "");
+}
+
+// Umlauts and Cyrillic in names, the settings of the second mode's boxes,
+// and the log lines each on a line of their own after typed text.
+TEST_F(MainFormTest, ARunRenamesTheChosenFilesAndLogsThemAfterTypedText) {
+    TempFolder folder;
+    folder.AddFile("Übersicht3.txt");
+    folder.AddFile("фото12.jpg");
+    Click(form_.RadioItem(kRenumberItem));
+    SetText(form_.txtnewpre2, "Bild_");
+    SetText(form_.txtnullen2, "3");
+    SetText(form_.Memo1, "notiert");
+    services_.dialogs.SetNextAnswer(folder.Paths({"фото12.jpg", "Übersicht3.txt"}));
+    RunThrough(form_.btnnummerize);
+
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bild_001.txt", "Bild_002.jpg"}));
+    const std::string pane = PaneText(form_.Memo1);
+    EXPECT_TRUE(
+        pane.starts_with("notiert\n" + (folder / "Übersicht3.txt") + "\n===> Bild_001.txt\n"))
+        << pane;
+    EXPECT_NE(pane.find(folder / "фото12.jpg"), std::string::npos);
+    EXPECT_NE(pane.find("Fertig: 2 Dateien umbenannt, 0 nicht umbenannt."), std::string::npos);
+    EXPECT_TRUE(services_.boxes.ShownBoxes().empty());
+}
+
+// The edit box's own limit (some 32,000 characters) would cut a long run's
+// log short without a word.
+TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) lines += "C:\\Fotos\\DSC" + std::to_string(i) + ".JPG\n";
+    AppendLogLines(form_.Memo1, lines);
+    AppendLogLines(form_.Memo1, "Fertig.\n");
+    EXPECT_EQ(PaneText(form_.Memo1), lines + "Fertig.\n");
+}
+
+// A drop of a folder and of a file, as Explorer
+// hands them over (DROPFILES with wide names).
+HGLOBAL DropOf(const std::vector<std::string>& paths) {
+    std::wstring names;
+    for (const std::string& path : paths) names += os::WideForDisplay(path) + L'\0';
+    names += L'\0';
+    const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(names.begin(), names.end(),
+              reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
+    GlobalUnlock(memory);
+    return memory;
+}
+
+TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothing) {
+    TempFolder folder;
+    folder.AddFolder("Karte");
+    folder.AddFile("Karte/DSC7.JPG");
+    folder.AddFile("Karte/DSC12.JPG");
+    folder.AddFolder("Karte/Unterordner3");
+    folder.AddFile("einzeln5.jpg");
+    const std::vector<std::string> dropped = {folder / "Karte", folder / "einzeln5.jpg"};
+
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    PumpUntil(
+        form_, [] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(runsFinished_, 0) << "no mode shown";
+
+    Click(form_.RadioItem(kRenameItem));
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == 1; }));
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Karte", "einzeln0005.jpg"}));
+    EXPECT_EQ(test::NamesIn(folder / "Karte/"),
+              (std::set<std::string>{"DSC0007.JPG", "DSC0012.JPG", "Unterordner3"}));
+}
+
+TEST_F(MainFormTest, OpensAtItsPlaceMovedOntoTheFreeAreaOfTheScreen) {
+    RECT frame{};
+    GetWindowRect(form_.Handle(), &frame);
+    ScreenRect wanted = Scaled(kFormPlace, DpiOf(form_.Handle()));
+    wanted.height += GetSystemMetrics(SM_CYMENU);  // the menu bar
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form_.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const ScreenRect expected = PlaceOnScreen(
+        wanted, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    EXPECT_EQ(
+        (ScreenRect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}),
+        expected);
+}
+
+// The controls keep their places and sizes; a window made smaller than them
+// scrolls them.
+TEST_F(MainFormTest, AWindowSmallerThanItsControlsScrollsThem) {
+    SetWindowPos(form_.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(form_.Handle(), SB_HORZ, &info));
+    EXPECT_LT(static_cast<int>(info.nPage), info.nMax);
+    const RECT paneBefore = test::PlaceInParent(form_.Memo1);
+    SendMessageW(form_.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
+    RECT pane{};
+    GetWindowRect(form_.Memo1, &pane);
+    MapWindowPoints(HWND_DESKTOP, form_.Handle(), reinterpret_cast<POINT*>(&pane), 2);
+    EXPECT_EQ(pane.left, paneBefore.left - static_cast<int>(info.nPage));
+    EXPECT_EQ(pane.right - pane.left, paneBefore.right - paneBefore.left) << "its size kept";
+}
+
+// Closing the window ends it without a question.
+TEST_F(MainFormTest, ClosingEndsTheWindowAtOnce) {
+    bool destroyed = false;
+    form_.OnDestroyed([&] { destroyed = true; });
+    SendMessageW(form_.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(IsWindow(form_.Handle()));
+    EXPECT_TRUE(services_.boxes.ShownBoxes().empty());
+}
+
+}  // namespace
+}  // namespace velloran
