@@ -60,7 +60,8 @@ TEST_F(UndoTest, CtrlZOutsideAnEditBoxUndoesTheLastRun) {
     GetKeyboardState(keys);
     keys[VK_CONTROL] = 0x80;
     SetKeyboardState(keys);
-    EXPECT_FALSE(form_.PreTranslate(key));
+    form_.PreTranslate(key);
+    EXPECT_FALSE(form_.Logic().Running());
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg"}));
 
     const int before = runsFinished_;
