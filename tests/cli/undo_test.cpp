@@ -62,6 +62,27 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
     EXPECT_EQ(FolderState(folder), before);
 }
 
+// A run undone whole is not undone again, even where a later run gave the
+// same names once more: those files are the later run's.
+TEST(Undo, ARunUndoneWholeIsNotUndoneAgainOverALaterRun) {
+    TempFolder folder, elsewhere;
+    folder.AddFile("a1");
+    const std::string first = elsewhere / "first.journal";
+    const std::string second = elsewhere / "second.journal";
+    ASSERT_EQ(
+        RunCli({"rename", "--prefix", "b", "--journal", first, "a1"}, "", folder.Path()).status, 0);
+    ASSERT_EQ(RunCli({"undo", first}).status, 0);
+    ASSERT_EQ(
+        RunCli({"rename", "--prefix", "b", "--journal", second, "a1"}, "", folder.Path()).status,
+        0);
+    const auto after = FolderState(folder);
+
+    const auto again = RunCli({"undo", first});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.err.find("Nichts rückgängig zu machen"), std::string::npos) << again.err;
+    EXPECT_EQ(FolderState(folder), after);
+}
+
 // A new file took an old name after the run: undo leaves that renamed file
 // alone and says so, the others go back; once the name is free, a second
 // undo puts the last one back too.

@@ -39,6 +39,8 @@ std::optional<std::int64_t> StartOfName(std::string_view name) {
     return ParseUtcTime(time);
 }
 
+}  // namespace
+
 Undone UndoneOf(const JournalRecord& journal) {
     if (journal.undos.empty()) return Undone::No;
     const UndoRecord& last = journal.undos.back();
@@ -48,8 +50,6 @@ Undone UndoneOf(const JournalRecord& journal) {
     }
     return last.status == kEveryFileAsAsked ? Undone::Wholly : Undone::Partly;
 }
-
-}  // namespace
 
 std::optional<PastRun> SummarizeJournal(const std::string& path) {
     JournalRecord journal;

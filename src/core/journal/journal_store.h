@@ -43,6 +43,9 @@ struct PastRun {
 // What the journal says of its run; nullopt when it is no journal of ours.
 std::optional<PastRun> SummarizeJournal(const std::string& path);
 
+// How far the journal's run is undone, by its last undo.
+Undone UndoneOf(const JournalRecord& journal);
+
 class JournalStore {
 public:
     // Kept: at least the newest 50 runs, and every run of the last 30 days.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/journal/index_restore.h"
+#include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
 #include "core/os/index_file.h"
 #include "core/run/pipeline.h"
@@ -105,6 +106,9 @@ std::size_t UndoOutcome::Restored() const {
 
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
     const JournalRecord record = ReadJournal(journalPath);
+    if (UndoneOf(record) == Undone::Wholly) {
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, 0};
+    }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
     const std::size_t linesBack = CountOf(ReturningLines(plan, nullptr));
@@ -121,6 +125,11 @@ UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, 
 
 UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& fileSystem, Log& log,
                         RunObserver& observer, std::string_view program) {
+    // A run wholly undone has nothing left to undo: the names it gave may be
+    // borne by the files of a later run by now, which are not its own.
+    if (UndoneOf(record) == Undone::Wholly) {
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}};
+    }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
     UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
