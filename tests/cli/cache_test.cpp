@@ -59,7 +59,7 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
 
     EXPECT_EQ(run.out, folder_ / Key("MISSING") + ".uxx Not found\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(folder_.Content("cache.ini"), "[Cache]\r\n\r\n");
+    EXPECT_EQ(folder_.Content("cache.ini"), "[Cache]\r\n" + Key("MISSING") + "=gone.u\n\r\n");
     EXPECT_EQ(folder_.Content("Textures.utx"), Key("PLAIN") + ".uxx");
     EXPECT_EQ(folder_.Content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
     std::string text;
@@ -95,8 +95,8 @@ TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
 
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(folder_.Content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
-                                                ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
-                                                Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
+                                                ".uxx\r\n" + Key("SWAPB") + "=" + Key("SWAPA") +
+                                                ".uxx\r\n" +
                                                 Key("PLAIN") + "=Textures.utx");
 }
 

@@ -198,7 +198,7 @@ TEST_F(PreviewTest, TheCacheGetsTheSamePreviewWithTheNamesOfItsIndex) {
     ConfirmAndRun();
     EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "cache.ini"}));
-    EXPECT_EQ(folder_.Content("cache.ini"), test::IndexOf({}));
+    EXPECT_EQ(folder_.Content("cache.ini"), test::IndexOf({test::kKeyGone + "=weg.dat"}));
 }
 
 // A drop goes through the preview as a dialog's choice does; with the

@@ -293,8 +293,8 @@ TEST(UndoDecides, AVersionOneRenameWhoseFileIsGoneIsTold) {
 
 // The lines a cache run took out of its index go back with their files: a
 // file that cannot get its key back (another file took it) keeps its line
-// out, and so does one that is gone; a line of a key without a file goes
-// back.
+// out, and so does one that is gone. The line of a key without a file never
+// left.
 TEST(UndoOfACacheRun, PutsALineBackOnlyWithItsFile) {
     TempFolder journals;
     FakeFileSystem disk;
@@ -305,13 +305,13 @@ TEST(UndoOfACacheRun, PutsALineBackOnlyWithItsFile) {
     for (const std::string& key : {keyA, keyB, keyC}) disk.AddFile(key + ".uxx");
     const ModePlan plan = PlanMode({PlanKind::CacheRestore, {disk / "cache.ini"}, {}}, disk, ",");
     ASSERT_TRUE(RunUntilKilled(plan, disk, journals / "run"));
-    ASSERT_EQ(disk.Content("cache.ini"), "[Cache]\r\n");
+    ASSERT_EQ(disk.Content("cache.ini"), "[Cache]\r\n" + keyD + "=d.dat\r\n");
     disk.AddFile(keyB + ".uxx", "a new file under the key");
     ASSERT_EQ(disk.OpenFolder(disk.Root())->Remove("c.dat"), kNoError);
 
     const UndoOutcome undo = Undo(journals / "run", disk);
 
-    EXPECT_EQ(undo.linesBack, 2u);
+    EXPECT_EQ(undo.linesBack, 1u);
     EXPECT_EQ(disk.Content("cache.ini"), "[Cache]\r\n" + keyA + "=a.dat\r\n" + keyD + "=d.dat\r\n");
     EXPECT_EQ(disk.Content(keyA + ".uxx"), keyA + ".uxx");
     EXPECT_EQ(disk.Content("b.dat"), keyB + ".uxx");

@@ -56,11 +56,13 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
     EXPECT_EQ(folder.Content("textures.dat"), kKeyA + ".uxx");
     EXPECT_EQ(folder.Content("sounds.dat"), kKeyC + ".uxx");
-    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n");
+    // The missing file's entry stays: the only record of its name.
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n" + kKeyB + "=music.dat\r\n");
 }
 
-// Entries whose cached file could not be given its name are reported and
-// stay in the index, since it is the only record of that name. A key listed
+// Entries whose cached file could not be given its name, or was never
+// there, are reported and stay in the index, since it is the only record of
+// that name. A key listed
 // twice names one file, and its lines are read one after another: the first
 // whose name can be given gets the file (TAKEN's second line, after its
 // first asks for a taken name), and a line after it finds the file gone
@@ -102,10 +104,11 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     EXPECT_EQ(folder.Content("one.dat"), Key("ONE") + ".uxx");
     EXPECT_EQ(folder.Content("two.dat"), Key("TAKEN") + ".uxx");
     EXPECT_EQ(folder.Content("taken.dat"), "taken.dat");
-    // The lines of restored and missing files go, each with its own break;
-    // every other byte stays.
-    EXPECT_EQ(folder.Content("cache.ini"),
-              "[Cache]\n" + shortLine + "\r\n" + notBare + "\r\n" + second + "\n");
+    // The lines of restored files go, each with its own break; every other
+    // byte stays.
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\n" + shortLine + "\r\n" + Key("MISSING") +
+                                               "=four.dat\n" + notBare + "\r\n" + second + "\n" +
+                                               Key("FOLDER") + "=eight.dat\n");
 }
 
 // The lines of an index are read one after another: while the plan refuses
@@ -269,9 +272,8 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
             EXPECT_EQ(outer.Content("cache/" + name), "cache/" + name);
         }
     }
-    std::string expectedIndex = kEmptyIndex;
-    for (const std::string& line : leftInCache) expectedIndex += line + "\r\n";
-    EXPECT_EQ(outer.Content("cache/cache.ini"), expectedIndex);
+    // Nothing restored, nothing lost: every line stays.
+    EXPECT_EQ(outer.Content("cache/cache.ini"), index);
     std::vector<std::string> notFound;
     for (const std::string& line : log.lines) {
         if (line.ends_with(" Not found")) notFound.push_back(line);
@@ -294,7 +296,8 @@ TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
     EXPECT_EQ(log.lines.size(), 99999u);
     EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "f99999"}));
-    EXPECT_EQ(folder.Content("cache.ini"), kEmptyIndex);
+    const std::string lastLine = Key("99999") + "=f99999\r\n";
+    EXPECT_EQ(folder.Content("cache.ini"), index.substr(0, index.size() - lastLine.size()));
 }
 
 TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
