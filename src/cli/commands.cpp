@@ -114,7 +114,7 @@ private:
         }
         FileSystem& fileSystem = SystemFileSystem();
         const ModePlan plan = PlanMode(request, fileSystem, os::DecimalSeparator());
-        if (line.dryRun) return DryRun(plan.plan);
+        if (line.dryRun) return DryRun(plan);
         // From the journal on, a Ctrl+C leaves a true record behind.
         console::WaitForASafePointOnInterrupt();
         RunOutput output(streams_, verbosity_, &plan.plan);
@@ -145,7 +145,8 @@ private:
 
     // The plan, line by line, in batches: 200,000 entries need not be one
     // text in memory.
-    int DryRun(const DecidedPlan& plan) {
+    int DryRun(const ModePlan& modePlan) {
+        const DecidedPlan& plan = modePlan.plan;
         StreamLog out(verbosity_ == Verbosity::Quiet ? nullptr : streams_.out);
         constexpr std::size_t kBatch = 4096;
         for (std::size_t i = 0; i < plan.Size() && !out.Failed(); ++i) {
@@ -156,6 +157,11 @@ private:
         if (out.Failed()) {
             Message(OutputClosedText(out));
             return kOutputClosed;
+        }
+        // The run would end in the index's error after its renames.
+        if (const std::optional<std::string> error = ForeseenIndexError(modePlan)) {
+            Message(*error);
+            return kRunFailed;
         }
         return StatusOf(plan);
     }

@@ -23,16 +23,18 @@ std::string PreviewColumnTitle(PreviewColumn column) {
 
 namespace {
 
-std::string NoteOf(const DecidedPlan& plan, const StateCounts& counts, bool allOrNothing,
+std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNothing,
                    std::string_view separator) {
     if (allOrNothing && counts.stopsAllOrNothing > 0) {
         return "Alles oder nichts: " + GroupedNumber(counts.stopsAllOrNothing, separator) +
                (counts.stopsAllOrNothing == 1 ? " Datei bekäme" : " Dateien bekämen") +
                " ihren neuen Namen nicht, daher wird nichts umbenannt.";
     }
-    if (plan.Kind() == PlanKind::CacheRestore) {
-        return "Danach verliert die cache.ini die Zeilen der umbenannten und der fehlenden "
-               "Dateien.";
+    if (const std::optional<std::string> error = ForeseenIndexError(plan)) {
+        return *error + ": Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.";
+    }
+    if (plan.plan.Kind() == PlanKind::CacheRestore) {
+        return "Danach verliert die cache.ini die Zeilen der umbenannten Dateien.";
     }
     return {};
 }
@@ -68,7 +70,7 @@ PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
       plan_(std::move(plan)),
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
-      note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)),
+      note_(NoteOf(plan_, counts_, allOrNothing, thousandsSeparator)),
       confirmText_(RenameButtonText()) {
     FindProblems();
 }

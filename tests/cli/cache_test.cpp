@@ -82,6 +82,33 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     EXPECT_EQ(after, before);
 }
 
+// An index that nobody may write: the dry run foresees the run's error, the
+// run restores the files and ends in it with the index as it was, and undo
+// gives the files back and has no index to mend.
+TEST_F(CacheFolder, AReadOnlyIndexIsForeseenByTheDryRunAndLeftAloneByUndo) {
+    ASSERT_TRUE(test::MakeReadOnly(folder_ / "cache.ini"));
+    const auto before = FolderState(folder_);
+    const std::string journal = folder_ / "run.journal";
+    const std::string error =
+        "velloran-cli: Datei " + folder_ / "cache.ini" + " kann nicht erstellt werden.\n";
+
+    const auto dryRun = RunCli({"cache", "-n", folder_ / "cache.ini"});
+    EXPECT_EQ(dryRun.status, 2);
+    EXPECT_EQ(dryRun.err, error);
+
+    const auto run = RunCli({"cache", "--journal", journal, folder_ / "cache.ini"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+    EXPECT_EQ(folder_.Content("cache.ini"), index_);
+    EXPECT_EQ(folder_.Content("Textures.utx"), Key("PLAIN") + ".uxx");
+
+    const auto undo = RunCli({"undo", journal});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    auto after = FolderState(folder_);
+    after.erase("run.journal");
+    EXPECT_EQ(after, before);
+}
+
 // The game wrote to the index after the run: undo adds the lines it lacks
 // at the end of its text, with a line break before them, and keeps every
 // byte that is there.

@@ -286,13 +286,18 @@ IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
 void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content,
                                       const IndexStamp& asRead) {
     const Node* node = Find(path);
-    if (node == nullptr || node->folder || StampOf(node->content, node->version) != asRead) {
+    if (!MayReplaceIndexFile(path) || StampOf(node->content, node->version) != asRead) {
         throw EFCreateError(path);
     }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
     Node& index = nodes_[KeyOf(path)];
     index.content = std::string(content);
     ++index.version;
+}
+
+bool FakeFileSystem::MayReplaceIndexFile(const std::string& path) {
+    const Node* node = Find(path);
+    return node != nullptr && !node->folder && readOnly_.count(path) == 0;
 }
 
 }  // namespace velloran::test

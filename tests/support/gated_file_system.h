@@ -50,6 +50,9 @@ public:
         if (failRewrite_) throw EWriteError();
         SystemFileSystem().ReplaceIndexFile(path, content, asRead);
     }
+    bool MayReplaceIndexFile(const std::string& path) override {
+        return SystemFileSystem().MayReplaceIndexFile(path);
+    }
 
 private:
     class Folder : public FolderHandle {

@@ -43,6 +43,9 @@ bool LimitFileSize(unsigned long bytes);
 
 // Windows only: the read-only attribute, which holds for every user.
 bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
+// A file that nobody may write, root included, as each system marks it: no
+// write permission bit for anyone, or the read-only attribute.
+bool MakeReadOnly(const std::string& path);
 
 // Moves the process to another folder for the life of the object.
 class CurrentFolder {

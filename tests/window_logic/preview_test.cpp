@@ -191,7 +191,7 @@ TEST_F(PreviewTest, TheCacheGetsTheSamePreviewWithTheNamesOfItsIndex) {
     EXPECT_EQ(rows[1], (ShownRow{1, test::kKeyGone + ".uxx", "weg.dat", "fehlt"}));
     EXPECT_EQ(view_.preview->CountsText(), "6 Dateien: 5 werden umbenannt, 1 fehlt.");
     EXPECT_EQ(view_.preview->Note(),
-              "Danach verliert die cache.ini die Zeilen der umbenannten und der fehlenden "
+              "Danach verliert die cache.ini die Zeilen der umbenannten "
               "Dateien.");
     EXPECT_EQ(folder_.Content("cache.ini"), index) << "untouched until the run";
 
@@ -199,6 +199,22 @@ TEST_F(PreviewTest, TheCacheGetsTheSamePreviewWithTheNamesOfItsIndex) {
     EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "cache.ini"}));
     EXPECT_EQ(folder_.Content("cache.ini"), test::IndexOf({test::kKeyGone + "=weg.dat"}));
+}
+
+// An index that nobody may write: the preview says the run's error before
+// anything moves.
+TEST_F(PreviewTest, TheCachePreviewForeseesAnIndexThatCannotBeRewritten) {
+    test::AddCacheWithOneFileGone(folder_);
+    ASSERT_TRUE(test::MakeReadOnly(folder_ / "cache.ini"));
+    logic_.ModeChosen(kCacheItem);
+    view_.indexAnswers = {folder_ / "cache.ini"};
+    logic_.StartClicked(kCacheItem);
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_NE(view_.preview, nullptr);
+    EXPECT_EQ(view_.preview->Note(), "Datei " + folder_ / "cache.ini" +
+                                         " kann nicht erstellt werden: Die Dateien werden "
+                                         "umbenannt, die cache.ini aber bleibt, wie sie ist.");
 }
 
 // A drop goes through the preview as a dialog's choice does; with the

@@ -69,7 +69,11 @@ std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record,
         throw RunError("Das Journal " + journal.Path() +
                        " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
     }
-    fileSystem.ReplaceIndexFile(*record.indexPath, restored, index.stamp);
+    // An index whose rewrite never happened (it was read-only, say) holds
+    // its lines still: it is left as it is.
+    if (restored != index.text) {
+        fileSystem.ReplaceIndexFile(*record.indexPath, restored, index.stamp);
+    }
     return count;
 }
 

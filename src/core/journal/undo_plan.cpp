@@ -228,6 +228,9 @@ private:
 
     // A cache entry's line belongs to the cached file that its key names in
     // the index's folder: it goes back when that file bears its key again.
+    // A key that the run only gave to another file (a chain into an entry
+    // whose own file was missing) names no file of the run's: its line goes
+    // back now.
     void FindLineFates() {
         plan_.lines.assign(journal_.removed.size(), {});
         for (const std::size_t back : journal_.linesBack) {
@@ -236,6 +239,12 @@ private:
         if (!journal_.indexPath) return;
         const auto folder = byPath_.find(StripFolder(*journal_.indexPath).folder);
         const FolderWalk* walk = folder == byPath_.end() ? nullptr : &walks_[folder->second];
+        std::unordered_set<std::string_view> movedFrom;
+        if (walk != nullptr) {
+            for (const std::size_t i : walk->renames) {
+                if (i < journal_.runRenames) movedFrom.insert(journal_.renames[i].from);
+            }
+        }
         for (std::size_t l = 0; l < journal_.removed.size(); ++l) {
             UndoLine& line = plan_.lines[l];
             if (line.fate == UndoLine::Fate::Back || walk == nullptr) continue;
@@ -243,7 +252,7 @@ private:
             while (!text.empty() && IsLineBreak(text.back())) text.remove_suffix(1);
             const std::string cached =
                 CachedFileName(os::NameFromIndex(CutIndexEntry(text).cacheKey));
-            if (walk->mentioned.count(cached) == 0) continue;
+            if (walk->mentioned.count(cached) == 0 || movedFrom.count(cached) == 0) continue;
             const auto bearer = walk->bearer.find(cached);
             if (!walk->located || bearer == walk->bearer.end()) {
                 line.fate = UndoLine::Fate::Stays;

@@ -161,6 +161,10 @@ public:
     // then as it was.
     virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
                                   const IndexStamp& asRead) = 0;
+    // Whether ReplaceIndexFile would be let replace the index at all (its
+    // permissions, the read-only attribute, the folder's): what a plan tells
+    // before the run. Nothing is created or changed.
+    virtual bool MayReplaceIndexFile(const std::string& path) = 0;
 };
 
 // The operating system's file system.

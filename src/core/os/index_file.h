@@ -47,6 +47,11 @@ using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutpu
 //
 // The temporary file's name starts with kIndexTemporaryPrefix. A kill before
 // the rename leaves it behind; undo removes it (core/journal/undo.h).
+// Whether ReplaceIndexFile may replace the index: the checks it makes
+// before it writes anything, and whether a new file may be made beside the
+// index. Nothing is created.
+bool MayReplaceIndexFile(const std::string& path);
+
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead = std::nullopt,
                       const IndexOutputWrapper& wrap = {});

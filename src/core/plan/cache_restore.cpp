@@ -47,7 +47,8 @@ IndexLineSpan SpanOf(std::string_view text, std::string_view line) {
 }  // namespace
 
 ModePlan PlanCacheRestore(const std::string& indexPath, IndexFile index, FileSystem& fileSystem) {
-    CacheIndex cacheIndex{indexPath, std::move(index), {}};
+    CacheIndex cacheIndex{indexPath, std::move(index), {},
+                          fileSystem.MayReplaceIndexFile(indexPath)};
     const std::string_view text = cacheIndex.file.text;
     const std::string cacheFolder = StripFolder(indexPath).folder;
     RenamePlan plan{PlanKind::CacheRestore, {}};

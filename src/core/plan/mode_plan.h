@@ -28,6 +28,11 @@ struct ModePlan {
     std::optional<CacheIndex> cacheIndex;
 };
 
+// The cache mode: the error in which its run will end, as the plan sees it
+// (the index may not be replaced, and the run will restore files whose
+// lines it then has to take out); nullopt when none is foreseen.
+std::optional<std::string> ForeseenIndexError(const ModePlan& plan);
+
 // The request's plan, its conflicts decided. The cache mode reads the index
 // here and raises EFOpenError when it cannot; nothing is changed on disk.
 ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,

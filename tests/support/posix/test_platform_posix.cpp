@@ -114,4 +114,8 @@ bool SetReadOnlyAttribute(const std::string&, bool) {
     return false;
 }
 
+bool MakeReadOnly(const std::string& path) {
+    return chmod(path.c_str(), 0444) == 0;
+}
+
 }  // namespace velloran::test

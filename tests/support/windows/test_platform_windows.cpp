@@ -161,4 +161,8 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
     return SetFileAttributesW(Wide(path).c_str(), changed) != 0;
 }
 
+bool MakeReadOnly(const std::string& path) {
+    return SetReadOnlyAttribute(path, true);
+}
+
 }  // namespace velloran::test

@@ -131,6 +131,22 @@ IndexStamp StampOf(const struct stat& info) {
             static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
+// The folder may allow a new file to be renamed over a read-only index;
+// the index's own write permission decides. An index that no one may write
+// is read-only as the cache's own system marks it, and that binds root too,
+// who may write anything else.
+bool MayWrite(const std::string& target, struct stat& old) {
+    return stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) != 0 &&
+           faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Whether a new file may be made in the index's folder and renamed there.
+bool MayWriteFolderOf(const std::string& target) {
+    const std::string folder = StripFolder(target).folder;
+    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) ==
+           0;
+}
+
 // Whether the index is still the file it was when it was read.
 bool Unchanged(const std::string& target, const std::optional<IndexStamp>& asRead) {
     if (!asRead) return true;
@@ -162,19 +178,19 @@ IndexFile ReadIndexFile(const std::string& path) {
     return index;
 }
 
+bool MayReplaceIndexFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return false;
+    const std::string target = ReplaceTarget(path);
+    struct stat old {};
+    return MayWrite(target, old) && MayWriteFolderOf(target);
+}
+
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     if (path.find('\0') != std::string::npos) throw EFCreateError(path);
     const std::string target = ReplaceTarget(path);
-    // The folder may allow a new file to be renamed over a read-only index;
-    // the index's own write permission decides. An index that no one may
-    // write is read-only as the cache's own system marks it, and that binds
-    // root too, who may write anything else.
     struct stat old {};
-    if (stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
-        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        throw EFCreateError(path);
-    }
+    if (!MayWrite(target, old)) throw EFCreateError(path);
     TemporaryFile temporary(target);
     if (!temporary.Made() || !TakeOverAccess(temporary.Fd(), old)) throw EFCreateError(path);
 

@@ -131,6 +131,13 @@ bool MayWrite(const std::wstring& path) {
     return probe.Valid();
 }
 
+// A file of the index's attributes at the index's path that may be
+// replaced: no folder, not read-only, writable by this user.
+bool MayReplace(const std::wstring& path, DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) == 0 && MayWrite(path);
+}
+
 std::optional<IndexStamp> StampOf(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
@@ -182,15 +189,17 @@ IndexFile ReadIndexFile(const std::string& path) {
     return index;
 }
 
+bool MayReplaceIndexFile(const std::string& path) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    return wide && MayReplace(*wide, GetFileAttributesW(wide->c_str()));
+}
+
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide) throw EFCreateError(path);
     const DWORD attributes = GetFileAttributesW(wide->c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWrite(*wide)) {
-        throw EFCreateError(path);
-    }
+    if (!MayReplace(*wide, attributes)) throw EFCreateError(path);
     TemporaryFile temporary(*wide, CarriedAttributes(attributes));
     if (!temporary.made()) throw EFCreateError(path);
 
