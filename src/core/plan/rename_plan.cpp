@@ -101,7 +101,10 @@ private:
             if (entry.verdict == PlanVerdict::Rename && PresentName(i).name == entry.newName) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
             }
-            given_[i] = entry.verdict == PlanVerdict::AlreadyNamed;
+            // A cache entry that names its own cached file (K=K.uxx) asks
+            // nothing of it: a later line of the key gets its turn.
+            given_[i] =
+                entry.verdict == PlanVerdict::AlreadyNamed && kind_ != PlanKind::CacheRestore;
         }
     }
 

@@ -10,6 +10,7 @@
 
 #include "core/os/file_errors.h"
 #include "core/os/process.h"
+#include "core/plan/mode_plan.h"
 #include "core/text/index_lines.h"
 #include "support/child_process.h"
 #include "support/fake_file_system.h"
@@ -148,6 +149,49 @@ TEST(RestoreCacheNames, AKeyListedAgainGetsItsTurnWhileTheEarlierNamesAreRefused
         // Once the file is restored, both lines of its key go.
         EXPECT_EQ(folder.Content("cache.ini"),
                   kEmptyIndex + (c.restored ? "" : first + "\r\n" + second + "\r\n"));
+    }
+}
+
+// An entry that names its own cached file (K=K.uxx) finds it bearing its
+// name already: nothing moves for it, and a later line of the key gets its
+// turn, as after a refusal. The index loses the key's lines only where a
+// later line restored the file.
+TEST(RestoreCacheNames, AnEntryThatNamesItsOwnCachedFileLeavesTheKeyToALaterLine) {
+    struct Case {
+        const char* what;
+        std::string laterLine;  // empty: none
+        std::set<std::string> names;
+        std::vector<PlanVerdict> verdicts;
+        bool linesStay;
+    };
+    const std::string self = kKeyA + "=" + kKeyA + ".uxx";
+    const Case cases[] = {
+        {"alone", "", {"cache.ini", kKeyA + ".uxx"}, {PlanVerdict::AlreadyNamed}, true},
+        {"with a later line",
+         kKeyA + "=Botpack.u",
+         {"cache.ini", "Botpack.u"},
+         {PlanVerdict::AlreadyNamed, PlanVerdict::Rename},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string index =
+            kEmptyIndex + self + "\r\n" + (c.laterLine.empty() ? "" : c.laterLine + "\r\n");
+        folder.AddFile("cache.ini", index);
+        folder.AddFile(kKeyA + ".uxx");
+        const ModePlan plan =
+            PlanMode({PlanKind::CacheRestore, {folder / "cache.ini"}, {}}, SystemFileSystem(), ",");
+        std::vector<PlanVerdict> verdicts;
+        for (const PlannedRename& entry : plan.plan.Entries()) verdicts.push_back(entry.verdict);
+        EXPECT_EQ(verdicts, c.verdicts);
+        VectorLog log;
+
+        test::RestoreCacheNames(folder / "cache.ini", log);
+
+        EXPECT_THAT(log.lines, ::testing::IsEmpty());
+        EXPECT_EQ(folder.Names(), c.names);
+        EXPECT_EQ(folder.Content("cache.ini"), c.linesStay ? index : kEmptyIndex);
     }
 }
 
