@@ -139,6 +139,8 @@ private:
             batchStart_ = record_.renames.size();
         } else if (keyword == journal::kRename) {
             TakeRename(fields);
+        } else if (keyword == journal::kMove && !Version1()) {
+            TakeMove(fields);
         } else if (keyword == journal::kNotDone) {
             TakeNotDone(fields);
         } else if (keyword == journal::kRemoved) {
@@ -205,23 +207,40 @@ private:
         record_.folders.push_back(std::move(path));
     }
 
+    // A folder's number as a rename line gives it, counted from 0.
+    std::size_t FolderNumber(std::string_view field) const {
+        const std::size_t folder = Number(field);
+        if (folder == 0 || folder > record_.folders.size()) Fail("ein unbekannter Ordner");
+        return folder - 1;
+    }
+
     void TakeRename(const Fields& fields) {
         ExpectFields(fields, 5, 6);
         JournalRename rename;
-        rename.number = Number(fields[1]);
+        rename.folder = rename.into = FolderNumber(fields[2]);
+        rename.from = BareName(fields[3]);
+        rename.to = BareName(fields[4]);
+        TakeAnnounced(std::move(rename), fields[1], fields.size() == 6 ? fields[5] : "");
+    }
+
+    void TakeMove(const Fields& fields) {
+        ExpectFields(fields, 6, 7);
+        JournalRename move;
+        move.folder = FolderNumber(fields[2]);
+        move.from = BareName(fields[3]);
+        move.into = FolderNumber(fields[4]);
+        move.to = BareName(fields[5]);
+        TakeAnnounced(std::move(move), fields[1], fields.size() == 7 ? fields[6] : "");
+    }
+
+    void TakeAnnounced(JournalRename rename, std::string_view number, std::string_view identity) {
+        rename.number = Number(number);
         if (rename.number < record_.nextNumber) {
             Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
         }
-        rename.folder = Number(fields[2]);
-        if (rename.folder == 0 || rename.folder > record_.folders.size()) {
-            Fail("ein unbekannter Ordner");
-        }
-        --rename.folder;
-        rename.from = BareName(fields[3]);
-        rename.to = BareName(fields[4]);
-        if (fields.size() == 6) {
-            rename.identity = ParseIdentity(fields[5]);
-            if (!rename.identity) Fail(Quoted(fields[5]).append(" ist keine Dateikennung"));
+        if (!identity.empty()) {
+            rename.identity = ParseIdentity(identity);
+            if (!rename.identity) Fail(Quoted(identity).append(" ist keine Dateikennung"));
         }
         // Version 1 wrote a run's rename once it was done.
         if (Version1() && !InUndo()) rename.known = RenameKnown::Done;
@@ -297,8 +316,8 @@ private:
             record_.runRenames = record_.renames.size();
             record_.undos.push_back({{}, {}, {}, 0, record_.renames.size()});
         }
-        record_.renames.push_back(
-            {record_.nextNumber++, undone.folder, undone.to, undone.from, RenameKnown::Done, {}});
+        record_.renames.push_back({record_.nextNumber++, undone.folder, undone.to, undone.from,
+                                   undone.folder, RenameKnown::Done, {}});
     }
 
     std::string_view text_;

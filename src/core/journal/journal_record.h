@@ -24,6 +24,7 @@ struct JournalRename {
     std::size_t folder = 0;  // index into JournalRecord::folders
     std::string from;        // bare names
     std::string to;
+    std::size_t into = 0;  // the folder `to` is in: `folder`, but for a move
     RenameKnown known = RenameKnown::Maybe;
     std::optional<EntryIdentity> identity;  // of the file, where a cycle moves it twice
 };

@@ -112,12 +112,20 @@ bool RunJournal::Announce(std::size_t first, const std::vector<RenameStep>& step
     for (const RenameStep& step : steps) {
         const std::string numberText = std::to_string(number++);
         const std::string folder = std::to_string(folders_[step.folder]);
-        if (step.identity) {
-            Line({journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to),
-                  IdentityText(*step.identity)});
+        const std::string from = EscapeName(step.from);
+        const std::string to = EscapeName(step.to);
+        const std::string identity = step.identity ? IdentityText(*step.identity) : std::string();
+        if (step.into != step.folder) {
+            const std::string into = std::to_string(folders_[step.into]);
+            if (step.identity) {
+                Line({journal::kMove, numberText, folder, from, into, to, identity});
+            } else {
+                Line({journal::kMove, numberText, folder, from, into, to});
+            }
+        } else if (step.identity) {
+            Line({journal::kRename, numberText, folder, from, to, identity});
         } else {
-            Line(
-                {journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to)});
+            Line({journal::kRename, numberText, folder, from, to});
         }
     }
     return Sync();

@@ -229,7 +229,7 @@ private:
                 continue;
             }
             members_.push_back(i);
-            steps_.push_back({plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt});
+            steps_.push_back(StepOf(i));
             ++unit.memberCount;
             ++unit.stepCount;
         }
@@ -242,8 +242,9 @@ private:
     bool ChangesOnlyLetterCase(std::size_t i) {
         const std::string_view name = NameOf(i);
         const std::string_view newName = entries_[i].newName;
-        if (name == newName || !SameNameAnyCase(name, newName)) return false;
         const std::uint32_t folder = plan_.FolderOf(i);
+        if (plan_.TargetFolderOf(i) != folder) return false;
+        if (name == newName || !SameNameAnyCase(name, newName)) return false;
         if (folders_[folder] == nullptr) return false;
         if (!ignoresCase_[folder]) ignoresCase_[folder] = folders_[folder]->IgnoresCase();
         return *ignoresCase_[folder];
@@ -256,6 +257,7 @@ private:
     // free if it was its own, and taken still if it was another file's,
     // which the no-replace rename then refuses.
     bool MayBeItsOwnName(std::size_t i) {
+        if (plan_.TargetFolderOf(i) != plan_.FolderOf(i)) return false;
         FolderHandle* folder = folders_[plan_.FolderOf(i)].get();
         if (folder == nullptr) return false;
         FileIdentity file;
@@ -319,12 +321,10 @@ private:
         FolderHandle* handle = folders_[folder].get();
         const std::optional<EntryIdentity> identity =
             handle != nullptr ? handle->IdentityOf(NameOf(parked)) : std::nullopt;
-        steps.push_back({folder, NameOf(parked), parking, identity});
-        for (std::size_t k = unit.memberCount - 1; k > 0; --k) {
-            const std::size_t i = members[k];
-            steps.push_back({folder, NameOf(i), entries_[i].newName, std::nullopt});
-        }
-        steps.push_back({folder, parking, entries_[parked].newName, identity});
+        steps.push_back({folder, NameOf(parked), parking, identity, folder});
+        for (std::size_t k = unit.memberCount - 1; k > 0; --k) steps.push_back(StepOf(members[k]));
+        steps.push_back(
+            {folder, parking, entries_[parked].newName, identity, plan_.TargetFolderOf(parked)});
     }
 
     // A temporary name for a cycle in the folder that nothing bears now; it
@@ -446,9 +446,10 @@ private:
         std::vector<RenameStep> back;
         for (std::size_t k = done; k < count; ++k) {
             const std::size_t i = members[k];
-            back.push_back({folder, entries_[i].newName, NameOf(i), std::nullopt});
+            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i), std::nullopt,
+                            plan_.FolderOf(i)});
         }
-        back.push_back({folder, parkedAt, NameOf(parked), identity});
+        back.push_back({folder, parkedAt, NameOf(parked), identity, folder});
         const bool announced = Announce(back);
         for (std::size_t k = done; k < count; ++k) {
             const bool isBack = announced && DoNext(back[k - done]) == kNoError;
@@ -495,18 +496,27 @@ private:
         return true;
     }
 
+    // Entry i's rename, as the plan asks it.
+    RenameStep StepOf(std::size_t i) const {
+        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt,
+                plan_.TargetFolderOf(i)};
+    }
+
     // The next announced rename on disk; kNoError when done.
     SystemError DoNext(const RenameStep& step) {
         const std::size_t number = tried_++;
         FolderHandle* folder = folders_[step.folder].get();
-        const SystemError error = folder == nullptr
+        FolderHandle* into = folders_[step.into].get();
+        const SystemError error = folder == nullptr || into == nullptr
                                       ? os::NoSuchFileError()
-                                      : RenameWithoutReplacing(*folder, step.from, step.to);
+                                      : RenameWithoutReplacing(*folder, step.from, *into, step.to);
         if (error == kNoError) {
             observer_.Moved(plan_.Folder(step.folder), step.from, step.to);
             if (step.folder < listings_.size() && listings_[step.folder]) {
                 listings_[step.folder]->names.erase(std::string(step.from));
-                listings_[step.folder]->names.emplace(step.to);
+            }
+            if (step.into < listings_.size() && listings_[step.into]) {
+                listings_[step.into]->names.emplace(step.to);
             }
         } else {
             observer_.NotDone(number, 1, error);

@@ -50,8 +50,9 @@ struct RunResult {
 };
 
 // One rename on disk: the file `from` of the plan's folder number `folder`
-// is to bear the name `to`. The names are views into the plan, or into the
-// executor's temporary names, valid while the run lasts.
+// is to bear the name `to` in the folder `into` (mostly the same one). The
+// names are views into the plan, or into the executor's temporary names,
+// valid while the run lasts.
 struct RenameStep {
     std::uint32_t folder = 0;
     std::string_view from;
@@ -60,6 +61,7 @@ struct RenameStep {
     // of a cycle that steps aside): once a cycle is through, the names are
     // as before it, and only where that file is tells whether it went.
     std::optional<EntryIdentity> identity;
+    std::uint32_t into = 0;
 };
 
 // What a front end learns while a run goes on, and how it stops one. The
