@@ -105,7 +105,8 @@ public:
 
 private:
     int RunMode(const CommandLine& line) {
-        ModeRequest request{*ModeOf(line.command), line.operands, line.settings};
+        ModeRequest request{*ModeOf(line.command), line.operands, line.settings,
+                            line.intoGameFolders};
         if (line.filesFrom) {
             std::vector<std::string> listed =
                 ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');

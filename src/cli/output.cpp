@@ -158,7 +158,8 @@ std::string RunSummary(const RunResult& result) {
 std::string DryRunLine(const DecidedPlan& plan, std::size_t i) {
     const PlannedRename& entry = plan[i];
     const std::string path = EscapeName(entry.oldPath);
-    const std::string name = EscapeName(entry.newName);
+    // A file that goes into another folder: its whole new path.
+    const std::string name = EscapeName(entry.newFolder + entry.newName);
     switch (entry.verdict) {
         case PlanVerdict::Rename:
             return "umbenennen\t" + path + '\t' + name;

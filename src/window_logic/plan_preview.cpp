@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/os/folder_separator.h"
 #include "core/text/path.h"
 #include "window_logic/window_texts.h"
 
@@ -104,8 +105,14 @@ PreviewRow PlanPreview::Row(std::size_t row) const {
     const PlannedRename& planned = plan_.plan[entry];
     const std::string_view path = planned.oldPath;
     const std::size_t nameStart = NameStart(path);
-    return {entry,           path.substr(0, nameStart), path.substr(nameStart),
-            planned.newName, StateOf(planned),          StateText(planned)};
+    std::string newName = planned.newName;
+    if (!planned.newFolder.empty()) {
+        const std::string_view folder =
+            std::string_view(planned.newFolder).substr(0, planned.newFolder.size() - 1);
+        newName.insert(0, std::string(folder.substr(NameStart(folder))) + os::FolderSeparator());
+    }
+    return {entry,  path.substr(0, nameStart), path.substr(nameStart), std::move(newName),
+            StateOf(planned), StateText(planned)};
 }
 
 }  // namespace velloran

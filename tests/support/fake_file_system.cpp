@@ -31,6 +31,7 @@ bool IsBareName(std::string_view name) {
 // of the tests gives.
 constexpr SystemError kFailedRenameError = 9001;
 constexpr SystemError kNoLinksError = 9002;
+constexpr SystemError kOtherVolumeError = 9003;
 
 // A folder of the fake, held by its path.
 class FakeFileSystem::Folder : public FolderHandle {
@@ -51,8 +52,9 @@ public:
         if (owner_.refuseNoReplace_ || Forbidden(to)) {
             return {RenameStatus::Unsupported, os::InvalidNameError()};
         }
-        // A folder moves with everything in it.
+        // A folder moves with everything in it, within its volume.
         if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
+        if (Volume() != target.Volume()) return {RenameStatus::Refused, kOtherVolumeError};
         if (target.Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
         Move(from, target, to);
         if (owner_.afterRename) owner_.afterRename(call);
@@ -113,8 +115,8 @@ public:
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
     std::optional<EntryIdentity> Identity() override {
-        if (owner_.noFileNumbers_) return EntryIdentity{1, 0};
-        return EntryIdentity{1, owner_.Find(path_.substr(0, path_.size() - 1))->id};
+        if (owner_.noFileNumbers_) return EntryIdentity{Volume(), 0};
+        return EntryIdentity{Volume(), owner_.Find(path_.substr(0, path_.size() - 1))->id};
     }
 
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
@@ -139,6 +141,11 @@ public:
 
 private:
     static Folder& Other(FolderHandle& into) { return static_cast<Folder&>(into); }
+
+    std::uint64_t Volume() const {
+        const std::string& other = owner_.otherVolume_;
+        return !other.empty() && path_.starts_with(other + Separator()) ? 2 : 1;
+    }
 
     // Why `from` cannot take the name `to` of the target folder, or kNoError.
     SystemError CheckMove(std::string_view from, const Folder& target, std::string_view to) const {
@@ -265,9 +272,32 @@ FakeFileSystem::Node& FakeFileSystem::Put(const std::string& path, Node node) {
     return nodes_[path] = std::move(node);
 }
 
+namespace {
+
+// The path without "." and ".." among its folders: the fake has no links,
+// so ".." is simply the folder above.
+std::string WithoutDots(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = path.find(Separator(), start)) != std::string::npos;
+         start = end + 1) {
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (parts.size() > 1) parts.pop_back();
+        } else if (part != ".") {
+            parts.push_back(part);
+        }
+    }
+    std::string normal;
+    for (const std::string& part : parts) normal += part + Separator();
+    return normal + path.substr(start);
+}
+
+}  // namespace
+
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
-    const std::string path = folder.empty() ? root_ : folder;
+    const std::string path = WithoutDots(folder.empty() ? root_ : folder);
     if (path.back() != Separator()) return nullptr;
     const std::string key = KeyOf(path.substr(0, path.size() - 1));
     const Node* node = Find(key);

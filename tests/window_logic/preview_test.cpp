@@ -260,8 +260,8 @@ TEST_F(PreviewTest, ThePlansErrorEndsInTheErrorBoxWithoutAPreview) {
     EXPECT_EQ(std::count(view_.events.begin(), view_.events.end(), "preview"), 0);
 }
 
-// The options: the preview on and "Alles oder nichts" off at the first
-// start, and as the user left them at the next.
+// The options: the preview on, "Alles oder nichts" and the game's folders
+// off at the first start, and as the user left them at the next.
 TEST(WindowOptionsTest, AreKeptAcrossARestartOfTheWindow) {
     FakeView first;
     test::TestRunServices services;
@@ -270,15 +270,17 @@ TEST(WindowOptionsTest, AreKeptAcrossARestartOfTheWindow) {
         logic.FormCreate();
         EXPECT_EQ(logic.Options(), (WindowOptions{.preview = true, .allOrNothing = false}));
         EXPECT_EQ(first.shownOptions, logic.Options());
-        logic.OptionsChosen({.preview = false, .allOrNothing = true});
-        EXPECT_EQ(first.shownOptions, (WindowOptions{.preview = false, .allOrNothing = true}));
+        logic.OptionsChosen({.preview = false, .allOrNothing = true, .gameFolders = true});
+        EXPECT_EQ(first.shownOptions,
+                  (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
     }
 
     FakeView next;
     next.stored = first.stored;
     WindowLogic logic(next, services);
     logic.FormCreate();
-    EXPECT_EQ(logic.Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
+    EXPECT_EQ(logic.Options(),
+              (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
     EXPECT_EQ(next.shownOptions, logic.Options());
 }
 
@@ -286,6 +288,7 @@ TEST(WindowOptionsTest, AValueNotUnderstoodGivesTheDefault) {
     FakeView view;
     (*view.stored)[kPreviewSetting] = "0";
     (*view.stored)[kAllOrNothingSetting] = "ja";
+    (*view.stored)[kGameFoldersSetting] = "1";
     EXPECT_EQ(LoadOptions(view), WindowOptions{});
 }
 

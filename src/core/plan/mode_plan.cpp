@@ -31,7 +31,8 @@ ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
                     {}};
         case PlanKind::CacheRestore: {
             const std::string& indexPath = request.paths.front();
-            return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
+            return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem,
+                                    request.intoGameFolders);
         }
     }
     return {PlanRenameByNumber({}, request.settings, decimalSeparator, fileSystem), {}};

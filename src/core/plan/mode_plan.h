@@ -20,6 +20,9 @@ struct ModeRequest {
     PlanKind kind = PlanKind::RenameByNumber;
     std::vector<std::string> paths;
     NumberSettings settings;  // the number modes
+    // The cache: each restored file goes into the game's folder for its
+    // kind, beside the cache folder, where there is one.
+    bool intoGameFolders = false;
 };
 
 struct ModePlan {

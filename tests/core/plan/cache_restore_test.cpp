@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,10 +11,15 @@
 
 #include "core/os/file_errors.h"
 #include "core/os/process.h"
+#include "core/os/folder_separator.h"
+#include "core/os/index_encoding.h"
 #include "core/plan/mode_plan.h"
+#include "core/plan/refusal_text.h"
+#include "core/run/mode_run.h"
 #include "core/text/index_lines.h"
 #include "support/child_process.h"
 #include "support/fake_file_system.h"
+#include "support/game_cache.h"
 #include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -193,6 +199,107 @@ TEST(RestoreCacheNames, AnEntryThatNamesItsOwnCachedFileLeavesTheKeyToALaterLine
         EXPECT_EQ(folder.Names(), c.names);
         EXPECT_EQ(folder.Content("cache.ini"), c.linesStay ? index : kEmptyIndex);
     }
+}
+
+// A cache as the game writes it: GUID keys cut at their "=", names in the
+// index's code page, a package never downloaded, the last line an entry.
+// In place, every cached file takes its name in the cache; into the game's
+// folders, each kind goes where the game keeps it, where the game has that
+// folder, and a name the game's folder holds already is refused there.
+// Either way the index keeps the lines of the files it still lists.
+TEST(RestoreCacheNames, RestoresTheGamesOwnCacheInPlaceOrIntoItsFolders) {
+    const auto line = [](const std::string& stem, const std::string& name) {
+        return test::GuidOf(stem) + "=" + name + "\r\n";
+    };
+    const std::string umlaut = os::NameFromIndex("\xDC" "bung.utx");
+    struct Case {
+        const char* what;
+        bool intoGameFolders;
+        std::map<std::string, std::string> moved;  // by where it ends: the GUID it came from
+        std::string index;                         // after the run
+        std::vector<std::string> refused;          // of the log's lines, after "Not found"
+    };
+    const std::string separator(1, os::FolderSeparator());
+    const auto in = [&](const std::string& folder, const std::string& name) {
+        return folder + separator + name;
+    };
+    const Case cases[] = {
+        {"in place",
+         false,
+         {{in("Cache", "DM-Deck16][.unr"), "DM-Deck16]["},
+          {in("Cache", "CTF-Face][.unr"), "CTF-Face]["},
+          {in("Cache", "Botpack2.u"), "Botpack2"},
+          {in("Cache", "Botpack2.int"), "Botpack2int"},
+          {in("Cache", umlaut), "Uebung"},
+          {in("Cache", "Song.umx"), "Song"},
+          {in("Cache", "Taken.utx"), "Taken"},
+          {in("Cache", "Hall.uax"), "Hall"}},
+         "[Cache]\r\n" + line("Missing", "Missing.uax"),
+         {}},
+        {"into the game's folders",
+         true,
+         {{in("Maps", "DM-Deck16][.unr"), "DM-Deck16]["},
+          {in("Maps", "CTF-Face][.unr"), "CTF-Face]["},
+          {in("System", "Botpack2.u"), "Botpack2"},
+          {in("System", "Botpack2.int"), "Botpack2int"},
+          {in("Textures", umlaut), "Uebung"},
+          {in("Cache", "Song.umx"), "Song"},
+          {in("Sounds", "Hall.uax"), "Hall"}},
+         "[Cache]\r\n" + line("Missing", "Missing.uax") + line("Taken", "Taken.utx"),
+         {"couldnt be renamed to", "Taken.utx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const test::GameCache cache = test::AddGameCache(folder);
+        const ModePlan plan = PlanMode(
+            {PlanKind::CacheRestore, {cache.index}, {}, c.intoGameFolders}, SystemFileSystem(), ",");
+        VectorLog log;
+
+        CarryOutMode(plan, SystemFileSystem(), log);
+
+        const std::map<std::string, std::string> tree = test::TreeState(folder / "Game/");
+        for (const auto& [path, stem] : c.moved) {
+            EXPECT_EQ(tree.count(path), 1u) << path;
+            if (tree.count(path) == 1) {
+                EXPECT_EQ(tree.at(path), "Game/Cache/" + test::GuidOf(stem) + ".uxx");
+            }
+        }
+        EXPECT_EQ(tree.at(in("Textures", "Taken.utx")), "the game's own Taken.utx");
+        EXPECT_EQ(folder.Content("Game/Cache/cache.ini"), c.index);
+        std::vector<std::string> expected = {folder / "Game/Cache/" + test::GuidOf("Missing") +
+                                             ".uxx Not found"};
+        if (!c.refused.empty()) {
+            expected.push_back(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx");
+            expected.insert(expected.end(), c.refused.begin(), c.refused.end());
+        }
+        EXPECT_EQ(log.lines, expected);
+    }
+}
+
+// A game's folder on another volume than the cache (a card mounted there):
+// no rename gets a file there, so the plan refuses it and says why.
+TEST(RestoreCacheNamesOnAFakeDisk, RefusesAGameFolderOnAnotherVolume) {
+    FakeFileSystem disk;
+    disk.AddFolder("Game");
+    disk.AddFolder("Game/Cache");
+    disk.AddFolder("Game/Maps");
+    disk.MountOtherVolume("Game/Maps");
+    const std::string index = kEmptyIndex + kKeyA + "=DM-Deck16][.unr\r\n";
+    disk.AddFile("Game/Cache/cache.ini", index);
+    disk.AddFile("Game/Cache/" + kKeyA + ".uxx");
+
+    const ModePlan plan =
+        PlanMode({PlanKind::CacheRestore, {disk / "Game/Cache/cache.ini"}, {}, true}, disk, ",");
+
+    ASSERT_EQ(plan.plan.Size(), 1u);
+    EXPECT_EQ(plan.plan[0].verdict, PlanVerdict::Refused);
+    EXPECT_EQ(RefusalText(plan.plan[0].refusal),
+              "der Zielordner liegt auf einem anderen Datenträger");
+    VectorLog log;
+    CarryOutMode(plan, disk, log);
+    EXPECT_EQ(disk.Names("Game/Maps"), std::set<std::string>{});
+    EXPECT_EQ(disk.Content("Game/Cache/cache.ini"), index);
 }
 
 // A rename that fails only when it is tried (another program took the name
