@@ -24,10 +24,14 @@
 #
 # An undo by hand (after --no-undo), with the journal as the crash left it:
 #   XDG_STATE_HOME=/tmp/velloran-crash-.../state build/src/cli/velloran-cli undo
+# The shim by hand, on any command (its settings: tests/support/posix/crash_shim.cpp),
+# e.g. the 8th call fails with EACCES (13), every call traced:
+#   LD_PRELOAD=build/tests/libvelloran_crash_shim.so VELLORAN_SHIM_FAIL_CALL=8:13 \
+#   VELLORAN_SHIM_TRACE=/tmp/trace build/src/cli/velloran-cli rename ...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $# -lt 3 ]]; then
-  sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 scenario=$1 variant=$2 k=$3

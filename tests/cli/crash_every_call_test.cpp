@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -62,7 +63,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,50 +80,44 @@ using test::RunCli;
 
 // ---------------------------------------------------------------------------
 // Known to fail before the journal rework (issue 27). The ONLY list of
-// expected failures: each such case still runs and reports what went wrong,
-// as skipped. Delete entries as the fixes land; a listed case that passes
-// says so in its output.
+// expected failures, as (scenario, variant, the crash points k): each such
+// case still runs and reports what went wrong, as skipped. Delete rows or
+// numbers as the fixes land; a listed case that passes says so in its output.
 // ---------------------------------------------------------------------------
-const std::set<std::tuple<std::string, std::string, int>>& KnownToFail() {
-    static const std::set<std::tuple<std::string, std::string, int>> kKnown = {
+struct KnownFailures {
+    const char* scenario;
+    const char* variant;
+    std::vector<int> points;
+};
+
+const std::vector<KnownFailures>& KnownToFail() {
+    static const std::vector<KnownFailures> kKnown = {
         // A batch torn by the crash, then an undo that appends a batch of its
         // own: the reader refuses the journal from then on ("ein Stapel
         // beginnt, bevor der vorige ganz ist") and the run drops out of the
         // history.
-        {"RenumberChain", "TornWrite", 3},
-        {"AllOrNothingRename", "TornWrite", 5},
-        {"AllOrNothingCache", "TornWrite", 3},
-        {"AllOrNothingCache", "TornWrite", 6},
-        {"UndoOfCache", "TornWrite", 2},
-        {"UndoOfCache", "TornWrite", 3},
-        {"UndoOfRenumber", "TornWrite", 2},
-        {"UndoOfRenumber", "TornWrite", 3},
+        {"RenumberChain", "TornWrite", {3}},
+        {"AllOrNothingRename", "TornWrite", {5}},
+        {"AllOrNothingCache", "TornWrite", {3, 6}},
+        {"UndoOfCache", "TornWrite", {2}},
+        {"UndoOfRenumber", "TornWrite", {2, 3}},
+        {"FusefatUndo", "TornWrite", {2}},
         // The undo of a cache run killed once its line-back marks are written
-        // (before their sync, and until its index is in place): the next undo
-        // finds nothing to do, and the index keeps lacking the run's lines.
-        {"UndoOfCache", "Kill", 37},
-        {"UndoOfCache", "Kill", 38},
-        {"UndoOfCache", "Kill", 39},
-        {"UndoOfCache", "Kill", 40},
-        {"UndoOfCache", "Kill", 41},
+        // (whole or torn, before their sync, and until its index is in
+        // place): the next undo finds nothing to do, and the index keeps
+        // lacking the run's lines.
+        {"UndoOfCache", "Kill", {37, 38, 39, 40, 41}},
+        {"UndoOfCache", "TornWrite", {3}},
         // fusefat, killed right after a claim (the empty placeholder of a new
-        // name, or of the temporary name of a change of case): the
-        // placeholder stays, a parked file stays parked, and undo refuses
-        // the temporary name as taken.
-        {"FusefatRenumber", "Kill", 9},
-        {"FusefatRenumber", "Kill", 11},
-        {"FusefatRenumber", "Kill", 13},
-        {"FusefatRenumber", "Kill", 15},
-        {"FusefatRenumber", "Kill", 17},
-        {"FusefatRenumber", "Kill", 19},
-        {"FusefatRenumber", "Kill", 21},
-        {"FusefatRenumber", "Kill", 23},
-        {"FusefatRenumber", "Kill", 25},
-        {"FusefatRenumber", "Kill", 27},
-        {"FusefatRenumber", "Kill", 29},
-        {"FusefatRenumber", "Kill", 31},
-        {"FusefatRenumber", "Kill", 33},
-        {"FusefatRenumber", "Kill", 35},
+        // name, or of the temporary name of a change of case), in a run or
+        // in its undo: the placeholder stays, a parked file stays parked,
+        // and undo refuses the name as taken, so the rest of a chain stays
+        // too; in the cache, undo finds nothing to do while the swapped
+        // files stay swapped.
+        {"FusefatRenumber", "Kill", {9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35}},
+        {"FusefatCache", "Kill", {9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39,
+                                  41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63, 65, 67, 69, 71}},
+        {"FusefatUndo", "Kill", {7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33}},
     };
     return kKnown;
 }
@@ -149,15 +143,10 @@ enum class Crashed { Run, Undo };
 struct Scenario {
     const char* name;
     const char* what;
-    bool onFusefat;
-    Crashed crashed;
     // Fills the folder; returns the program's standard input.
     std::function<std::string(const std::string& folder)> fill;
     std::vector<std::string> arguments;  // the run, in the folder
-    int runStatus;                       // of the run without a crash
-    // All or nothing: the first rename onto this name fails with EACCES,
-    // so that the run stops and takes back what it did.
-    std::string failRenameTo;
+    int runStatus = 0;                   // of the run without a crash
     // The table's highest k for Kill, PowerCut and TornWrite, a little
     // above what the run makes today: CoversEveryCall tells when it makes
     // more.
@@ -166,6 +155,11 @@ struct Scenario {
         int powerCuts;
         int journalWrites;
     } most;
+    Crashed crashed = Crashed::Run;
+    bool onFusefat = false;
+    // All or nothing: the first rename onto this name fails with EACCES,
+    // so that the run stops and takes back what it did.
+    std::string failRenameTo = {};
 };
 
 void AddFile(const std::string& folder, const std::string& name, const std::string& content) {
@@ -187,7 +181,8 @@ std::string FillChains(const std::string& folder) {
     std::string list;
     for (int i = 1; i <= 8; ++i) {
         const std::string n = std::to_string(i);
-        for (const std::string& name : {"a" + n + ".jpg", "v2_0" + n + ".jpg", "v2_02_0" + n + ".jpg"}) {
+        for (const std::string& name :
+             {"a" + n + ".jpg", "v2_0" + n + ".jpg", "v2_02_0" + n + ".jpg"}) {
             AddFile(folder, name, "file " + name);
             list += name + '\n';
         }
@@ -264,32 +259,80 @@ std::string FillFatRenumber(const std::string& folder) {
     return list;
 }
 
+const std::vector<std::string> kRenameChains = {"rename",       "-q", "--prefix",     "v2_",
+                                                "--min-length", "2",  "--files-from", "-"};
+const std::vector<std::string> kRenumber = {"renumber",     "-q", "--prefix",     "p",
+                                            "--min-length", "1",  "--files-from", "-"};
+const std::vector<std::string> kCache = {"cache", "-q", "cache.ini"};
+const std::vector<std::string> kFatRenumber = {"renumber",     "-q", "--prefix",     "P",
+                                               "--min-length", "1",  "--files-from", "-"};
+
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> kScenarios = {
-        {"RenameChains", "rename in place along chains", false, Crashed::Run, FillChains,
-         {"rename", "-q", "--prefix", "v2_", "--min-length", "2", "--files-from", "-"}, 0, "", {36, 4, 4}},
-        {"RenumberChain", "renumber along a chain of 70 in two batches", false, Crashed::Run,
-         FillRenumber, {"renumber", "-q", "--prefix", "p", "--min-length", "1", "--files-from", "-"},
-         0, "", {88, 5, 5}},
-        {"CacheCycles", "cache with cycles, a chain and the index's rewrite", false, Crashed::Run,
-         FillCache, {"cache", "-q", "cache.ini"}, 1, "", {52, 5, 5}},
-        {"AllOrNothingRename", "all or nothing: a rename along the chains fails, the rest is taken back",
-         false, Crashed::Run, FillChains,
-         {"rename", "-q", "--all-or-nothing", "--prefix", "v2_", "--min-length", "2",
-          "--files-from", "-"},
-         1, "v2_05.jpg", {46, 8, 7}},
-        {"AllOrNothingCache",
-         "all or nothing: the second step of a cycle fails, the rest is taken back", false,
-         Crashed::Run, FillCache, {"cache", "-q", "--all-or-nothing", "cache.ini"}, 1,
-         Key("SWAPA4") + ".uxx", {40, 9, 8}},
-        {"UndoOfCache", "a crash inside the undo of a cache run", false, Crashed::Undo, FillCache,
-         {"cache", "-q", "cache.ini"}, 1, "", {50, 5, 5}},
-        {"UndoOfRenumber", "a crash inside the undo of a renumbering in two batches", false,
-         Crashed::Undo, FillRenumber,
-         {"renumber", "-q", "--prefix", "p", "--min-length", "1", "--files-from", "-"}, 0, "", {86, 5, 5}},
-        {"FusefatRenumber", "renumber on FAT through FUSE: claims and a change of case alone", true,
-         Crashed::Run, FillFatRenumber,
-         {"renumber", "-q", "--prefix", "P", "--min-length", "1", "--files-from", "-"}, 0, "", {42, 4, 4}},
+        {.name = "RenameChains",
+         .what = "rename in place along chains",
+         .fill = FillChains,
+         .arguments = kRenameChains,
+         .most = {36, 4, 4}},
+        {.name = "RenumberChain",
+         .what = "renumber along a chain of 70 in two batches",
+         .fill = FillRenumber,
+         .arguments = kRenumber,
+         .most = {84, 5, 5}},
+        {.name = "CacheCycles",
+         .what = "cache with cycles, a chain and the index's rewrite",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {51, 5, 5}},
+        {.name = "AllOrNothingRename",
+         .what = "all or nothing: a rename along the chains fails, the rest is taken back",
+         .fill = FillChains,
+         .arguments = {"rename", "-q", "--all-or-nothing", "--prefix", "v2_", "--min-length", "2",
+                       "--files-from", "-"},
+         .runStatus = 1,
+         .most = {46, 7, 7},
+         .failRenameTo = "v2_05.jpg"},
+        {.name = "AllOrNothingCache",
+         .what = "all or nothing: the second step of a cycle fails, the rest is taken back",
+         .fill = FillCache,
+         .arguments = {"cache", "-q", "--all-or-nothing", "cache.ini"},
+         .runStatus = 1,
+         .most = {40, 8, 8},
+         .failRenameTo = Key("SWAPA4") + ".uxx"},
+        {.name = "UndoOfCache",
+         .what = "a crash inside the undo of a cache run",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {49, 5, 5},
+         .crashed = Crashed::Undo},
+        {.name = "UndoOfRenumber",
+         .what = "a crash inside the undo of a renumbering in two batches",
+         .fill = FillRenumber,
+         .arguments = kRenumber,
+         .most = {82, 5, 5},
+         .crashed = Crashed::Undo},
+        {.name = "FusefatRenumber",
+         .what = "renumber on FAT through FUSE: claims and a change of case alone",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {42, 4, 4},
+         .onFusefat = true},
+        {.name = "FusefatCache",
+         .what = "cache on FAT through FUSE: cycles and the index's rewrite, by claims",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {85, 5, 5},
+         .onFusefat = true},
+        {.name = "FusefatUndo",
+         .what = "a crash inside the undo of a renumbering on FAT through FUSE",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {40, 4, 4},
+         .crashed = Crashed::Undo,
+         .onFusefat = true},
     };
     return kScenarios;
 }
@@ -433,7 +476,7 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& b
         if (before.count(name)) continue;
         const bool ours = name.starts_with(".velloran-");
         found.push_back(std::string(ours ? "left over (ours): " : "name too many: ") + name +
-                        (content.empty() ? " (empty: a claim's placeholder?)"
+                        (content.empty() ? (ours ? " (empty)" : " (empty: a claim's placeholder?)")
                                          : " (content: " + Shown(content.substr(0, 60)) +
                                                (content.size() > 60 ? "...)" : ")")));
     }
@@ -453,7 +496,8 @@ std::string Tail(const std::string& text, std::size_t lines) {
     const std::vector<std::string> all = LinesOf(text);
     std::string tail;
     for (std::size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i) {
-        tail += "      " + Shown(all[i]) + (i + 1 < all.size() || text.ends_with('\n') ? "\n" : " (cut)\n");
+        tail += "      " + Shown(all[i]) +
+                (i + 1 < all.size() || text.ends_with('\n') ? "\n" : " (cut)\n");
     }
     return tail;
 }
@@ -496,16 +540,20 @@ std::string InvariantAt(const std::string& call, Variant variant, const Scenario
     const bool inUndo = scenario.crashed == Crashed::Undo || !scenario.failRenameTo.empty();
     std::string invariant;
     if (variant == Variant::TornWrite) {
-        invariant = "a torn tail (half a line, half a batch) is read alike by undo and history, "
-                    "and undo appends only after a state every later reader accepts";
+        invariant =
+            "a torn tail (half a line, half a batch) is read alike by undo and history, "
+            "and undo appends only after a state every later reader accepts";
     } else if (!syncedBefore) {
-        invariant = "a run cut before its first sync renamed nothing, and its journal stands in "
-                    "the way of no later undo";
+        invariant =
+            "a run cut before its first sync renamed nothing, and its journal stands in "
+            "the way of no later undo";
     } else if (journal && (kind == "write" || kind == "pwrite")) {
         invariant = "a batch written but not yet synced has none of its renames done";
-    } else if ((journal && kind == "fdatasync") || (kind == "fsync" && first.ends_with("/velloran"))) {
-        invariant = "once a batch is synced, undo finds each of its files under the old or the "
-                    "new name";
+    } else if ((journal && kind == "fdatasync") ||
+               (kind == "fsync" && first.ends_with("/velloran"))) {
+        invariant =
+            "once a batch is synced, undo finds each of its files under the old or the "
+            "new name";
     } else if (first.find(".velloran-index-") != std::string::npos) {
         invariant = "the index is replaced whole or not at all, and its temporary file is removed";
     } else if (kind == "openat") {
@@ -516,8 +564,9 @@ std::string InvariantAt(const std::string& call, Variant variant, const Scenario
     } else if (kind == "fsync") {
         invariant = "a folder's entries are on the disk as the journal describes them";
     } else {
-        invariant = "every rename done was announced and synced before, and undo takes back "
-                    "exactly the renames done";
+        invariant =
+            "every rename done was announced and synced before, and undo takes back "
+            "exactly the renames done";
     }
     if (inUndo) invariant += "; an undo step is marked done only once it is done on the disk";
     if (variant == Variant::PowerCut) {
@@ -576,8 +625,8 @@ ProgramRun RunWithShim(const Scenario& scenario, const std::vector<std::string>&
 }
 
 std::string Described(const std::string& what, const ProgramRun& run) {
-    return what + " (status " + std::to_string(run.status) + "): " +
-           (run.err.empty() ? std::string("nothing on standard error") : Shown(run.err));
+    return what + " (status " + std::to_string(run.status) +
+           "): " + (run.err.empty() ? std::string("nothing on standard error") : Shown(run.err));
 }
 
 // The history's rows, each run's line.
@@ -629,7 +678,14 @@ void PrintTo(const CrashCase& crashCase, std::ostream* out) {
 }
 
 bool KnownToFail(const CrashCase& crashCase) {
-    return KnownToFail().count({crashCase.scenario->name, NameOf(crashCase.variant), crashCase.k});
+    for (const KnownFailures& known : KnownToFail()) {
+        if (std::string(known.scenario) == crashCase.scenario->name &&
+            std::string(known.variant) == NameOf(crashCase.variant) &&
+            std::count(known.points.begin(), known.points.end(), crashCase.k) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What the shim is told: when the program dies.
@@ -718,17 +774,16 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
         const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
         ASSERT_EQ(run.status, scenario.runStatus) << run.err;
     }
-    const ProgramRun run =
-        RunWithShim(scenario, inUndo ? std::vector<std::string>{"undo", "-q"} : scenario.arguments,
-                    inUndo ? "" : input, folders.Folder(), folders.Trace(),
-                    CrashSettings(crashCase));
+    const ProgramRun run = RunWithShim(
+        scenario, inUndo ? std::vector<std::string>{"undo", "-q"} : scenario.arguments,
+        inUndo ? "" : input, folders.Folder(), folders.Trace(), CrashSettings(crashCase));
     const Trace trace = ReadTrace(folders.Trace());
     if (run.status != kKilled) {
         ASSERT_EQ(run.status, inUndo ? 0 : scenario.runStatus) << run.err;
         GTEST_SKIP() << "beyond the end: the " << (inUndo ? "undo" : "run") << " makes "
-                     << trace.calls.size() << " calls that change anything, "
-                     << trace.powerCuts << " with unsynced journal bytes, and "
-                     << trace.journalWrites << " journal writes";
+                     << trace.calls.size() << " calls that change anything, " << trace.powerCuts
+                     << " with unsynced journal bytes, and " << trace.journalWrites
+                     << " journal writes";
     }
     ASSERT_FALSE(trace.calls.empty());
     const std::string journalAtCrash = JournalText(folders);
@@ -751,9 +806,8 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
     }
 
     std::ostringstream report;
-    report << scenario.name << ", " << NameOf(crashCase.variant) << ", k = " << crashCase.k
-           << " (" << scenario.what << ")\n  crashed at call: " << Shown(trace.calls.back())
-           << "\n";
+    report << scenario.name << ", " << NameOf(crashCase.variant) << ", k = " << crashCase.k << " ("
+           << scenario.what << ")\n  crashed at call: " << Shown(trace.calls.back()) << "\n";
     for (const std::string& note : trace.notes) report << "  " << note << "\n";
     report << "  guards: "
            << InvariantAt(trace.calls.back(), crashCase.variant, scenario,
@@ -820,15 +874,15 @@ TEST_P(CrashTable, CoversEveryCallOfTheRun) {
     for (const std::string& call : trace.calls) calls += call + "\n";
     if (scenario.onFusefat) {
         EXPECT_NE(calls.find("openat\t"), std::string::npos) << "no claim:\n" << calls;
-        EXPECT_NE(calls.find(".velloran-cycle-"), std::string::npos) << "no case change:\n" << calls;
+        EXPECT_NE(calls.find(".velloran-cycle-"), std::string::npos) << "no case change:\n"
+                                                                     << calls;
     }
     if (!scenario.failRenameTo.empty()) {
         EXPECT_NE(calls.find(scenario.failRenameTo + "\tEACCES"), std::string::npos) << calls;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable, ::testing::ValuesIn([] {
                              std::vector<const Scenario*> all;
                              for (const Scenario& scenario : Scenarios()) all.push_back(&scenario);
                              return all;

@@ -505,7 +505,8 @@ int unlinkat(int folder, const char* path, int flags) {
 // nothing and is not counted.
 int mkdir(const char* path, mode_t mode) {
     if (access(path, F_OK) == 0) return Real(realMkdir, "mkdir")(path, mode);
-    return PlainCounted("mkdir", path, nullptr, [&] { return Real(realMkdir, "mkdir")(path, mode); });
+    return PlainCounted("mkdir", path, nullptr,
+                        [&] { return Real(realMkdir, "mkdir")(path, mode); });
 }
 
 int mkostemp(char* pattern, int flags) {
