@@ -48,7 +48,6 @@
 //
 // Run one case by hand and keep its folder: scripts/crash-at.sh.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
