@@ -50,11 +50,7 @@ public:
             rest.remove_prefix(end + 1);
         }
         if (!commandSeen_) Fail("der Befehl fehlt");
-        // Nothing of a batch that is not whole was carried out: its renames
-        // begin only once all its lines are on the disk.
-        for (std::size_t i = batchStart_; batchLeft_ > 0 && i < record_.renames.size(); ++i) {
-            record_.renames[i].known = RenameKnown::NotDone;
-        }
+        CloseTornBatch();
         if (record_.undos.empty()) record_.runRenames = record_.renames.size();
         if (Version1()) record_.renamed = record_.runRenames;
         return std::move(record_);
@@ -111,11 +107,26 @@ private:
         return path;
     }
 
+    // Nothing of a batch that is not whole was carried out: its renames
+    // begin only once all its lines are on the disk. A crash left it so; the
+    // journal goes on after it (an undo appended), and every reader passes
+    // over it alike.
+    void CloseTornBatch() {
+        if (batchLeft_ == 0) return;
+        for (std::size_t i = batchStart_; i < record_.renames.size(); ++i) {
+            record_.renames[i].known = RenameKnown::NotDone;
+        }
+        batchLeft_ = 0;
+    }
+
     bool Version1() const { return record_.version == journal::kVersion1; }
     bool InUndo() const { return !record_.undos.empty(); }
 
     void Take(const Fields& fields) {
         const std::string_view keyword = fields[0];
+        if (batchLeft_ > 0 && keyword != journal::kRename && keyword != journal::kMove) {
+            CloseTornBatch();
+        }
         if (lineNumber_ == 1) {
             ExpectFields(fields, 2);
             if (fields[1] != journal::kVersion && fields[1] != journal::kVersion1) {
@@ -134,7 +145,6 @@ private:
             TakeFolder(fields);
         } else if (keyword == journal::kBatch) {
             ExpectFields(fields, 2);
-            if (batchLeft_ > 0) Fail("ein Stapel beginnt, bevor der vorige ganz ist");
             batchLeft_ = Number(fields[1]);
             batchStart_ = record_.renames.size();
         } else if (keyword == journal::kRename) {

@@ -290,9 +290,6 @@ private:
     // back now.
     void FindLineFates() {
         plan_.lines.assign(journal_.removed.size(), {});
-        for (const std::size_t back : journal_.linesBack) {
-            plan_.lines[back].fate = UndoLine::Fate::Back;
-        }
         if (!journal_.indexPath) return;
         const auto folder = byPath_.find(StripFolder(*journal_.indexPath).folder);
         const FolderWalk* walk = folder == byPath_.end() ? nullptr : &walks_[folder->second];
@@ -304,7 +301,7 @@ private:
         }
         for (std::size_t l = 0; l < journal_.removed.size(); ++l) {
             UndoLine& line = plan_.lines[l];
-            if (line.fate == UndoLine::Fate::Back || walk == nullptr) continue;
+            if (walk == nullptr) continue;
             std::string_view text = journal_.removed[l].bytes;
             while (!text.empty() && IsLineBreak(text.back())) text.remove_suffix(1);
             const std::string cached =

@@ -15,10 +15,11 @@ namespace velloran {
 
 // A cache run's removed line, and when it goes back into the index.
 struct UndoLine {
+    // Where the index lacks the line (undo asks the index itself):
     enum class Fate : std::uint8_t {
-        Back,       // already back, or it belongs to no file the run renamed
-        WithEntry,  // when the plan's entry `entry` gives its file the old name back
-        NowBack,    // its file bears its old name already: it goes back now
+        WithEntry,  // it goes back when the plan's entry `entry` gives its file the old name back
+        NowBack,    // its file bears its key again, or it belongs to no file the run
+                    // renamed: it goes back now
         Stays,      // its file is gone: the line stays out
     };
     Fate fate = Fate::NowBack;
