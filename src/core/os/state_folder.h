@@ -22,4 +22,8 @@ namespace velloran::os {
 // EUntrustedStateFolderError when it is not to be trusted.
 std::string UserStateFolder();
 
+// Where that folder is, in words for the help: "$XDG_STATE_HOME/velloran
+// (sonst ~/.local/state/velloran)"; on Windows "%LOCALAPPDATA%\Velloran".
+std::string StateFolderInWords();
+
 }  // namespace velloran::os

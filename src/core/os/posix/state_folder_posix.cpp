@@ -101,4 +101,8 @@ std::string UserStateFolder() {
     return folder;
 }
 
+std::string StateFolderInWords() {
+    return "$XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran)";
+}
+
 }  // namespace velloran::os

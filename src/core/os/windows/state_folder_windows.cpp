@@ -58,4 +58,8 @@ std::string UserStateFolder() {
     return shown + "\\";
 }
 
+std::string StateFolderInWords() {
+    return "%LOCALAPPDATA%\\Velloran";
+}
+
 }  // namespace velloran::os
