@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "support/posix/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -225,35 +225,11 @@ TEST(Undo, RefusesAJournalThatIsNoRegularFileAtOnce) {
     }
 }
 
-// The variables of the state folder for the life of the object: HOME as
-// given, XDG_STATE_HOME unset, so that the folder is made under HOME.
-class ScopedHome {
-public:
-    explicit ScopedHome(const std::string& home)
-        : oldHome_(Variable("HOME")), oldState_(Variable("XDG_STATE_HOME")) {
-        setenv("HOME", home.c_str(), 1);
-        unsetenv("XDG_STATE_HOME");
-    }
-    ~ScopedHome() {
-        Restore("HOME", oldHome_);
-        Restore("XDG_STATE_HOME", oldState_);
-    }
-    ScopedHome(const ScopedHome&) = delete;
-    ScopedHome& operator=(const ScopedHome&) = delete;
-
-private:
-    static std::optional<std::string> Variable(const char* name) {
-        const char* value = std::getenv(name);
-        return value == nullptr ? std::nullopt : std::optional<std::string>(value);
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    std::optional<std::string> oldHome_, oldState_;
+// The state folder is made under HOME when XDG_STATE_HOME is unset.
+struct ScopedHome {
+    explicit ScopedHome(const std::string& home) : home("HOME", home) {}
+    test::ScopedVariable home;
+    test::ScopedVariable stateHome{"XDG_STATE_HOME", std::nullopt};
 };
 
 // Where the journals' folder cannot be made, the message names the folder

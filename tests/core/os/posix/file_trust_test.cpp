@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
 #include "core/os/state_folder.h"
+#include "support/posix/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -22,34 +22,12 @@ using test::TempFolder;
 
 // HOME and XDG_STATE_HOME as given (nullopt: unset) for the life of the
 // object.
-class ScopedStateVariables {
-public:
-    ScopedStateVariables(const std::optional<std::string>& home,
-                         const std::optional<std::string>& stateHome)
-        : home_(Get("HOME")), stateHome_(Get("XDG_STATE_HOME")) {
-        Set("HOME", home);
-        Set("XDG_STATE_HOME", stateHome);
-    }
-    ~ScopedStateVariables() {
-        Set("HOME", home_);
-        Set("XDG_STATE_HOME", stateHome_);
-    }
-    ScopedStateVariables(const ScopedStateVariables&) = delete;
-    ScopedStateVariables& operator=(const ScopedStateVariables&) = delete;
-
-private:
-    static std::optional<std::string> Get(const char* name) {
-        const char* value = std::getenv(name);
-        return value == nullptr ? std::nullopt : std::optional<std::string>(value);
-    }
-    static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    std::optional<std::string> home_, stateHome_;
+struct ScopedStateVariables {
+    ScopedStateVariables(const std::optional<std::string>& homeValue,
+                         const std::optional<std::string>& stateHomeValue)
+        : home("HOME", homeValue), stateHome("XDG_STATE_HOME", stateHomeValue) {}
+    test::ScopedVariable home;
+    test::ScopedVariable stateHome;
 };
 
 // Whether the process's group has no member but its user, and is no
