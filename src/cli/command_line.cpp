@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/output.h"
+#include "core/os/state_folder.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {
@@ -386,7 +387,8 @@ nicht umbenannt wurde. Strg+C beendet das Programm vor der ersten
 Umbenennung sofort, danach bricht es zwischen zwei Umbenennungen ab.
 
 Jeder Lauf wird vor jeder Umbenennung in einem Journal aufgezeichnet, im
-Ordner $XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran); die
+Ordner )" + os::StateFolderInWords() +
+           R"(; die
 letzten 50 Läufe und alle der letzten 30 Tage bleiben. Auch ein Lauf, den
 ein Absturz oder Stromausfall unterbrach, lässt sich so rückgängig machen.
 

@@ -145,6 +145,10 @@ bool SetPermissions(const std::string&, unsigned) {
     return false;
 }
 
+bool ChangeOwner(const std::string&, unsigned, unsigned) {
+    return false;
+}
+
 unsigned PermissionsOf(const std::string&) {
     return ~0u;
 }

@@ -21,8 +21,9 @@ namespace velloran::os {
 
 namespace {
 
-// Appends everything that can be read from fd; false on a read error.
-bool ReadAll(int fd, std::string& content) {
+// Appends everything that can be read from fd; false on a read error, or
+// when it would hold more than `limit` bytes.
+bool ReadAll(int fd, std::string& content, std::uint64_t limit, bool& tooLarge) {
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -31,6 +32,8 @@ bool ReadAll(int fd, std::string& content) {
             if (errno == EINTR) continue;
             return false;
         }
+        tooLarge = content.size() + static_cast<std::size_t>(got) > limit;
+        if (tooLarge) return false;
         content.append(buffer, static_cast<std::size_t>(got));
     }
 }
@@ -169,11 +172,17 @@ IndexFile ReadIndexFile(const std::string& path) {
         close(fd);
         throw EFOpenError(path);
     }
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestIndex) {
+        close(fd);
+        throw IndexTooLarge(path);
+    }
     IndexFile index{{}, StampOf(info)};
     // One buffer of the right size: fresh memory costs a fault per page.
     index.text.reserve(static_cast<std::size_t>(info.st_size));
-    const bool complete = ReadAll(fd, index.text);
+    bool tooLarge = false;
+    const bool complete = ReadAll(fd, index.text, kLargestIndex, tooLarge);
     close(fd);
+    if (tooLarge) throw IndexTooLarge(path);
     if (!complete) throw EFOpenError(path);
     return index;
 }

@@ -18,13 +18,16 @@ namespace velloran::os {
 
 namespace {
 
-// Appends everything that can be read from the file; false on a read error.
-bool ReadAll(HANDLE file, std::string& content) {
+// Appends everything that can be read from the file; false on a read
+// error, or when it would hold more than `limit` bytes.
+bool ReadAll(HANDLE file, std::string& content, std::uint64_t limit, bool& tooLarge) {
     char buffer[1 << 16];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
         if (got == 0) return true;
+        tooLarge = content.size() + got > limit;
+        if (tooLarge) return false;
         content.append(buffer, got);
     }
 }
@@ -184,8 +187,16 @@ IndexFile ReadIndexFile(const std::string& path) {
     if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFOpenError(path);
     const std::optional<IndexStamp> stamp = StampOf(file.Get());
     if (!stamp) throw EFOpenError(path);
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file.Get(), &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestIndex) {
+        throw IndexTooLarge(path);
+    }
     IndexFile index{{}, *stamp};
-    if (!ReadAll(file.Get(), index.text)) throw EFOpenError(path);
+    bool tooLarge = false;
+    if (!ReadAll(file.Get(), index.text, kLargestIndex, tooLarge)) {
+        if (tooLarge) throw IndexTooLarge(path);
+        throw EFOpenError(path);
+    }
     return index;
 }
 
