@@ -162,8 +162,8 @@ TEST_P(GameCacheRun, DryRunForetellsTheRunAndUndoGivesEverythingBack) {
     }
     EXPECT_EQ(renamed, GetParam() ? 7u : 8u);
     if (GetParam()) {
-        EXPECT_NE(run.err.find(folder / "Game/Cache/" + test::GuidOf("Taken") +
-                               ".uxx: der Name ist belegt."),
+        EXPECT_NE(run.err.find(EscapeName(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx") +
+                               ": der Name ist belegt."),
                   std::string::npos)
             << run.err;
     }

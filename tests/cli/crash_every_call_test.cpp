@@ -91,22 +91,6 @@ struct KnownFailures {
 
 const std::vector<KnownFailures>& KnownToFail() {
     static const std::vector<KnownFailures> kKnown = {
-        // A batch torn by the crash, then an undo that appends a batch of its
-        // own: the reader refuses the journal from then on ("ein Stapel
-        // beginnt, bevor der vorige ganz ist") and the run drops out of the
-        // history.
-        {"RenumberChain", "TornWrite", {3}},
-        {"AllOrNothingRename", "TornWrite", {5}},
-        {"AllOrNothingCache", "TornWrite", {3, 6}},
-        {"UndoOfCache", "TornWrite", {2}},
-        {"UndoOfRenumber", "TornWrite", {2, 3}},
-        {"FusefatUndo", "TornWrite", {2}},
-        // The undo of a cache run killed once its line-back marks are written
-        // (whole or torn, before their sync, and until its index is in
-        // place): the next undo finds nothing to do, and the index keeps
-        // lacking the run's lines.
-        {"UndoOfCache", "Kill", {37, 38, 39, 40, 41}},
-        {"UndoOfCache", "TornWrite", {3}},
         // fusefat, killed right after a claim (the empty placeholder of a new
         // name, or of the temporary name of a change of case), in a run or
         // in its undo: the placeholder stays, a parked file stays parked,

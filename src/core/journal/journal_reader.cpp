@@ -308,11 +308,11 @@ private:
         TakeLineBack(static_cast<std::size_t>(found - record_.removed.begin()), false);
     }
 
+    // A line may be marked again: an undo cut short after its marks, before
+    // its rewrite, is finished by the next, which marks the line once more.
+    // Which lines the index holds, the index itself tells (LinesMissing).
     void TakeLineBack(std::size_t line, bool again) {
-        if (back_[line]) {
-            if (again) return;
-            Fail("die Indexzeile ist schon zurück");
-        }
+        if (back_[line] && again) return;
         back_[line] = true;
         record_.linesBack.push_back(line);
     }
