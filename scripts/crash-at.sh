@@ -5,12 +5,12 @@
 #   scripts/crash-at.sh SCENARIO VARIANT K [--no-undo]
 #
 #   SCENARIO  RenameChains, RenumberChain, CacheCycles, AllOrNothingRename,
-#             AllOrNothingCache, UndoOfCache, UndoOfRenumber, FusefatRenumber
+#             AllOrNothingCache, UndoOfCache, UndoOfRenumber, FusefatRenumber,
+#             FusefatCache, FusefatUndo
 #   VARIANT   Kill, PowerCut, TornWrite (K counts journal writes there)
 #   --no-undo stop right after the crash, for an undo by hand
 #
-# e.g. scripts/crash-at.sh UndoOfCache Kill 37. A case on the list of those
-# known to fail is reported as a failure here. The build is build/ (release);
+# e.g. scripts/crash-at.sh UndoOfCache Kill 37. The build is build/ (release);
 # BUILD=build-sanitize picks another. What is kept, in
 # /tmp/velloran-crash-SCENARIO-VARIANT-K/:
 #
@@ -39,7 +39,7 @@ build=${BUILD:-build}
 keep=/tmp/velloran-crash-$scenario-$variant-$k
 cmake --build "$build" --target velloran_crash_tests -j "$(nproc)" >/dev/null
 rm -rf "$keep"
-export VELLORAN_CRASH_KEEP=$keep VELLORAN_CRASH_NO_KNOWN=1
+export VELLORAN_CRASH_KEEP=$keep
 if [[ ${4:-} == --no-undo ]]; then export VELLORAN_CRASH_NO_UNDO=1; fi
 status=0
 "$build/tests/cli/velloran_crash_tests" \

@@ -77,34 +77,6 @@ using test::LinesOf;
 using test::ProgramRun;
 using test::RunCli;
 
-// ---------------------------------------------------------------------------
-// Known to fail before the journal rework (issue 27). The ONLY list of
-// expected failures, as (scenario, variant, the crash points k): each such
-// case still runs and reports what went wrong, as skipped. Delete rows or
-// numbers as the fixes land; a listed case that passes says so in its output.
-// ---------------------------------------------------------------------------
-struct KnownFailures {
-    const char* scenario;
-    const char* variant;
-    std::vector<int> points;
-};
-
-const std::vector<KnownFailures>& KnownToFail() {
-    static const std::vector<KnownFailures> kKnown = {
-        // fusefat, killed right after a claim (the empty placeholder of a new
-        // name, or of the temporary name of a change of case), in a run or
-        // in its undo: the placeholder stays, a parked file stays parked,
-        // and undo refuses the name as taken, so the rest of a chain stays
-        // too; in the cache, undo finds nothing to do while the swapped
-        // files stay swapped.
-        {"FusefatRenumber", "Kill", {9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35}},
-        {"FusefatCache", "Kill", {9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39,
-                                  41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63, 65, 67, 69, 71}},
-        {"FusefatUndo", "Kill", {7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33}},
-    };
-    return kKnown;
-}
-
 enum class Variant { Kill, PowerCut, TornWrite };
 
 const char* NameOf(Variant variant) {
@@ -660,17 +632,6 @@ void PrintTo(const CrashCase& crashCase, std::ostream* out) {
     *out << CaseName(crashCase);
 }
 
-bool KnownToFail(const CrashCase& crashCase) {
-    for (const KnownFailures& known : KnownToFail()) {
-        if (std::string(known.scenario) == crashCase.scenario->name &&
-            std::string(known.variant) == NameOf(crashCase.variant) &&
-            std::count(known.points.begin(), known.points.end(), crashCase.k) > 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What the shim is told: when the program dies.
 std::map<std::string, std::string> CrashSettings(const CrashCase& crashCase) {
     std::map<std::string, std::string> crash;
@@ -781,12 +742,7 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
     const std::vector<std::string> problems =
         ProblemsAfter(recovery, before, folders.Folder(),
                       inUndo || journalAtCrash.find("\nrename\t") != std::string::npos);
-    if (problems.empty()) {
-        if (KnownToFail(crashCase)) {
-            std::cout << "Listed as known to fail, but passes now: remove it from KnownToFail\n";
-        }
-        return;
-    }
+    if (problems.empty()) return;
 
     std::ostringstream report;
     report << scenario.name << ", " << NameOf(crashCase.variant) << ", k = " << crashCase.k << " ("
@@ -799,9 +755,6 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
            << Tail(journalAtCrash, 4);
     for (const std::string& line : recovery.undoes) report << "  " << line << "\n";
     for (const std::string& problem : problems) report << "  - " << problem << "\n";
-    if (KnownToFail(crashCase) && std::getenv("VELLORAN_CRASH_NO_KNOWN") == nullptr) {
-        GTEST_SKIP() << "known to fail before the journal rework:\n" << report.str();
-    }
     ADD_FAILURE() << report.str();
 }
 

@@ -81,6 +81,9 @@ inline constexpr std::string_view kFolder = "folder";
 inline constexpr std::string_view kBatch = "batch";
 inline constexpr std::string_view kRename = "rename";
 inline constexpr std::string_view kMove = "move";
+inline constexpr std::string_view kClaim = "claim";
+// The last field of a rename or move line that goes through a claim.
+inline constexpr std::string_view kClaimField = "claim";
 inline constexpr std::string_view kNotDone = "not-done";
 inline constexpr std::string_view kRemoved = "removed";
 inline constexpr std::string_view kIndexWritten = "index-written";

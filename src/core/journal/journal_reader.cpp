@@ -153,6 +153,8 @@ private:
             TakeMove(fields);
         } else if (keyword == journal::kNotDone) {
             TakeNotDone(fields);
+        } else if (keyword == journal::kClaim && !Version1()) {
+            TakeClaims(fields);
         } else if (keyword == journal::kRemoved) {
             TakeRemoved(fields);
         } else if (keyword == journal::kIndexWritten) {
@@ -225,32 +227,39 @@ private:
     }
 
     void TakeRename(const Fields& fields) {
-        ExpectFields(fields, 5, 6);
+        ExpectFields(fields, 5, 7);
         JournalRename rename;
         rename.folder = rename.into = FolderNumber(fields[2]);
         rename.from = BareName(fields[3]);
         rename.to = BareName(fields[4]);
-        TakeAnnounced(std::move(rename), fields[1], fields.size() == 6 ? fields[5] : "");
+        TakeAnnounced(std::move(rename), fields, 5);
     }
 
     void TakeMove(const Fields& fields) {
-        ExpectFields(fields, 6, 7);
+        ExpectFields(fields, 6, 8);
         JournalRename move;
         move.folder = FolderNumber(fields[2]);
         move.from = BareName(fields[3]);
         move.into = FolderNumber(fields[4]);
         move.to = BareName(fields[5]);
-        TakeAnnounced(std::move(move), fields[1], fields.size() == 7 ? fields[6] : "");
+        TakeAnnounced(std::move(move), fields, 6);
     }
 
-    void TakeAnnounced(JournalRename rename, std::string_view number, std::string_view identity) {
-        rename.number = Number(number);
+    // The number of a rename or move line, and the optional fields from
+    // `optional` on: the file's identity, then the claim.
+    void TakeAnnounced(JournalRename rename, const Fields& fields, std::size_t optional) {
+        rename.number = Number(fields[1]);
         if (rename.number < record_.nextNumber) {
             Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
         }
-        if (!identity.empty()) {
-            rename.identity = ParseIdentity(identity);
-            if (!rename.identity) Fail(Quoted(identity).append(" ist keine Dateikennung"));
+        for (std::size_t f = optional; f < fields.size(); ++f) {
+            if (fields[f] == journal::kClaimField && f + 1 == fields.size()) {
+                rename.claim = true;
+            } else if (f == optional && (rename.identity = ParseIdentity(fields[f]))) {
+                continue;
+            } else {
+                Fail(Quoted(fields[f]).append(" ist keine Dateikennung"));
+            }
         }
         // Version 1 wrote a run's rename once it was done.
         if (Version1() && !InUndo()) rename.known = RenameKnown::Done;
@@ -268,6 +277,18 @@ private:
             Fail("keine Umbenennung hat die Nummer " + std::to_string(number));
         }
         return &*found;
+    }
+
+    // Renames N to N + COUNT - 1 that go into the folder of rename N take
+    // their new names through claims.
+    void TakeClaims(const Fields& fields) {
+        ExpectFields(fields, 3);
+        JournalRename* first = Numbered(Number(fields[1]));
+        const std::size_t last = first->number + Number(fields[2]);
+        const JournalRename* end = record_.renames.data() + record_.renames.size();
+        for (JournalRename* rename = first; rename != end && rename->number < last; ++rename) {
+            if (rename->into == first->into) rename->claim = true;
+        }
     }
 
     void TakeNotDone(const Fields& fields) {

@@ -94,6 +94,17 @@ std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record, const
     return count;
 }
 
+// The empty files of claims that a crash left go before anything is
+// renamed back, each only while it is still an empty file: the names are
+// free again, as they were before the run.
+void RemovePlaceholders(const UndoPlan& plan, FileSystem& fileSystem) {
+    for (const auto& [folder, name] : plan.placeholders) {
+        const std::unique_ptr<FolderHandle> handle = fileSystem.OpenFolder(folder);
+        FileIdentity identity;
+        if (handle && handle->Identify(name, identity) && identity.emptyFile) handle->Remove(name);
+    }
+}
+
 int UndoStatus(const UndoOutcome& outcome) {
     const ExitStatus run = StatusOf(outcome.result);
     if (run != kEveryFileAsAsked) return run;
@@ -158,6 +169,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
+    RemovePlaceholders(plan, fileSystem);
     UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
                         {},
                         std::move(plan.missingFolders),

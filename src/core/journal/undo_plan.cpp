@@ -169,6 +169,7 @@ private:
     void WalkAll(Pass pass) {
         plan_.missingFolders.clear();
         plan_.gone.clear();
+        plan_.placeholders.clear();
         plan_.foldersWithRenames = 0;
         for (const Group& group : groups_) {
             for (const std::size_t f : group.folders) {
@@ -214,6 +215,13 @@ private:
             // took the old name since, or it was not done: it was, when the
             // run got past it (and was not told it failed).
             const bool oldNameBorne = source.bearer.count(rename.from) > 0;
+            if (oldNameBorne && IsClaimLeftBehind(rename, to->second, *i, pass)) {
+                if (pass == Pass::Decide) {
+                    plan_.placeholders.emplace_back(target.presentPath, rename.to);
+                }
+                target.bearer.erase(to);
+                continue;
+            }
             if (oldNameBorne &&
                 (pass == Pass::FindReach || (rename.known != RenameKnown::Done && !Passed(*i)))) {
                 continue;
@@ -233,6 +241,21 @@ private:
             source.bearer.insert_or_assign(rename.from, present);
             walks_[present.folder].lastMoved.try_emplace(present.name, *i);
         }
+    }
+
+    // Whether the file that bears a claimed rename's new name is the empty
+    // file of its claim, left by a crash between the claim and the rename:
+    // the run (or undo) did not get past the rename, its old name is borne,
+    // and its new name is borne, by nothing the walk moved there, as an
+    // empty file. Only the rename a crash cut short can have left one: each
+    // claim is removed again when its rename fails.
+    bool IsClaimLeftBehind(const JournalRename& rename, const Spot& present, std::size_t i,
+                           Pass pass) {
+        if (!rename.claim || present != Spot{same_[rename.into], rename.to}) return false;
+        if (pass == Pass::Decide && Passed(i)) return false;
+        FileIdentity identity;
+        return walks_[present.folder].handle->Identify(present.name, identity) &&
+               identity.emptyFile;
     }
 
     // The folder f where the walk found it, with the names of the walk that

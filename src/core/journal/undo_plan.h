@@ -40,6 +40,10 @@ struct UndoPlan {
     // Version 1 knew its renames were done: the new names of those whose
     // file is gone.
     std::vector<std::string> gone;
+    // The empty files of claims that a crash left: a rename cut short after
+    // it claimed its new name. Each as its folder's present path and name;
+    // undo removes them first, each while it is still empty.
+    std::vector<std::pair<std::string, std::string>> placeholders;
     // By line of JournalRecord::removed.
     std::vector<UndoLine> lines;
 };

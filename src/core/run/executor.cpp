@@ -126,6 +126,7 @@ private:
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
         freeParking_.assign(folders_.size(), std::nullopt);
+        claimsAnnounced_.assign(folders_.size(), 0);
         ignoresCase_.assign(folders_.size(), std::nullopt);
         OrderEntries();
         // A name already as asked is so only for a file (or folder, or
@@ -379,8 +380,8 @@ private:
         members_.push_back(i);
         AddCycleSteps(detour, *parking, steps_);
         detour.stepCount = steps_.size() - detour.firstStep;
-        const std::vector<RenameStep> anew(
-            steps_.begin() + static_cast<std::ptrdiff_t>(detour.firstStep), steps_.end());
+        std::vector<RenameStep> anew(steps_.begin() + static_cast<std::ptrdiff_t>(detour.firstStep),
+                                     steps_.end());
         if (!Announce(anew)) {
             Settle(i, RenameOutcome::Failed, error);
             return;
@@ -466,7 +467,25 @@ private:
         }
     }
 
+    // Whether a rename into the folder may go through a claim that its
+    // announcement has to foresee: the folder lacks the other ways, or they
+    // are not known yet.
+    bool MayClaim(std::uint32_t folder) const {
+        const FolderHandle* handle = folders_[folder].get();
+        return handle != nullptr && handle->learned.noReplace != Offered::Yes &&
+               handle->learned.links != Offered::Yes;
+    }
+
+    // The renames into folders that lack every other way, or whose ways are
+    // not known yet, are announced as claims: so the batch's one sync covers
+    // them, and a claim of the first renames into a folder costs no sync of
+    // its own.
+    void MarkClaims(std::vector<RenameStep>& steps) const {
+        for (RenameStep& step : steps) step.claim = MayClaim(step.into);
+    }
+
     bool AnnounceGroup() {
+        MarkClaims(steps_);
         if (!observer_.Announce(announced_, steps_)) {
             stopped_ = true;
             cancelled_ = true;
@@ -482,10 +501,11 @@ private:
     // later units, the group is broken off there, and its later units are
     // gathered again. False when the announcement is refused: nothing more
     // is done.
-    bool Announce(const std::vector<RenameStep>& steps) {
+    bool Announce(std::vector<RenameStep>& steps) {
         if (stopped_) return false;
         if (announced_ > unitEnd_) groupBroken_ = true;
         GiveUpAnnounced();
+        MarkClaims(steps);
         if (!observer_.Announce(announced_, steps)) {
             stopped_ = true;
             cancelled_ = true;
@@ -507,6 +527,17 @@ private:
         const std::size_t number = tried_++;
         FolderHandle* folder = folders_[step.folder].get();
         FolderHandle* into = folders_[step.into].get();
+        // A claim is announced before it is made, so that an empty file it
+        // leaves behind is known for one of ours.
+        if (!step.claim && MayClaim(step.into) && number >= claimsAnnounced_[step.into]) {
+            if (!observer_.AnnounceClaims(number, announced_ - number)) {
+                stopped_ = true;
+                cancelled_ = true;
+                observer_.NotDone(number, 1, kNoError);
+                return os::StoppedError();
+            }
+            claimsAnnounced_[step.into] = announced_;
+        }
         const SystemError error = folder == nullptr || into == nullptr
                                       ? os::NoSuchFileError()
                                       : RenameWithoutReplacing(*folder, step.from, *into, step.to);
@@ -564,6 +595,9 @@ private:
     std::vector<std::size_t> order_;                      // the entries in the order of the run
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
     std::vector<std::optional<bool>> ignoresCase_;        // by folder, once asked
+    // By folder: the announced renames into it below this number have their
+    // claims announced.
+    std::vector<std::size_t> claimsAnnounced_;
     std::vector<std::unique_ptr<Listing>> listings_;      // by folder, once needed
     // By folder: a temporary name known to be free, a view into parkingNames_.
     std::vector<std::optional<std::string_view>> freeParking_;
