@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -62,13 +63,22 @@ public:
             next = GatherGroup(next);
             if (units_.empty() || CancelRequested()) break;
             const std::size_t firstStep = announced_;
+            const std::size_t attemptedBefore = attempted_;
             if (!AnnounceGroup()) break;
             std::size_t unit = 0;
             while (unit < units_.size() && !groupBroken_) {
                 unitEnd_ = firstStep + units_[unit].firstStep + units_[unit].stepCount;
                 CarryOut(units_[unit++]);
             }
+            const std::size_t attemptedInGroup = attempted_ - attemptedBefore;
             GiveUpAnnounced();
+            // Whatever the group had to give up is announced again: the next
+            // group is no larger than what this one got done before it broke,
+            // and grows again only as groups go through whole. So a run that
+            // another program crosses again and again announces each rename a
+            // few times at most, not the rest of the batch at each crossing.
+            groupLimit_ = groupBroken_ ? std::max<std::size_t>(1, attemptedInGroup)
+                                       : std::max(groupLimit_, 2 * groupLimit_);
             if (groupBroken_) {
                 // Every entry before the group is settled; those of the
                 // group that were given up are gathered again from its start.
@@ -145,7 +155,8 @@ private:
         members_.clear();
         steps_.clear();
         groupBroken_ = false;
-        const std::size_t ahead = std::max<std::size_t>(1, observer_.AnnounceAhead());
+        const std::size_t ahead =
+            std::max<std::size_t>(1, std::min(observer_.AnnounceAhead(), groupLimit_));
         for (; next < order_.size() && steps_.size() < ahead; ++next) {
             if (state_[order_[next]] == State::Pending) FollowChainFrom(order_[next]);
         }
@@ -259,6 +270,7 @@ private:
     // which the no-replace rename then refuses.
     bool MayBeItsOwnName(std::size_t i) {
         if (plan_.TargetFolderOf(i) != plan_.FolderOf(i)) return false;
+        if (!MayBeOneName(NameOf(i), entries_[i].newName)) return false;
         FolderHandle* folder = folders_[plan_.FolderOf(i)].get();
         if (folder == nullptr) return false;
         FileIdentity file;
@@ -525,6 +537,7 @@ private:
     // The next announced rename on disk; kNoError when done.
     SystemError DoNext(const RenameStep& step) {
         const std::size_t number = tried_++;
+        ++attempted_;
         FolderHandle* folder = folders_[step.folder].get();
         FolderHandle* into = folders_[step.into].get();
         // A claim is announced before it is made, so that an empty file it
@@ -608,8 +621,12 @@ private:
     std::vector<RenameStep> steps_;
     std::vector<RenameStep> cycleSteps_;  // a cycle's renames announced anew
     std::size_t unitEnd_ = 0;             // one past the number of the unit's last rename
+    // The most renames the next group gathers beyond the observer's wish:
+    // small after a group broke off, doubled after each that went through.
+    std::size_t groupLimit_ = std::numeric_limits<std::size_t>::max() / 2;
     std::size_t announced_ = 0;           // renames announced so far
     std::size_t tried_ = 0;               // of them, tried or given up
+    std::size_t attempted_ = 0;           // renames tried on disk
     bool groupBroken_ = false;
     RunResult result_;
     bool cancelled_ = false;
