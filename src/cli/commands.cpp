@@ -319,10 +319,7 @@ private:
         }
         output.observer.Finish();
         const UndoOutcome& outcome = *undone;
-        for (const std::string& folder : outcome.missingFolders) {
-            Message("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
-        }
-        for (const std::string& file : outcome.gone) Message(file + ": die Datei gibt es nicht");
+        for (const std::string& note : UndoNotes(outcome)) Message(note);
         for (std::size_t i = 0; i < outcome.plan.Size(); ++i) {
             if (auto message = NotRenamedMessage(outcome.plan, outcome.result, i)) {
                 Message(*message);

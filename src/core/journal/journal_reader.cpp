@@ -363,26 +363,34 @@ private:
 
 }  // namespace
 
-std::string IdentityText(const EntryIdentity& identity) {
-    char text[40];
-    char* end = std::to_chars(text, text + 20, identity.volume, 16).ptr;
-    *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, identity.file, 16).ptr;
+std::string IdentityText(const FileFingerprint& identity) {
+    char text[80];
+    char* end = text;
+    const std::uint64_t parts[] = {identity.identity.volume, identity.identity.file, identity.size,
+                                   static_cast<std::uint64_t>(identity.modified)};
+    for (std::size_t i = 0; i < (identity.stamped ? 4 : 2); ++i) {
+        if (i > 0) *end++ = '-';
+        end = std::to_chars(end, text + sizeof text, parts[i], 16).ptr;
+    }
     return std::string(text, end);
 }
 
-std::optional<EntryIdentity> ParseIdentity(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size()) return std::nullopt;
-    EntryIdentity identity;
-    const char* end = text.data() + text.size();
-    const auto volume = std::from_chars(text.data(), text.data() + dash, identity.volume, 16);
-    const auto file = std::from_chars(text.data() + dash + 1, end, identity.file, 16);
-    if (volume.ec != std::errc() || volume.ptr != text.data() + dash || file.ec != std::errc() ||
-        file.ptr != end) {
-        return std::nullopt;
+std::optional<FileFingerprint> ParseIdentity(std::string_view text) {
+    std::uint64_t parts[4] = {};
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t dash = text.find('-');
+        const std::string_view part = text.substr(0, dash);
+        if (count == 4 || part.empty()) return std::nullopt;
+        const auto [end, error] =
+            std::from_chars(part.data(), part.data() + part.size(), parts[count++], 16);
+        if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (dash == std::string_view::npos) break;
+        text.remove_prefix(dash + 1);
     }
-    return identity;
+    if (count != 2 && count != 4) return std::nullopt;
+    return FileFingerprint{{parts[0], parts[1]}, parts[2], static_cast<std::int64_t>(parts[3]),
+                           count == 4};
 }
 
 JournalRecord ParseJournal(std::string_view text, const std::string& path) {

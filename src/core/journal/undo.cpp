@@ -105,10 +105,14 @@ void RemovePlaceholders(const UndoPlan& plan, FileSystem& fileSystem) {
     }
 }
 
+// A run from which a file could not come back (its folder is not here, it
+// is gone, or another file bears its name) is undone in part.
 int UndoStatus(const UndoOutcome& outcome) {
     const ExitStatus run = StatusOf(outcome.result);
     if (run != kEveryFileAsAsked) return run;
-    return outcome.missingFolders.empty() ? kEveryFileAsAsked : kSomeNotRenamed;
+    const bool whole =
+        outcome.missingFolders.empty() && outcome.gone.empty() && outcome.foreign.empty();
+    return whole ? kEveryFileAsAsked : kSomeNotRenamed;
 }
 
 // A cache run, or an undo of one, killed while it rewrote the index leaves
@@ -130,8 +134,22 @@ void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) 
 
 }  // namespace
 
+std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
+    std::vector<std::string> notes;
+    for (const std::string& folder : outcome.missingFolders) {
+        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
+    }
+    for (const std::string& file : outcome.gone) notes.push_back(file + ": die Datei gibt es nicht");
+    for (const std::string& file : outcome.foreign) {
+        notes.push_back(file +
+                        ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
+    }
+    return notes;
+}
+
 bool UndoOutcome::NothingToDo() const {
-    return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty();
+    return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty() &&
+           foreign.empty();
 }
 
 std::size_t UndoOutcome::Restored() const {
@@ -141,7 +159,7 @@ std::size_t UndoOutcome::Restored() const {
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
     const JournalRecord record = ReadJournal(journalPath);
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, 0};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -150,7 +168,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
             ? 0
             : CountOf(ReturningLines(plan, MissingLines(record, fileSystem), nullptr));
     return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
-            std::move(plan.gone), linesBack};
+            std::move(plan.gone), std::move(plan.foreign), linesBack};
 }
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
@@ -173,7 +191,8 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
                         {},
                         std::move(plan.missingFolders),
-                        std::move(plan.gone)};
+                        std::move(plan.gone),
+                        std::move(plan.foreign)};
     std::vector<std::size_t> journalFolders;
     for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
         journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));

@@ -331,9 +331,7 @@ private:
         const std::size_t* members = members_.data() + unit.firstMember;
         const std::size_t parked = members[0];
         const std::uint32_t folder = plan_.FolderOf(parked);
-        FolderHandle* handle = folders_[folder].get();
-        const std::optional<EntryIdentity> identity =
-            handle != nullptr ? handle->IdentityOf(NameOf(parked)) : std::nullopt;
+        const std::optional<FileFingerprint> identity = FingerprintOf(folder, NameOf(parked));
         steps.push_back({folder, NameOf(parked), parking, identity, folder});
         for (std::size_t k = unit.memberCount - 1; k > 0; --k) steps.push_back(StepOf(members[k]));
         steps.push_back(
@@ -450,7 +448,7 @@ private:
     // keeps its name, for the reason the cycle broke, unless another program
     // keeps it from going back.
     void PutBack(const Unit& unit, std::size_t done, std::string_view parkedAt,
-                 const std::optional<EntryIdentity>& identity, SystemError broke) {
+                 const std::optional<FileFingerprint>& identity, SystemError broke) {
         const std::size_t* members = members_.data() + unit.firstMember;
         const std::size_t count = unit.memberCount;
         const std::size_t parked = members[0];
@@ -459,7 +457,8 @@ private:
         std::vector<RenameStep> back;
         for (std::size_t k = done; k < count; ++k) {
             const std::size_t i = members[k];
-            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i), std::nullopt,
+            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i),
+                            FingerprintOf(plan_.TargetFolderOf(i), entries_[i].newName),
                             plan_.FolderOf(i)});
         }
         back.push_back({folder, parkedAt, NameOf(parked), identity, folder});
@@ -528,10 +527,15 @@ private:
         return true;
     }
 
-    // Entry i's rename, as the plan asks it.
+    // Entry i's rename, as the plan asks it, with the file's fingerprint.
     RenameStep StepOf(std::size_t i) const {
-        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt,
-                plan_.TargetFolderOf(i)};
+        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName,
+                FingerprintOf(plan_.FolderOf(i), NameOf(i)), plan_.TargetFolderOf(i)};
+    }
+
+    std::optional<FileFingerprint> FingerprintOf(std::uint32_t folder, std::string_view name) const {
+        FolderHandle* handle = folders_[folder].get();
+        return handle != nullptr ? handle->FingerprintOf(name) : std::nullopt;
     }
 
     // The next announced rename on disk; kNoError when done.
