@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <new>
@@ -287,6 +288,12 @@ private:
         if (operand.empty()) {
             const std::optional<PastRun> latest = store.LatestNotUndone();
             if (!latest) return std::nullopt;
+            if (latest->damage) {
+                throw RunError(DamageText(latest->path, *latest->damage) +
+                               "; undo nimmt keinen Lauf davor zurück. velloran-cli undo " +
+                               std::to_string(latest->number) +
+                               " nimmt zurück, was vor der beschädigten Zeile steht");
+            }
             return latest->path;
         }
         const std::size_t number = std::stoul(operand);
@@ -345,6 +352,8 @@ private:
             Summary(GroupedCount(restored) + " rückgängig gemacht, " + GroupedCount(left) +
                     " nicht");
         }
+        // What stood after the damage may not be back.
+        if (!outcome.damaged.empty()) return std::max(outcome.status, int{kSomeNotRenamed});
         return outcome.status;
     }
 

@@ -134,8 +134,13 @@ void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) 
 
 }  // namespace
 
+std::string DamagedJournalNote(const std::string& path, const JournalDamage& damage) {
+    return DamageText(path, damage) + "; zurückgenommen wird, was davor steht";
+}
+
 std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
     std::vector<std::string> notes;
+    if (!outcome.damaged.empty()) notes.push_back(outcome.damaged);
     for (const std::string& folder : outcome.missingFolders) {
         notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
     }
@@ -158,6 +163,10 @@ std::size_t UndoOutcome::Restored() const {
 
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
     const JournalRecord record = ReadJournal(journalPath);
+    if (!record.readable) {
+        throw RunError(record.damage ? DamageText(journalPath, *record.damage)
+                                     : journalPath + " ist kein Journal von Velloran");
+    }
     if (UndoneOf(record) == Undone::Wholly) {
         return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0};
     }
@@ -167,8 +176,12 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
         plan.lines.empty() || !record.indexPath
             ? 0
             : CountOf(ReturningLines(plan, MissingLines(record, fileSystem), nullptr));
-    return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
-            std::move(plan.gone), std::move(plan.foreign), linesBack};
+    return {DecideConflicts(std::move(plan.plan), fileSystem),
+            std::move(plan.missingFolders),
+            std::move(plan.gone),
+            std::move(plan.foreign),
+            linesBack,
+            record.damage ? DamagedJournalNote(journalPath, *record.damage) : std::string()};
 }
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
@@ -192,7 +205,9 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
                         {},
                         std::move(plan.missingFolders),
                         std::move(plan.gone),
-                        std::move(plan.foreign)};
+                        std::move(plan.foreign),
+                        record.damage ? DamagedJournalNote(journal.Path(), *record.damage)
+                                      : std::string()};
     std::vector<std::size_t> journalFolders;
     for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
         journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));
