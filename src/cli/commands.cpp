@@ -195,6 +195,10 @@ private:
             Message("Das Journal " + run.journalPath +
                     " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
                     "Umbenennung angehalten, jede getane steht im Journal");
+            if (run.takenBack) {
+                Message("Alles oder nichts: " + GroupedCount(run.takenBack->Restored()) +
+                        " schon umbenannte Dateien haben ihre alten Namen zurück");
+            }
             status = kRunFailed;
         } else if (run.refusedWhole) {
             for (std::size_t i = 0; i < plan.Size(); ++i) {

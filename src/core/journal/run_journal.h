@@ -83,6 +83,8 @@ public:
 
     // Cuts the file to its first `length` bytes.
     bool CutTo(std::size_t length);
+    // Sets room aside on the disk for `bytes` more (os::JournalFile::Reserve).
+    SystemError Reserve(std::uint64_t bytes) { return file_->Reserve(bytes); }
 
     bool Flush();
     bool Sync();

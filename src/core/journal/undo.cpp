@@ -82,10 +82,9 @@ std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record, const
     for (std::size_t l = 0; l < returning.size(); ++l) {
         if (returning[l]) offsets.push_back(record.removed[l].offset);
     }
-    if (!journal.LinesBack(offsets, restored)) {
-        throw RunError("Das Journal " + journal.Path() +
-                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
-    }
+    // The marks are for the history: which lines the index lacks, it tells
+    // itself. A journal that cannot take them does not keep them out.
+    journal.LinesBack(offsets, restored);
     // An index whose rewrite never happened (it was read-only, say) holds
     // its lines still: it is left as it is.
     if (restored != index.text) {
@@ -107,6 +106,15 @@ void RemovePlaceholders(const UndoPlan& plan, FileSystem& fileSystem) {
 
 // A run from which a file could not come back (its folder is not here, it
 // is gone, or another file bears its name) is undone in part.
+// The room an undo's own lines need in its journal (see JournalRoom).
+std::uint64_t UndoRoom(const DecidedPlan& plan) {
+    std::uint64_t room = 4096;
+    for (const PlannedRename& entry : plan.Entries()) {
+        room += 2 * (entry.oldPath.size() + entry.newName.size() + entry.newFolder.size() + 120);
+    }
+    return room;
+}
+
 int UndoStatus(const UndoOutcome& outcome) {
     const ExitStatus run = StatusOf(outcome.result);
     if (run != kEveryFileAsAsked) return run;
@@ -168,7 +176,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
                                      : journalPath + " ist kein Journal von Velloran");
     }
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -196,7 +204,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     // A run wholly undone has nothing left to undo: the names it gave may be
     // borne by the files of a later run by now, which are not its own.
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -214,7 +222,9 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     }
     journal.BeginUndo(program);
     journal.UseFolders(std::move(journalFolders), record.nextNumber);
+    journal.Reserve(UndoRoom(outcome.plan));
     JournalingObserver journaling(journal, observer);
+    journaling.GoOnWithoutRecords();
     try {
         outcome.result = RunPlan(outcome.plan, fileSystem, log, journaling);
         if (!outcome.result.cancelled) {
