@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/os/folder_separator.h"
+#include "core/run/executor.h"
 #include "core/os/index_encoding.h"
 #include "core/text/index_lines.h"
 #include "core/text/path.h"
@@ -31,9 +32,6 @@ struct FolderWalk {
     bool located = false;
     std::string presentPath;         // where it is now
     FolderHandle* handle = nullptr;  // while it is located and listed
-    // Whether its files bear the numbers they bore in the run: not where
-    // the folder's file system came back numbering them anew.
-    bool numbersComparable = true;
     std::unordered_set<std::string_view> mentioned;
     // As far as the walk has come back: each name of this folder, and where
     // its file is now.
@@ -236,7 +234,7 @@ private:
             // file twice, the names alone cannot tell a cycle gone round from
             // one not begun; a rename the run surely did whose new name
             // another file bears now: that file is not the run's, and stays.
-            if (!IsTheFileMoved(rename, present)) {
+            if (!IsTheFileMoved(rename, present, *i, pass)) {
                 if (!oldNameBorne && pass == Pass::Decide && Passed(*i)) {
                     plan_.foreign.push_back(walks_[present.folder].presentPath +
                                             std::string(present.name));
@@ -254,12 +252,31 @@ private:
     }
 
     // Whether the file that bears the name at `present` is the one the
-    // rename moved, as far as the journal knows it.
-    bool IsTheFileMoved(const JournalRename& rename, const Spot& present) const {
+    // rename moved, as far as the journal knows it. The same number is the
+    // same file (also on a card that comes back as another device: the
+    // volume does not count). Another number is another file, or the same
+    // one on a card that FAT or FUSE, mounted again, numbered anew: then its
+    // size tells, and its time, except where the rename went over a claim,
+    // whose time FAT keeps for the name. Within a cycle, where the names
+    // alone cannot tell a cycle gone round from one not begun, a file so
+    // recognised counts once the run got past the rename.
+    bool IsTheFileMoved(const JournalRename& rename, const Spot& present, std::size_t i,
+                        Pass pass) const {
         if (!rename.identity) return true;
-        const FolderWalk& walk = walks_[present.folder];
-        const std::optional<FileFingerprint> now = walk.handle->FingerprintOf(present.name);
-        return now && rename.identity->Matches(*now, walk.numbersComparable);
+        const FileFingerprint& then = *rename.identity;
+        const std::optional<FileFingerprint> now =
+            walks_[present.folder].handle->FingerprintOf(present.name);
+        if (!now) return false;
+        if (now->identity.file == then.identity.file) return true;
+        if (!then.stamped || now->size != then.size) return false;
+        if (!rename.claim && now->modified != then.modified) return false;
+        if (!IsCycleStep(rename)) return true;
+        return pass == Pass::Decide && Passed(i);
+    }
+
+    // A step of a cycle: from or to its temporary name.
+    static bool IsCycleStep(const JournalRename& rename) {
+        return rename.from.starts_with(kParkingPrefix) || rename.to.starts_with(kParkingPrefix);
     }
 
     // Whether the file that bears a claimed rename's new name is the empty

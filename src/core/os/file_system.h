@@ -64,15 +64,6 @@ struct FileFingerprint {
     std::uint64_t size = 0;
     std::int64_t modified = 0;
     bool stamped = false;  // size and time known (journals of version 3)
-
-    // Whether `now` is the file: by its number where the folder still
-    // numbers its files as when the fingerprint was taken, else (a card
-    // mounted again, which numbers them anew) by its size and time. The
-    // volume does not count: the same card comes back as another device.
-    bool Matches(const FileFingerprint& now, bool numbersComparable) const {
-        if (numbersComparable) return identity.file == now.identity.file;
-        return stamped && now.stamped && size == now.size && modified == now.modified;
-    }
 };
 
 // Whether a folder's file system offers a way of renaming, as far as the

@@ -61,7 +61,7 @@ struct PlannedRename {
     // Where the file goes under its new name when that is not its own
     // folder (the cache's restored files sorted into the game's folders):
     // a folder's path ending in the separator. Empty: its own folder.
-    std::string newFolder;
+    std::string newFolder = {};
 };
 
 enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };

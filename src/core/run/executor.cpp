@@ -345,7 +345,7 @@ private:
         if (freeParking_[folder]) return freeParking_[folder];
         FolderHandle* handle = folders_[folder].get();
         for (int attempt = 1; attempt <= kParkingTries; ++attempt) {
-            std::string name = ".velloran-cycle-" + std::to_string(attempt) + ".tmp";
+            std::string name = std::string(kParkingPrefix) + std::to_string(attempt) + ".tmp";
             if (handle != nullptr && handle->KindOf(name)) continue;
             freeParking_[folder] = parkingNames_.emplace_back(std::move(name));
             return freeParking_[folder];

@@ -62,7 +62,7 @@ struct RenameStep {
     // where that file is tells whether the cycle went round (once it is
     // through, the names are as before it). None where the system does not
     // tell (the file is gone).
-    std::optional<FileFingerprint> identity;
+    std::optional<FileFingerprint> identity = std::nullopt;
     std::uint32_t into = 0;
     // Announced as a rename through a claim of the new name: the folder's
     // file system offers neither the no-replace rename nor links, so an
@@ -117,6 +117,9 @@ public:
                                 const std::vector<IndexLineSpan>& /*removed*/,
                                 std::string_view /*newText*/) {}
 };
+
+// How the temporary name of a cycle begins (".velloran-cycle-1.tmp").
+inline constexpr std::string_view kParkingPrefix = ".velloran-cycle-";
 
 // An observer that wants nothing.
 RunObserver& NoObserver();

@@ -78,7 +78,9 @@ std::string OldJournal(const TempFolder& folder, int daysAgo, int count, bool en
     for (char& c : name) {
         if (c == ':') c = '-';
     }
-    name += "-" + std::string(count < 10 ? "00" : "0") + std::to_string(count) + ".journal";
+    name += count < 10 ? "-00" : "-0";
+    name += std::to_string(count);
+    name += ".journal";
     EXPECT_TRUE(test::WriteWholeFile(folder / name, "velloran-journal\t2\ncommand\trename\n" +
                                                         std::string(ended ? "end\t0\t0\n" : "")));
     return name;

@@ -66,6 +66,12 @@ std::string Missing(ImageFileSystem kind) {
         kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::ExfatThroughFuse;
     const bool fat =
         kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::FatInTheKernel;
+    if (kind == ImageFileSystem::Ext4InTheKernel) {
+        if (Tool("mkfs.ext4").empty()) return "mkfs.ext4 (e2fsprogs) is not installed";
+        if (geteuid() != 0) return "a loop device can only be set up by root";
+        if (access("/dev/loop-control", F_OK) != 0) return "no loop devices on this machine";
+        return {};
+    }
     if (Tool(fat ? "mkfs.vfat" : "mkfs.exfat").empty()) {
         return std::string(fat ? "mkfs.vfat (dosfstools)" : "mkfs.exfat (exfatprogs)") +
                " is not installed; scripts/install-deps.sh installs it";
@@ -99,6 +105,8 @@ std::string NameOf(ImageFileSystem kind) {
             return "vfat";
         case ImageFileSystem::ExfatInTheKernel:
             return "exfat";
+        case ImageFileSystem::Ext4InTheKernel:
+            return "ext4";
     }
     return "?";
 }
@@ -111,18 +119,32 @@ MountedImage::MountedImage(ImageFileSystem kind) {
 }
 
 bool MountedImage::Mount(ImageFileSystem kind) {
+    kind_ = kind;
     const std::string image = folder_ + "image";
     const std::string point = folder_ + "mounted";
     std::string output;
     const bool fat =
         kind == ImageFileSystem::FatThroughFuse || kind == ImageFileSystem::FatInTheKernel;
-    // exFAT wants a few megabytes; the file stays sparse.
+    const bool ext4 = kind == ImageFileSystem::Ext4InTheKernel;
+    // exFAT and ext4 want a few megabytes; the file stays sparse.
     if (!Run({"truncate", "-s", fat ? "1M" : "4M", image}, output) ||
-        !Run({Tool(fat ? "mkfs.vfat" : "mkfs.exfat"), image}, output) ||
+        !(ext4 ? Run({Tool("mkfs.ext4"), "-q", "-F", image}, output)
+               : Run({Tool(fat ? "mkfs.vfat" : "mkfs.exfat"), image}, output)) ||
         mkdir(point.c_str(), 0755) != 0) {
         whyNot_ = "cannot make the image: " + output;
         return false;
     }
+    if (!Attach()) return false;
+    mounted_ = point + "/";
+    return true;
+}
+
+// Mounts the image that Mount made at its place.
+bool MountedImage::Attach() {
+    const std::string image = folder_ + "image";
+    const std::string point = folder_ + "mounted";
+    const ImageFileSystem kind = kind_;
+    std::string output;
     bool done = false;
     switch (kind) {
         case ImageFileSystem::FatThroughFuse:
@@ -137,26 +159,48 @@ bool MountedImage::Mount(ImageFileSystem kind) {
         case ImageFileSystem::ExfatInTheKernel:
             done = Run({Tool("mount"), "-t", "exfat", "-o", "loop", image, point}, output);
             break;
+        case ImageFileSystem::Ext4InTheKernel:
+            done = Run({Tool("mount"), "-t", "ext4", "-o", "loop", image, point}, output);
+            break;
     }
     if (!done) {
         whyNot_ = "cannot mount " + NameOf(kind) + " here: " + output;
         return false;
     }
     fuse_ = kind == ImageFileSystem::FatThroughFuse;
-    mounted_ = point + "/";
     return true;
 }
 
-MountedImage::~MountedImage() {
-    if (!mounted_.empty()) {
-        const std::string point = mounted_.substr(0, mounted_.size() - 1);
-        // Detached at once if something still holds it, so the image can go.
-        if (fuse_) {
-            if (!Run({Tool("fusermount"), "-u", point})) Run({Tool("fusermount"), "-uz", point});
-        } else if (!Run({Tool("umount"), point})) {
-            Run({Tool("umount"), "-l", point});
-        }
+void MountedImage::Unmount() {
+    const std::string point = mounted_.substr(0, mounted_.size() - 1);
+    // Detached at once if something still holds it, so the image can go.
+    if (fuse_) {
+        if (!Run({Tool("fusermount"), "-u", point})) Run({Tool("fusermount"), "-uz", point});
+    } else if (!Run({Tool("umount"), point})) {
+        Run({Tool("umount"), "-l", point});
     }
+}
+
+bool MountedImage::MountAgain() {
+    if (mounted_.empty()) return false;
+    Unmount();
+    if (!fuse_ && spacer_.empty()) {
+        std::string output;
+        if (!Run({Tool("losetup"), "-f", "--show", folder_ + "image"}, output)) {
+            whyNot_ = "cannot hold the image on a loop device: " + output;
+            mounted_.clear();
+            return false;
+        }
+        spacer_ = output.substr(0, output.find('\n'));
+    }
+    if (Attach()) return true;
+    mounted_.clear();
+    return false;
+}
+
+MountedImage::~MountedImage() {
+    if (!mounted_.empty()) Unmount();
+    if (!spacer_.empty()) Run({Tool("losetup"), "-d", spacer_});
     if (!folder_.empty()) RemoveTree(folder_);
 }
 

@@ -11,6 +11,7 @@ enum class ImageFileSystem {
     ExfatThroughFuse,  // exfat-fuse, on a loop device
     FatInTheKernel,    // vfat, on a loop device
     ExfatInTheKernel,  // exfat, on a loop device
+    Ext4InTheKernel,   // ext4, on a loop device
 };
 
 // A fresh image of a few megabytes, formatted and mounted in a temporary
@@ -29,12 +30,24 @@ public:
     // The mounted folder, ending in "/".
     const std::string& Path() const { return mounted_; }
 
+    // Unmounts the image and mounts it again at the same place, as a card
+    // that is plugged in again: through another loop device where it has
+    // one, so the device number changes; FUSE numbers its files anew. False
+    // (with WhyNot) when it cannot.
+    bool MountAgain();
+
 private:
     bool Mount(ImageFileSystem kind);
+    bool Attach();
+    void Unmount();
 
     std::string folder_;   // holds the image and the mount point
     std::string mounted_;  // set once mounted
+    ImageFileSystem kind_ = ImageFileSystem::FatThroughFuse;
     bool fuse_ = false;
+    // A loop device that holds the image while it is mounted through
+    // another one, so that the next mount gets a device of its own.
+    std::string spacer_;
     std::string whyNot_;
 };
 
