@@ -304,6 +304,8 @@ Command CommandOf(PlanKind mode) {
             return Command::Renumber;
         case PlanKind::CacheRestore:
             return Command::Cache;
+        case PlanKind::Undo:
+            return Command::Undo;
         case PlanKind::RenameByNumber:
             break;
     }

@@ -19,6 +19,8 @@ int ItemOf(PlanKind kind) {
             return kRenumberItem;
         case PlanKind::CacheRestore:
             return kCacheItem;
+        case PlanKind::Undo:
+            break;
     }
     return kRenameItem;
 }

@@ -328,7 +328,7 @@ private:
         }
         std::sort(candidates.begin(), candidates.end(),
                   [](const Candidate& a, const Candidate& b) { return a.lastMoved > b.lastMoved; });
-        plan_.plan.kind = PlanKind::RenameByNumber;
+        plan_.plan.kind = PlanKind::Undo;
         for (const Candidate& candidate : candidates) {
             const std::string& home = walks_[candidate.folder].presentPath;
             const std::string& now = walks_[candidate.present.folder].presentPath;

@@ -34,6 +34,8 @@ ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
             return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem,
                                     request.intoGameFolders);
         }
+        case PlanKind::Undo:  // planned from a journal (PlanUndo)
+            break;
     }
     return {PlanRenameByNumber({}, request.settings, decimalSeparator, fileSystem), {}};
 }

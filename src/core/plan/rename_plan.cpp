@@ -268,6 +268,8 @@ std::string_view ModeName(PlanKind kind) {
             return "renumber";
         case PlanKind::CacheRestore:
             return "cache";
+        case PlanKind::Undo:
+            return "undo";
     }
     return {};
 }

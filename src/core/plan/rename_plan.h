@@ -64,10 +64,13 @@ struct PlannedRename {
     std::string newFolder = {};
 };
 
-enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };
+// The three modes, and undo: each file from the name a run gave it back to
+// its old one (core/journal/undo.h), planned as a mode's files are.
+enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore, Undo };
 
 // The mode's name where it is written down (journals, the command line):
-// "rename", "renumber", "cache".
+// "rename", "renumber", "cache"; "undo" for an undo's plan. ModeNamed knows
+// only the modes, the names a journal's command may give.
 std::string_view ModeName(PlanKind kind);
 std::optional<PlanKind> ModeNamed(std::string_view name);
 
