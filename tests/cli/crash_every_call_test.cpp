@@ -25,8 +25,9 @@
 // placeholder of a claim. The last undo must end with status 0, and the
 // history must still read the journal and show the run as undone.
 //
-// What the groups of crash points guard (see InvariantAt, which names the
-// invariant of each case in its messages):
+// What the groups of crash points guard, by the journal's invariants
+// (J1 to J7 in core/journal/journal_format.h; InvariantAt names them in each
+// case's messages):
 //   - before the first sync (the journal's creation, the head's write):
 //     a run that renamed nothing needs nothing undone, and a journal cut
 //     there is no obstacle to later undos;
@@ -496,36 +497,40 @@ std::string InvariantAt(const std::string& call, Variant variant, const Scenario
     std::string invariant;
     if (variant == Variant::TornWrite) {
         invariant =
-            "a torn tail (half a line, half a batch) is read alike by undo and history, "
+            "J3: a torn tail (half a line, half a batch) is read alike by undo and history, "
             "and undo appends only after a state every later reader accepts";
     } else if (!syncedBefore) {
         invariant =
-            "a run cut before its first sync renamed nothing, and its journal stands in "
+            "J1: a run cut before its first sync renamed nothing, and its journal stands in "
             "the way of no later undo";
     } else if (journal && (kind == "write" || kind == "pwrite")) {
-        invariant = "a batch written but not yet synced has none of its renames done";
+        invariant = "J1: a batch written but not yet synced has none of its renames done";
     } else if ((journal && kind == "fdatasync") ||
                (kind == "fsync" && first.ends_with("/velloran"))) {
         invariant =
-            "once a batch is synced, undo finds each of its files under the old or the "
+            "J2: once a batch is synced, undo finds each of its files under the old or the "
             "new name";
     } else if (first.find(".velloran-index-") != std::string::npos) {
-        invariant = "the index is replaced whole or not at all, and its temporary file is removed";
+        invariant =
+            "J5: the index is replaced whole or not at all, and its temporary file is removed";
     } else if (kind == "openat") {
-        invariant = "an empty placeholder of a claim is removed by undo while it is still ours";
+        invariant =
+            "J4: an empty placeholder of a claim is removed by undo while it is still ours";
     } else if (first.starts_with(".velloran-cycle-") ||
                (fields.size() > 3 && fields[3].starts_with(".velloran-cycle-"))) {
-        invariant = "a file parked under a cycle's temporary name goes home";
+        invariant = "J2, J6: a file parked under a cycle's temporary name goes home";
     } else if (kind == "fsync") {
-        invariant = "a folder's entries are on the disk as the journal describes them";
+        invariant = "J1: a folder's entries are on the disk as the journal describes them";
     } else {
         invariant =
-            "every rename done was announced and synced before, and undo takes back "
+            "J1, J6: every rename done was announced and synced before, and undo takes back "
             "exactly the renames done";
     }
-    if (inUndo) invariant += "; an undo step is marked done only once it is done on the disk";
+    if (inUndo) {
+        invariant += "; J6: an undo step is marked done only once it is done on the disk";
+    }
     if (variant == Variant::PowerCut) {
-        invariant += "; nothing the journal lost at the power cut was acted on";
+        invariant += "; J1: nothing the journal lost at the power cut was acted on";
     }
     return invariant;
 }
