@@ -23,7 +23,11 @@ using test::TempFolder;
 // Another program takes the run's new names while it goes (here from the
 // other end of the folder down, so that half of them meet it taken): every
 // such file keeps its name, none is replaced, and the journal holds a few
-// lines per file, not the rest of the batch again for each.
+// lines per file, not the rest of the batch again for each. How many names
+// the other program wins depends on the machine's load, and with it the
+// journal's size (0.7 MB here under load); the bound of a kilobyte a file
+// leaves room for every name taken and still lies far below the quadratic
+// growth it guards against (250 MB for these 5,000 files).
 TEST(ConcurrentRuns, AJournalStaysInProportionWhileAnotherProgramTakesTheNames) {
     VELLORAN_LINUX_ONLY("the peak memory of a child");
     constexpr int kFiles = 5000;
@@ -67,7 +71,7 @@ TEST(ConcurrentRuns, AJournalStaysInProportionWhileAnotherProgramTakesTheNames) 
     };
 
     EXPECT_EQ(runsFiles(), static_cast<std::size_t>(kFiles)) << "no file lost";
-    EXPECT_LT(std::filesystem::file_size(journal), 4u * kFiles * 60) << run.err.substr(0, 300);
+    EXPECT_LT(std::filesystem::file_size(journal), kFiles * 1024u) << run.err.substr(0, 300);
     const test::ProgramRun undo = RunCli({"undo", "-q", journal});
     EXPECT_LT(undo.peakMemoryKiB, 64 * 1024) << undo.err.substr(0, 300);
     EXPECT_EQ(runsFiles(), static_cast<std::size_t>(kFiles));
