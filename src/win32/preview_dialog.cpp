@@ -58,16 +58,16 @@ PreviewDialog::PreviewDialog(HWND owner, Answers answers)
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
     counts_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     note_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
-    onlyProblems_ = MakeControl(window_, WC_BUTTONW, PreviewFilterText(),
+    onlyProblems_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::PreviewFilter),
                                 BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kFilterId);
     list_ = MakeControl(
         window_, WC_LISTVIEWW, "",
         LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_GROUP,
         kListId, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    rename_ = MakeControl(window_, WC_BUTTONW, RenameButtonText(),
+    rename_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::RenameButton),
                           BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
-    cancel_ = MakeControl(window_, WC_BUTTONW, CancelButtonText(),
+    cancel_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::CancelButton),
                           BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL);
     MakeColumns();
     dpi_ = DpiOf(owner_);
@@ -129,7 +129,7 @@ void PreviewDialog::Layout(UINT dpi) {
 
 void PreviewDialog::Show(const PlanPreview& preview) {
     preview_ = &preview;
-    SetWindowTextW(window_, os::WideForDisplay(PreviewTitle(preview.ModeName())).c_str());
+    SetWindowTextW(window_, os::WideForDisplay(TextOf(UiText::PreviewTitle, {preview.ModeName()})).c_str());
     SetWindowTextW(counts_, os::WideForDisplay(preview.CountsText()).c_str());
     SetWindowTextW(note_, os::WideForDisplay(preview.Note()).c_str());
     ShowWindow(note_, preview.Note().empty() ? SW_HIDE : SW_SHOW);

@@ -33,7 +33,7 @@ ProgressDialog::ProgressDialog(HWND owner, std::function<void()> cancelClicked)
     bar_ = MakeControl(window_, PROGRESS_CLASSW, "", 0, 0);
     SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
     cancel_ =
-        MakeControl(window_, WC_BUTTONW, CancelButtonText(), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
+        MakeControl(window_, WC_BUTTONW, TextOf(UiText::CancelButton), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
     Layout(DpiOf(owner_));
 }
 

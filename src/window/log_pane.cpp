@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "window/byte_text.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -350,18 +351,19 @@ void LogPane::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void LogPane::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Ausschneiden"), this, &LogPane::Cut)->setEnabled(HasSelection());
-    menu.addAction(QStringLiteral("Kopieren"), this, &LogPane::Copy)->setEnabled(HasSelection());
-    menu.addAction(QStringLiteral("Einfügen"), this, &LogPane::Paste)
+    const auto words = [](UiText id) { return FromBytes(TextOf(id)); };
+    menu.addAction(words(UiText::Cut), this, &LogPane::Cut)->setEnabled(HasSelection());
+    menu.addAction(words(UiText::Copy), this, &LogPane::Copy)->setEnabled(HasSelection());
+    menu.addAction(words(UiText::Paste), this, &LogPane::Paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu.addAction(QStringLiteral("Löschen"), this,
+    menu.addAction(words(UiText::Delete), this,
                    [this] {
                        EraseSelection();
                        Changed();
                    })
         ->setEnabled(HasSelection());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Alles auswählen"), this, &LogPane::SelectAll);
+    menu.addAction(words(UiText::SelectAll), this, &LogPane::SelectAll);
     menu.exec(event->globalPos());
 }
 

@@ -32,7 +32,6 @@ public:
     void Forget();
 
     QLabel* Counts() const { return counts_; }
-    QLabel* Note() const { return note_; }
     QCheckBox* OnlyProblems() const { return onlyProblems_; }
     QTableView* Table() const { return table_; }
     QPushButton* RenameButton() const { return renameButton_; }

@@ -69,7 +69,7 @@ PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
       note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)),
-      confirmText_(RenameButtonText()) {
+      confirmText_(TextOf(UiText::RenameButton)) {
     FindProblems();
 }
 
@@ -79,7 +79,7 @@ PlanPreview::PlanPreview(std::string title, UndoPreview undo, std::string_view t
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
       note_(UndoNoteOf(undo, thousandsSeparator)),
-      confirmText_(UndoButtonText()) {
+      confirmText_(TextOf(UiText::UndoButton)) {
     FindProblems();
 }
 

@@ -69,7 +69,7 @@ Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) 
             FilesText(run.renamed, separator) + " umbenannt\n\n" +
             "Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die "
             "Dateien ihre neuen Namen; der Lauf lässt sich später unter „" +
-            HistoryMenuPath() + "“ rückgängig machen.",
+            TextOf(UiText::HistoryMenuPath) + "“ rückgängig machen.",
         "&Zurücknehmen", "&Belassen"};
 }
 

@@ -51,7 +51,7 @@ TEST(SystemFileDialog, ConfirmsTheProposedFileOfTheLastChoiceForARun) {
     const test::CurrentFolder backAfterwards(test::CurrentFolderPath());
     TempFolder folder;
     folder.AddFile("img7.jpg");
-    WindowServices services;
+    test::TestServices services;
     TForm1 form(test::WithoutPreview(services));
     int runsFinished = 0;
     form.OnRunFinished([&] { ++runsFinished; });

@@ -10,7 +10,7 @@
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
-#include "win32/window_services.h"
+#include "win32/test_services.h"
 #include "window_logic/window_options.h"
 
 // Drives the Win32 window in the test's own thread, as a user's messages
@@ -38,7 +38,7 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
 
 // The services of a window that runs at once, the old direct way, without
 // a preview (preview_test.cpp tests the preview); its settings stay in memory.
-inline WindowServices& WithoutPreview(WindowServices& services) {
+inline TestServices& WithoutPreview(TestServices& services) {
     services.settings.SetValue(kPreviewSetting, "false");
     return services;
 }

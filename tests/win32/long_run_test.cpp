@@ -62,7 +62,7 @@ protected:
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     TempFolder folder_;
     test::GatedFileSystem gate_{4};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };

@@ -30,7 +30,6 @@ using test::TempFolder;
 class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest() {
-        services_.boxes.SetRecording(true);
         form_.OnRunFinished([this] { ++runsFinished_; });
     }
 
@@ -49,7 +48,7 @@ protected:
 
     // A confirmed choice moves the process to the chosen files' folder.
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };
@@ -195,7 +194,7 @@ TEST_F(MainFormTest, ARefusedMinimumLengthShowsTheErrorBoxAndOpensNoDialog) {
     services_.boxes.SetNextAnswer(IDOK);
     Click(form_.btnnorm);
     ASSERT_EQ(services_.boxes.ShownBoxes().size(), 1u);
-    const MessageBoxes::Shown& box = services_.boxes.ShownBoxes().front();
+    const test::RecordedBoxes::Shown& box = services_.boxes.ShownBoxes().front();
     EXPECT_EQ(box.caption, "Velloran");
     EXPECT_EQ(box.text, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR | MB_OK));
@@ -290,22 +289,63 @@ TEST_F(MainFormTest, OpensAtItsPlaceMovedOntoTheFreeAreaOfTheScreen) {
         expected);
 }
 
-// The controls keep their places and sizes; a window made smaller than them
-// scrolls them.
-TEST_F(MainFormTest, AWindowSmallerThanItsControlsScrollsThem) {
+RECT FrameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return frame;
+}
+
+// The layout's size is the window's smallest; what a larger window gains,
+// the log pane takes, while the other controls keep their places and sizes.
+TEST_F(MainFormTest, AWindowMadeLargerGivesTheRoomToTheLogPane) {
+    const RECT layout = FrameOf(form_.Handle());
+    const int width = layout.right - layout.left;
+    const int height = layout.bottom - layout.top;
     SetWindowPos(form_.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    RECT frame = FrameOf(form_.Handle());
+    EXPECT_EQ(frame.right - frame.left, width) << "no smaller than the layout";
+    EXPECT_EQ(frame.bottom - frame.top, height);
+
+    const RECT pane = test::PlaceInParent(form_.Memo1);
+    const RECT radio = test::PlaceInParent(form_.RadioGroup1);
+    SetWindowPos(form_.Handle(), nullptr, 0, 0, width + 300, height + 200,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT grown = test::PlaceInParent(form_.Memo1);
+    EXPECT_EQ(grown.left, pane.left);
+    EXPECT_EQ(grown.top, pane.top);
+    EXPECT_EQ(grown.right - grown.left, pane.right - pane.left + 300);
+    EXPECT_EQ(grown.bottom - grown.top, pane.bottom - pane.top + 200);
+    const RECT radioAfter = test::PlaceInParent(form_.RadioGroup1);
+    EXPECT_TRUE(EqualRect(&radio, &radioAfter)) << "the other controls keep their places";
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
-    ASSERT_TRUE(GetScrollInfo(form_.Handle(), SB_HORZ, &info));
-    EXPECT_LT(static_cast<int>(info.nPage), info.nMax);
-    const RECT paneBefore = test::PlaceInParent(form_.Memo1);
-    SendMessageW(form_.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
-    RECT pane{};
-    GetWindowRect(form_.Memo1, &pane);
-    MapWindowPoints(HWND_DESKTOP, form_.Handle(), reinterpret_cast<POINT*>(&pane), 2);
-    EXPECT_EQ(pane.left, paneBefore.left - static_cast<int>(info.nPage));
-    EXPECT_EQ(pane.right - pane.left, paneBefore.right - paneBefore.left) << "its size kept";
+    GetScrollInfo(form_.Handle(), SB_HORZ, &info);
+    EXPECT_GE(static_cast<int>(info.nPage), info.nMax) << "nothing to scroll";
+}
+
+// Where the user left the window is where the next start opens it.
+TEST(MainFormPlace, TheNextStartOpensWhereTheWindowWasLeft) {
+    test::TestServices services;
+    RECT left{};
+    {
+        TForm1 form(services);
+        SetWindowPos(form.Handle(), nullptr, 40, 30, 900, 640, SWP_NOZORDER);
+        left = FrameOf(form.Handle());
+        SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+    }
+    TForm1 form(services);
+    const RECT opened = FrameOf(form.Handle());
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT inside{};
+    IntersectRect(&inside, &opened, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&inside, &opened)) << "inside the work area";
+    if (monitor.rcWork.right - monitor.rcWork.left >= 940 &&
+        monitor.rcWork.bottom - monitor.rcWork.top >= 670) {
+        EXPECT_TRUE(EqualRect(&opened, &left));
+    }
 }
 
 // Closing the window ends it without a question.

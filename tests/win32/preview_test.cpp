@@ -62,7 +62,7 @@ protected:
     }
 
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{services_};
     int runsFinished_ = 0;
 };
@@ -146,7 +146,7 @@ void ChooseMenuEntry(TForm1& form, int id) {
 }
 
 TEST(PreviewOptions, AreToggledThroughTheMenuAndKeptAcrossARestart) {
-    WindowServices services;
+    test::TestServices services;
     {
         TForm1 form(services);
         EXPECT_TRUE(form.OptionChecked(TForm1::kPreviewOptionId)) << "on at the first start";

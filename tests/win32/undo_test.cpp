@@ -40,7 +40,7 @@ protected:
     }
 
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };

@@ -222,6 +222,17 @@ TEST_F(OpenFileDialogTest, TextsReadGerman) {
     }
 }
 
+// A model that counts every name the dialog reads: the work that grows with
+// the files handled.
+class CountingFolderModel : public FolderModel {
+public:
+    const std::string& Name(int row) const override {
+        ++namesRead;
+        return FolderModel::Name(row);
+    }
+    mutable std::size_t namesRead = 0;
+};
+
 // Choosing a whole folder costs work in step with its files: a choice ten
 // times as large reads the names about ten times as often, never a hundred
 // times, as a dialog that looks each chosen name up in the listing would.
@@ -230,12 +241,13 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
     const auto chooseAll = [&](int count, std::size_t& work) {
         TempFolder folder;
         for (int i = 1; i <= count; ++i) folder.AddFile("img" + std::to_string(i) + ".jpg", "");
-        OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+        auto* model = new CountingFolderModel;
+        OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles(), {}, model);
         std::size_t before = 0;
         QString nameBox;
         WhenFileDialogShows([&](OpenFileDialog& shown) {
             shown.ShowFolder(folder.Path());
-            before = shown.Model().NamesRead();
+            before = model->namesRead;
             Click(shown, 0);
             shown.View().setFocus();
             QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
@@ -243,7 +255,7 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
             ClickOpen(shown);
         });
         const std::optional<std::vector<std::string>> chosen = dialog.Ask("");
-        work = dialog.Model().NamesRead() - before;
+        work = model->namesRead - before;
         ASSERT_TRUE(chosen);
         ASSERT_EQ(chosen->size(), static_cast<std::size_t>(count));
         EXPECT_EQ(chosen->front(), folder / "img1.jpg");
@@ -259,17 +271,20 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
     EXPECT_LE(large, 20 * small) << "2,000 files: " << small << ", 20,000 files: " << large;
 }
 
-TEST(DialogRunner, QueuedAnswersStandInForTheDialogInTheirOrder) {
+// The program's dialogs are the real ones, each with its preset.
+TEST(ShownDialogs, RunTheDialogWithItsPreset) {
     QWidget window;
+    TempFolder folder;
+    folder.AddFile("a1.txt");
     OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
-    DialogRunner runner;
-    runner.SetNextAnswer(std::vector<std::string>{"/a/x1", "/a/x2"});
-    runner.SetNextAnswer(std::nullopt);
-    EXPECT_EQ(runner.PendingAnswers(), 2);
-
-    EXPECT_EQ(runner.Run(dialog, ""), (std::vector<std::string>{"/a/x1", "/a/x2"}));
-    EXPECT_EQ(runner.Run(dialog, ""), std::nullopt);
-    EXPECT_EQ(runner.PendingAnswers(), 0);
+    QString preset;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        preset = FileNameEdit(shown).text();
+        TypeAndConfirm(shown, QStringLiteral("a1.txt"));
+    });
+    ShownDialogs dialogs;
+    EXPECT_EQ(dialogs.Run(dialog, folder / "a1.txt"), std::vector<std::string>{folder / "a1.txt"});
+    EXPECT_EQ(preset, QStringLiteral("a1.txt"));
 }
 
 }  // namespace

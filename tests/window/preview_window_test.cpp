@@ -120,10 +120,11 @@ TEST_F(PreviewWindowTest, AbbrechenLeavesTheFilesAndTheLog) {
 // as they were left.
 TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
     QTemporaryDir home;
-    const QString file = home.filePath(QStringLiteral("Velloran.conf"));
+    const QString file = home.filePath(QStringLiteral("Velloran.ini"));
     {
-        WindowServices services;
-        services.settings.UseFile(file);
+        SettingsFile settings(file);
+        test::TestServices services;
+        services.store = &settings;
         TForm1 form(services);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -146,8 +147,9 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         EXPECT_TRUE(form.Logic().Options().allOrNothing);
     }
 
-    WindowServices services;
-    services.settings.UseFile(file);
+    SettingsFile settings(file);
+    test::TestServices services;
+    services.store = &settings;
     TForm1 form(services);
     EXPECT_FALSE(form.PreviewOption()->isChecked());
     EXPECT_TRUE(form.AllOrNothingOption()->isChecked());

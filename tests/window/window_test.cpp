@@ -224,19 +224,27 @@ TEST_F(WindowTest, TabGoesThroughTheShownBoxInItsOwnOrder) {
     }
 }
 
-TEST_F(WindowTest, SmallerWindowScrolls) {
+// The layout's size is the window's smallest; what a larger window gains,
+// the log pane takes, while the other controls keep their places and sizes.
+TEST_F(WindowTest, AWindowMadeLargerGivesTheRoomToTheLogPane) {
     auto* scroll = form_.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
+    const QSize layout = form_.size();
     form_.resize(300, 200);
     QTest::qWait(0);
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form_.Memo1->size(), QSize(361, 385)) << "controls keep their sizes";
+    EXPECT_EQ(form_.size(), layout) << "no smaller than the layout";
 
-    form_.resize(632, 433);
+    form_.resize(layout + QSize(300, 200));
     QTest::qWait(0);
+    EXPECT_EQ(form_.Memo1->geometry(), QRect(256, 8, 361 + 300, 385 + 200));
+    EXPECT_EQ(form_.RadioGroup1->geometry(), QRect(0, 200, 249, 169));
+    EXPECT_EQ(form_.grpnorm->geometry(), QRect(0, 8, 233, 185));
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+
+    form_.resize(layout);
+    QTest::qWait(0);
+    EXPECT_EQ(form_.Memo1->geometry(), QRect(256, 8, 361, 385));
 }
 
 TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
