@@ -244,6 +244,7 @@ const std::string& OpenFileDialog::Folder() const {
 std::optional<std::vector<std::string>> OpenFileDialog::Ask(const std::string& preset) {
     chosen_.clear();
     FillPlaces();
+    patterns_ = PatternsOf(filters_[std::max(0, fileType_->currentIndex())]);
     back_.clear();
     forward_.clear();
     const PathParts parts = StripFolder(preset);
@@ -276,10 +277,16 @@ void OpenFileDialog::ShowFolder(std::string folder) {
     Show(folder);
 }
 
+// A wildcard typed for the folder shown ends with it: another folder lists
+// what the file-type box says. What was chosen ends with it too.
 void OpenFileDialog::Show(const std::string& folder) {
+    if (folder != model_->Folder()) {
+        patterns_ = PatternsOf(filters_[std::max(0, fileType_->currentIndex())]);
+    }
     model_->List(folder, patterns_);
     lastFolder_ = folder;
     nameBoxIsSelection_ = false;
+    nameEdit_->setPlaceholderText({});
     FillLookIn();
     view_->scrollToTop();
     backButton_->setEnabled(!back_.empty());

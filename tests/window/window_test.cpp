@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/memory_settings.h"
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
 #include "window/inotify_watches.h"
@@ -247,6 +249,65 @@ TEST_F(WindowTest, AWindowMadeLargerGivesTheRoomToTheLogPane) {
     EXPECT_EQ(form_.Memo1->geometry(), QRect(256, 8, 361, 385));
 }
 
+// F10 opens the first menu, Shift+F10 the focused control's own menu, as
+// elsewhere on the desktop.
+TEST_F(WindowTest, F10OpensTheMenuAndShiftF10TheFocusedControlsMenu) {
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    for (QWidget* control : std::initializer_list<QWidget*>{form_.Memo1, form_.txtnewpre}) {
+        if (control == form_.txtnewpre) Choose(kRenameItem);
+        // Offscreen, a closed menu gives the window no activation back.
+        QApplication::setActiveWindow(&form_);
+        control->setFocus();
+        QStringList items;
+        test::WhenShown<QMenu>([&](QMenu& menu) {
+            for (QAction* action : menu.actions()) items << action->text().remove(u'&');
+            menu.close();
+        });
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::qWait(0);
+        EXPECT_TRUE(items.filter(QStringLiteral("Kopieren")).size() == 1)
+            << control->objectName().toStdString() << ": " << items.join(u',').toStdString();
+    }
+
+    QApplication::setActiveWindow(&form_);
+    form_.Memo1->setFocus();
+    QTest::keyClick(form_.Memo1, Qt::Key_F10);
+    QMenu* edit = form_.MenuBar()->actions().front()->menu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 2000));
+    edit->close();
+}
+
+// Ctrl+S writes the pane's lines as shown, in UTF-8 with the system's line
+// ends, into a new file; a file that bears the name is replaced only when
+// the user says so.
+TEST_F(WindowTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
+    TempFolder folder;
+    form_.Memo1->AppendLogLines("/tmp/Urlaub/img1.jpg\n===> bild0001.jpg\n");
+    form_.Memo1->Type(QStringLiteral("Notiz: Südtirol"));
+    QApplication::setActiveWindow(&form_);
+    form_.Memo1->setFocus();
+    const std::string saved = folder / "Protokoll.txt";
+    services_.dialogs.SetNextSaveChoice(saved);
+    QTest::keyClick(form_.Memo1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(services_.dialogs.PendingAnswers(), 0);
+    const std::string lines = "/tmp/Urlaub/img1.jpg\n===> bild0001.jpg\nNotiz: Südtirol\n";
+    EXPECT_EQ(folder.Content("Protokoll.txt"), lines);
+
+    form_.Memo1->AppendLogLines("mehr\n");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        services_.dialogs.SetNextSaveChoice(saved);
+        services_.boxes.SetNextAnswer(answer);
+        form_.SaveLogAction()->trigger();
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_TRUE(Boxes().back().text.startsWith(QStringLiteral("Die Datei ")));
+        EXPECT_EQ(Boxes().back().icon, QMessageBox::Question);
+        EXPECT_EQ(folder.Content("Protokoll.txt"),
+                  answer == QMessageBox::No ? lines : lines + "mehr\n");
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"Protokoll.txt"});
+}
+
 TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
     const struct {
         int item;
@@ -439,6 +500,42 @@ TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
     ClickAndWait(form_.btnnorm);
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / test::kReplacementName);
+}
+
+// The dialog opens in the folder of the last choice, with its first file
+// proposed, also at the window's next start.
+TEST(WindowRestart, TheDialogOpensInTheFolderOfTheLastChoice) {
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    TempFolder folder;
+    folder.AddFile("img1.jpg");
+    test::MemorySettings kept;
+    {
+        test::TestServices services;
+        services.store = &kept;
+        TForm1 form(services);
+        form.PreviewOption()->setChecked(false);
+        form.RadioGroup1->Item(kRenameItem)->click();
+        form.txtnullen->setText(QStringLiteral("1"));
+        QSignalSpy finished(&form, &TForm1::RunFinished);
+        services.dialogs.SetNextAnswer(std::vector<std::string>{folder / "img1.jpg"});
+        form.btnnorm->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, test::kPatience));
+    }
+    test::TestServices services;
+    services.store = &kept;
+    TForm1 form(services);
+    form.RadioGroup1->Item(kRenameItem)->click();
+    std::string shownFolder;
+    QString proposed;
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        shownFolder = dialog.Folder();
+        proposed = FileNameEdit(dialog).text();
+        dialog.reject();
+    });
+    form.btnnorm->click();
+    EXPECT_EQ(shownFolder, folder.Path());
+    EXPECT_EQ(proposed, QStringLiteral("img1.jpg"));
+    std::filesystem::current_path(startFolder);
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
