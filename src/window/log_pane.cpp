@@ -1,5 +1,6 @@
 #include "window/log_pane.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "window/byte_text.h"
+#include "window/log_pane_accessible.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -42,6 +44,7 @@ QString WithLineFeeds(QString text) {
 }  // namespace
 
 LogPane::LogPane(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallLogPaneAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAcceptDrops(true);
@@ -110,12 +113,21 @@ int LogPane::EstimatedWidth(std::string_view line) const {
 void LogPane::AppendLogLines(const std::string& lines) {
     if (lines.empty()) return;
     const std::size_t first = text_.LineCount() - 1;
+    // Assistive technology learns what came, and where.
+    const bool told = QAccessible::isActive();
+    const qsizetype lastLength = told ? LineText(first).size() : 0;
     text_.AppendLines(lines);
     for (std::size_t line = first; line < text_.LineCount(); ++line) {
         widest_ = std::max(widest_, EstimatedWidth(text_.Line(line)));
     }
     MoveCursorToEnd();
     Changed();
+    if (told) {
+        auto* accessible = static_cast<LogPaneAccessible*>(QAccessible::queryAccessibleInterface(this));
+        const int at = accessible->OffsetOf({first, lastLength});
+        QAccessibleTextInsertEvent inserted(this, at, accessible->text(at, -1));
+        QAccessible::updateAccessibility(&inserted);
+    }
 }
 
 QString LogPane::Text() const {
@@ -157,7 +169,19 @@ QString LogPane::TextBetween(Place from, Place to) const {
 void LogPane::SelectAll() {
     MoveCursorToEnd();
     anchor_ = {};
+    CursorMoved();
     viewport()->update();
+}
+
+void LogPane::Select(Place anchor, Place cursor) {
+    anchor_ = anchor;
+    MoveTo(cursor, true);
+}
+
+QRect LogPane::RectOf(Place place) const {
+    const QString line = LineText(place.line);
+    const int width = place.column < line.size() ? Advance(line[place.column].unicode()) : 1;
+    return {PointOf(place), QSize(width, LineHeight())};
 }
 
 void LogPane::MoveCursorToEnd() {
@@ -211,6 +235,7 @@ void LogPane::Type(const QString& typed) {
 void LogPane::MoveTo(Place place, bool keepAnchor) {
     cursor_ = place;
     if (!keepAnchor) anchor_ = place;
+    CursorMoved();
     EnsureCursorVisible();
     RestartBlink();
     viewport()->update();
@@ -418,7 +443,17 @@ void LogPane::RestartBlink() {
     if (hasFocus()) blink_.start();
 }
 
+// The caret's place, for assistive technology.
+void LogPane::CursorMoved() {
+    if (!QAccessible::isActive()) return;
+    auto* accessible = static_cast<LogPaneAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleTextCursorEvent moved(this, accessible->OffsetOf(cursor_));
+    QAccessible::updateAccessibility(&moved);
+}
+
 void LogPane::Changed() {
+    ++revision_;
+    CursorMoved();
     UpdateScrollBars();
     EnsureCursorVisible();
     RestartBlink();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -73,6 +74,15 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     EXPECT_EQ(Cell(2, 3), FromBytes(folder.Path()));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg", "foto2.jpg"}));
     EXPECT_EQ(form_.Memo1->Text(), QString());
+
+    // A screen reader reads the table's rows and cells.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(preview.Table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Dateien und ihre neuen Namen"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+              QStringLiteral("bild0002.jpg"));
 
     // The filter, by its mnemonic: the refused file alone, under its number.
     QApplication::setActiveWindow(&preview);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -138,6 +139,36 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
               form_.RadioGroup1->Item(kRenumberItem)->y());
     EXPECT_LT(form_.RadioGroup1->Item(kRenumberItem)->y(),
               form_.RadioGroup1->Item(kCacheItem)->y());
+}
+
+// Screen readers name every control by its own words; the two boxes of a
+// number mode by their labels, not both by the group box.
+TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndRole) {
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {form_.Memo1, QAccessible::EditableText, "Protokoll"},
+        {form_.txtnewpre, QAccessible::EditableText, "Dateiname soll sein"},
+        {form_.txtnullen, QAccessible::EditableText, "Mindestlänge der Nummer"},
+        {form_.txtnewpre2, QAccessible::EditableText, "Dateiname soll sein"},
+        {form_.txtnullen2, QAccessible::EditableText, "Mindestlänge der Nummer"},
+        {form_.btnnorm, QAccessible::Button, "Öffnen und verarbeiten"},
+        {form_.btnutchache, QAccessible::Button, "Cache.ini wählen"},
+        {form_.cblast2, QAccessible::CheckBox, "Letzte Zahl verarbeiten?"},
+        {form_.grpnewnumber, QAccessible::Grouping, "Neu nummerieren und umbenennen"},
+        {form_.RadioGroup1->Item(kRenumberItem), QAccessible::RadioButton,
+         "Dateien umbenennen und neu nummerieren"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.name.toStdString();
+        EXPECT_EQ(accessible->role(), c.role) << c.name.toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_.txtnewpre)->text(QAccessible::Description),
+              QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
 }
 
 TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
