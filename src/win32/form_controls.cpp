@@ -7,6 +7,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <climits>
 
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
@@ -20,24 +21,90 @@ namespace velloran {
 namespace {
 
 // A group box's controls are its children, so that they hide with it and
-// lie at places relative to it; the box hands their commands on.
+// lie at places relative to it; the box hands their commands on. A group
+// box paints only its frame and caption: the face colour inside is its own
+// too, also where a themed child asks for its parent's background
+// (WM_PRINTCLIENT), else those parts stay as the picture was (black).
 LRESULT CALLBACK GroupBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR /*id*/, DWORD_PTR /*data*/) {
-    if (message == WM_COMMAND) return SendMessageW(GetParent(box), message, wParam, lParam);
+    switch (message) {
+        case WM_COMMAND:
+            return SendMessageW(GetParent(box), message, wParam, lParam);
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT: {
+            RECT client{};
+            GetClientRect(box, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+            if (message == WM_ERASEBKGND) return 1;
+            break;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        default:
+            break;
+    }
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
 // The size of the text in the control's font, in layout pixels.
 SIZE TextSize(HWND control, HFONT font, UINT dpi) {
-    const std::wstring text = os::WideForDisplay(TextOf(control));
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
+    const SIZE size = TextExtent(font, TextOf(control));
     return {MulDiv(size.cx, kLayoutDpi, static_cast<int>(dpi)) + 1,
             MulDiv(size.cy, kLayoutDpi, static_cast<int>(dpi))};
+}
+
+// The room a control of the layout has for its text, in layout pixels:
+// a label up to its group box's border, a check box or radio item beside
+// its box, a button within its edges.
+int TextRoom(const ControlLayout& control) {
+    const int box = MulDiv(GetSystemMetrics(SM_CXMENUCHECK), kLayoutDpi,
+                           static_cast<int>(DpiOf(nullptr))) + 4;
+    switch (control.kind) {
+        case ControlKind::Label:
+            return FormControl(control.parent).place.width - control.place.left - 3;
+        case ControlKind::CheckBox:
+            return control.place.width - box;
+        case ControlKind::Button:
+            return control.place.width - 8;
+        case ControlKind::RadioGroup:
+            return control.place.width - 10 - box;  // its items'
+        default:
+            return INT_MAX;
+    }
+}
+
+bool TextsFit(HFONT font, UINT dpi) {
+    const auto fits = [&](std::string_view text, int room) {
+        return MulDiv(TextExtent(font, text).cx, kLayoutDpi, static_cast<int>(dpi)) < room;
+    };
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::RadioGroup) {
+            for (int item = kRenameItem; item <= kCacheItem; ++item) {
+                if (!fits(ItemText(item), TextRoom(control))) return false;
+            }
+        } else if (!fits(control.text, TextRoom(control))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The layout's font where the system has it (Microsoft Sans Serif, which
+// the layout was made for); where the system gives a wider font in its
+// place, a face as narrow, else a smaller size, so that every text shows
+// whole in its control and no label runs past its group box.
+HFONT FittedLayoutFont(UINT dpi) {
+    for (const int pixels : {11, 10, 9}) {
+        for (const wchar_t* face : {L"Microsoft Sans Serif", L"Tahoma", L"Arial"}) {
+            const HFONT font = MakeFont(face, pixels, dpi, false);
+            if (TextsFit(font, dpi)) return font;
+            DeleteObject(font);
+        }
+    }
+    return MakeFont(L"Microsoft Sans Serif", 8, dpi, false);
 }
 
 }  // namespace
@@ -129,7 +196,7 @@ void TForm1::MakeRadioItems() {
 // gives, so that no text is cut.
 void TForm1::Layout() {
     if (font_ != nullptr) DeleteObject(font_);
-    font_ = MakeLayoutFont(dpi_, false);
+    font_ = FittedLayoutFont(dpi_);
     for (auto& [control, place] : places_) {
         ScreenRect shown = place;
         wchar_t className[16] = {};

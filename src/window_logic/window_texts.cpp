@@ -55,6 +55,7 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Dateien und ihre neuen Namen",
     "Aufgezeichnete Läufe",
     "Fortschritt",
+    "Nr.",
     "Öffnen",
     "Alle Dateien (*)",
     "Suchen &in:",

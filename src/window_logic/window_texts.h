@@ -60,6 +60,8 @@ enum class UiText : std::uint8_t {
     PreviewTableName,
     HistoryTableName,
     ProgressBarName,
+    // The preview's column of the rows' numbers in the run.
+    NumberColumn,
     // The file dialog.
     OpenTitle,
     AllFiles,

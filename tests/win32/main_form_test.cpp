@@ -348,6 +348,108 @@ TEST(MainFormPlace, TheNextStartOpensWhereTheWindowWasLeft) {
     }
 }
 
+// The width of the control's text in its font.
+int TextWidth(HWND control) {
+    const std::wstring text = os::WideForDisplay(TextOf(control));
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// Every text shows whole, whatever font the system gives for the layout's:
+// no label runs past the edge of its group box, no check box or radio item
+// is too narrow for its text. (The Windows tests' prefix gives a sans font
+// wider than the layout's own, as a Linux desktop's Wine may.)
+TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
+    const int box = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    for (const ControlLayout& layout : FormControls()) {
+        const HWND control = ControlNamed(NamedControls(form_), layout.name);
+        SCOPED_TRACE(std::string(layout.name));
+        RECT client{};
+        GetClientRect(control, &client);
+        if (layout.kind == ControlKind::Label) {
+            EXPECT_LE(TextWidth(control), client.right);
+            RECT parent{};
+            GetClientRect(GetParent(control), &parent);
+            EXPECT_LE(test::PlaceInParent(control).right, parent.right - 2) << "inside its box";
+        } else if (layout.kind == ControlKind::CheckBox) {
+            EXPECT_LE(TextWidth(control) + box, client.right);
+        }
+    }
+    for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
+        RECT client{};
+        GetClientRect(form_.RadioItem(item), &client);
+        EXPECT_LE(TextWidth(form_.RadioItem(item)) + box, client.right) << "item " << item;
+    }
+}
+
+// Every pixel of a control as it draws itself: its own and what it lets
+// its parent draw behind it.
+std::vector<COLORREF> PixelsOf(HWND control, UINT message = WM_PRINT) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const RECT all{0, 0, client.right, client.bottom};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SendMessageW(control, message, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The radio items in "Was soll er tun?" lie on the window's face colour
+// from edge to edge: no bar of another colour along their edges. A themed
+// button draws its parent's background behind it: the group box must give
+// its face there, not leave what was in the picture before.
+TEST_F(MainFormTest, TheRadioItemsLieOnTheFaceColourToTheirEdges) {
+    ShowWindow(form_.Handle(), SW_SHOW);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    RECT group{};
+    GetClientRect(form_.RadioGroup1, &group);
+    const std::vector<COLORREF> behind = PixelsOf(form_.RadioGroup1, WM_PRINTCLIENT);
+    const RECT item = test::PlaceInParent(form_.RadioItem(kRenumberItem));
+    for (const auto& [x, y] : {std::pair{item.left, item.top}, std::pair{item.left + 2, item.bottom - 1},
+                               std::pair{item.right - 1, item.top + 1}}) {
+        EXPECT_EQ(behind[static_cast<std::size_t>(y * group.right + x)], face)
+            << "behind the items at " << x << ", " << y;
+    }
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageW(
+                  form_.RadioGroup1, WM_CTLCOLORSTATIC,
+                  reinterpret_cast<WPARAM>(GetDC(form_.RadioItem(kRenameItem))),
+                  reinterpret_cast<LPARAM>(form_.RadioItem(kRenameItem)))),
+              GetSysColorBrush(COLOR_BTNFACE));
+    for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
+        const HWND radio = form_.RadioItem(item);
+        RECT client{};
+        GetClientRect(radio, &client);
+        const std::vector<COLORREF> pixels = PixelsOf(radio);
+        const int width = client.right;
+        const int height = client.bottom;
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; };
+        const std::pair<int, int> edges[] = {{0, 0},          {width / 2, 0},
+                                             {width - 1, 0},  {0, height - 1},
+                                             {width - 1, height - 1}, {width / 2, height - 1}};
+        for (const auto& [x, y] : edges) {
+            EXPECT_EQ(at(x, y), face) << "item " << item << " at " << x << ", " << y;
+        }
+    }
+}
+
 // Closing the window ends it without a question.
 TEST_F(MainFormTest, ClosingEndsTheWindowAtOnce) {
     bool destroyed = false;
