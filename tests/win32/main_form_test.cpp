@@ -225,6 +225,36 @@ TEST_F(MainFormTest, ARunRenamesTheChosenFilesAndLogsThemAfterTypedText) {
     EXPECT_TRUE(services_.boxes.ShownBoxes().empty());
 }
 
+// Ctrl+S writes the pane's lines in UTF-8 with CR LF into a new file; a
+// file that bears the name is replaced only when the user says so.
+TEST_F(MainFormTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
+    TempFolder folder;
+    AppendLogLines(form_.Memo1, "C:\\Fotos\\DSC1.JPG\n===> Süd0001.JPG\n");
+    const std::string saved = folder / "Protokoll.txt";
+    services_.dialogs.SetNextSaveChoice(saved);
+    MSG key{form_.Memo1, WM_KEYDOWN, 'S', 1, 0, {}};
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(form_.PreTranslate(key));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    const std::string lines = "C:\\Fotos\\DSC1.JPG\r\n===> Süd0001.JPG\r\n";
+    EXPECT_EQ(folder.Content("Protokoll.txt"), lines);
+
+    AppendLogLines(form_.Memo1, "mehr\n");
+    for (const int answer : {IDNO, IDYES}) {
+        services_.dialogs.SetNextSaveChoice(saved);
+        services_.boxes.SetNextAnswer(answer);
+        SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kSaveLogId, 0);
+        ASSERT_FALSE(services_.boxes.ShownBoxes().empty());
+        EXPECT_EQ(services_.boxes.ShownBoxes().back().type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+        EXPECT_EQ(folder.Content("Protokoll.txt"), answer == IDNO ? lines : lines + "mehr\r\n");
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"Protokoll.txt"}) << "nothing left beside it";
+}
+
 // The edit box's own limit (some 32,000 characters) would cut a long run's
 // log short without a word.
 TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
