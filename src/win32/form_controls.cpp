@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "win32/log_pane.h"
@@ -116,6 +117,13 @@ void TForm1::MakeControls() {
     for (const ControlLayout& control : FormControls()) {
         const HWND parent = control.parent.empty() ? content_ : Made(control.parent);
         const HWND made = MakeLaidOut(parent, control, id++);
+        // The log pane answers screen readers itself.
+        if (control.kind != ControlKind::LogPane) {
+            AnswerAccessibility(made, {os::WideForDisplay(AccessibleName(control.name)),
+                                       os::WideForDisplay(AccessibleDescription(control.name)),
+                                       0,
+                                       {}});
+        }
         controls_[control.name] = made;
         places_.emplace_back(made, control.place);
     }

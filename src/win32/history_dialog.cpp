@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "window_logic/window_texts.h"
@@ -108,7 +109,8 @@ void Open(HWND dialog, HistoryState& state) {
         dialog, WC_LISTVIEWW, "",
         LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_GROUP, kListId,
         WS_EX_CLIENTEDGE);
-    SetWindowTextW(state.list, os::WideForDisplay(TextOf(UiText::HistoryTableName)).c_str());
+    AnswerAccessibility(state.list,
+                        {os::WideForDisplay(TextOf(UiText::HistoryTableName)), L"", 0, {}});
     ListView_SetExtendedListViewStyle(state.list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     MakeControl(dialog, WC_BUTTONW, TextOf(UiText::UndoButton),
                 BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);

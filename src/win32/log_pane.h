@@ -7,8 +7,15 @@
 
 #include "window_logic/window_view.h"
 
-// The log pane: the system's multi-line edit box, which the user may type
-// into, select and copy from, without wrapping, with both scroll bars.
+// The log pane: a text box of the window's own, which the user may type
+// into, select (mouse, Shift with the keys, Ctrl+A) and copy, cut and paste
+// from, with its menu on the right mouse button, without wrapping and with
+// both scroll bars. It keeps the lines' bytes in large blocks (LogText)
+// and draws only the lines in view, so that a line logged costs the same
+// whether the pane holds ten lines or a million; the system's edit box
+// took longer for every line it held. Its text goes through WM_GETTEXT and
+// WM_SETTEXT with CR LF between the lines, as an edit box's does, and
+// EM_SETSEL, WM_COPY, WM_CUT, WM_PASTE and WM_CLEAR work as there.
 namespace velloran {
 
 HWND MakeLogPane(HWND parent, int id);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "window_logic/plan_preview.h"
@@ -85,6 +86,7 @@ PreviewDialog::PreviewDialog(HWND owner, Answers answers)
         window_, WC_LISTVIEWW, "",
         LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_GROUP,
         kListId, WS_EX_CLIENTEDGE);
+    AnswerAccessibility(list_, {os::WideForDisplay(TextOf(UiText::PreviewTableName)), L"", 0, {}});
     ListView_SetExtendedListViewStyle(list_,
                                       LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_INFOTIP);
     rename_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::RenameButton),

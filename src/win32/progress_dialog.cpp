@@ -1,8 +1,12 @@
 #include "win32/progress_dialog.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "window_logic/window_texts.h"
@@ -32,6 +36,13 @@ ProgressDialog::ProgressDialog(HWND owner, std::function<void()> cancelClicked)
     label_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     bar_ = MakeControl(window_, PROGRESS_CLASSW, "", 0, 0);
     SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
+    // How far, as a share of the whole.
+    const HWND bar = bar_;
+    AnswerAccessibility(bar_, {os::WideForDisplay(TextOf(UiText::ProgressBarName)), L"",
+                               ROLE_SYSTEM_PROGRESSBAR, [bar] {
+                                   const auto done = SendMessageW(bar, PBM_GETPOS, 0, 0);
+                                   return std::to_wstring(done * 100 / kBarSteps) + L" %";
+                               }});
     cancel_ =
         MakeControl(window_, WC_BUTTONW, TextOf(UiText::CancelButton), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
     Layout(DpiOf(owner_));

@@ -5,6 +5,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "support/gated_file_system.h"
 #include "support/long_runs.h"
+#include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "win32/form_driver.h"
@@ -75,6 +77,24 @@ TEST_F(LongRunTest, AbbrechenStopsTheRunAtTheNextSafePoint) {
     ASSERT_TRUE(PumpUntil(form_, [&] { return TextOf(progress.Label()) == "3 von 6 Dateien"; }))
         << TextOf(progress.Label());
     EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETPOS, 0, 0), 500);
+    // A screen reader hears the bar by its name, and its value.
+    IAccessible* bar = nullptr;
+    const GUID id = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    ASSERT_EQ(AccessibleObjectFromWindow(progress.Bar(), static_cast<DWORD>(OBJID_CLIENT), id,
+                                         reinterpret_cast<void**>(&bar)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    BSTR value = nullptr;
+    bar->get_accName(self, &name);
+    bar->get_accValue(self, &value);
+    EXPECT_EQ(os::Wtf8FromWide(name ? name : L""), "Fortschritt");
+    EXPECT_EQ(os::Wtf8FromWide(value ? value : L""), "50 %");
+    SysFreeString(name);
+    SysFreeString(value);
+    bar->Release();
 
     Click(progress.CancelButton());
     EXPECT_FALSE(IsWindowEnabled(progress.CancelButton())) << "once is enough";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <windows.h>
+#include <oleacc.h>
 
 #include <set>
 #include <string>
@@ -416,6 +417,55 @@ TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
         GetClientRect(form_.RadioItem(item), &client);
         EXPECT_LE(TextWidth(form_.RadioItem(item)) + box, client.right) << "item " << item;
     }
+}
+
+// What a screen reader hears of a control through the system's accessible
+// object: its name and description.
+std::pair<std::string, std::string> Heard(HWND control) {
+    IAccessible* accessible = nullptr;
+    const GUID id = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), id,
+                                   reinterpret_cast<void**>(&accessible)) != S_OK) {
+        return {"(none)", ""};
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    accessible->get_accName(self, &name);
+    accessible->get_accDescription(self, &description);
+    std::pair<std::string, std::string> heard{name ? os::Wtf8FromWide(name) : "",
+                                              description ? os::Wtf8FromWide(description) : ""};
+    SysFreeString(name);
+    SysFreeString(description);
+    accessible->Release();
+    return heard;
+}
+
+// Every control has a name of its own for screen readers; the two boxes of
+// a number mode are named by their labels, not both by the group box.
+TEST_F(MainFormTest, ScreenReadersHearEachControlByItsOwnName) {
+    const struct {
+        HWND control;
+        std::string name;
+        std::string description;
+    } cases[] = {
+        {form_.Memo1, "Protokoll", ""},
+        {form_.txtnewpre, "Dateiname soll sein", "Wenn keine Änderung gewünscht, freilassen"},
+        {form_.txtnullen, "Mindestlänge der Nummer", ""},
+        {form_.txtnewpre2, "Dateiname soll sein", "Wenn keine Änderung gewünscht, freilassen"},
+        {form_.txtnullen2, "Mindestlänge der Nummer", ""},
+        {form_.btnutchache, "Cache.ini wählen", ""},
+        {form_.cblast, "Letzte Zahl verarbeiten?", ""},
+        {form_.grpnewnumber, "Neu nummerieren und umbenennen", ""},
+    };
+    for (const auto& c : cases) {
+        const auto [name, description] = Heard(c.control);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(description, c.description) << c.name;
+    }
+    EXPECT_EQ(Heard(form_.RadioItem(kCacheItem)).first, "UT-Cache umbenennen");
 }
 
 // Every pixel of a control as it draws itself: its own and what it lets

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include <string>
 
-#include "window/log_text.h"
+#include "window_logic/log_text.h"
 
 namespace velloran {
 namespace {
