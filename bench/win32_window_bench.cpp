@@ -4,7 +4,7 @@
 // pane with 200,000 lines: filled as runs fill it, selected whole and
 // copied, scrolled from end to end, typed into. Google Benchmark is not at
 // hand for Windows, so the program measures and prints its own figures:
-// the median of its rounds (scripts/bench-windows.sh runs it).
+// the median of its rounds' ratios (scripts/bench-windows.sh runs it).
 //   velloran_win32_bench [FILES] [ROUNDS]
 // clang-format off
 #include <windows.h>
@@ -187,24 +187,35 @@ int main(int argc, char** argv) {
     const Application application;
     const test::TempFolder stateFolder;
     SetEnvironmentVariableW(L"LOCALAPPDATA", os::WideFromWtf8(stateFolder.Path())->c_str());
+    // Each round measures both, back to back and in turns first, so that a
+    // busy machine weighs on both alike; the goal is the median of the
+    // rounds' ratios.
     std::vector<double> window;
     std::vector<double> cli;
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
-        {
+        const auto runCli = [&] {
             const test::TempFolder folder;
             cli.push_back(bench::RunCli(bench::MakeImages(folder, files), folder));
-        }
-        {
+        };
+        const auto runWindow = [&] {
             const test::TempFolder folder;
             window.push_back(bench::RunWindow(bench::MakeImages(folder, files)));
+        };
+        if (round % 2 == 0) {
+            runCli();
+            runWindow();
+        } else {
+            runWindow();
+            runCli();
         }
-        std::printf("round %d: window %.2f s, velloran-cli.exe %.2f s\n", round + 1, window.back(),
-                    cli.back());
+        ratios.push_back(window.back() / cli.back());
+        std::printf("round %d: window %.2f s, velloran-cli.exe %.2f s, %.2f\n", round + 1,
+                    window.back(), cli.back(), ratios.back());
     }
-    const double ratio = bench::Median(window) / bench::Median(cli);
-    std::printf("%d files dropped onto the window: %.2f s against velloran-cli.exe %.2f s "
-                "(medians of %d): %.2f (goal <= 1.2)\n",
-                files, bench::Median(window), bench::Median(cli), rounds, ratio);
+    std::printf("%d files dropped onto the window against velloran-cli.exe on the same files: "
+                "%.2f (median of %d rounds' ratios; goal <= 1.2); medians %.2f s and %.2f s\n",
+                files, bench::Median(ratios), rounds, bench::Median(window), bench::Median(cli));
     bench::LogPaneAtScale(200000);
     return 0;
 }

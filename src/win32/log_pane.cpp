@@ -15,6 +15,7 @@
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
 #include "win32/accessibility.h"
+#include "win32/log_pane_automation.h"
 #include "win32/log_pane_window.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/log_file.h"
@@ -25,6 +26,8 @@ namespace velloran {
 namespace {
 
 constexpr wchar_t kClassName[] = L"VelloranLogPane";
+// What WM_GETOBJECT asks for UI Automation's own object (UiaRootObjectId).
+constexpr LONG kUiaRootObjectId = -25;
 // The room left of the text, as an edit box leaves it.
 constexpr int kTextMargin = 3;
 constexpr UINT kCutId = 1;
@@ -116,6 +119,10 @@ std::wstring LogPaneWindow::LineAt(std::size_t line) const {
 std::wstring LogPaneWindow::Text(std::wstring_view lineBreak) const {
     const std::size_t last = text_.LineCount() - 1;
     return TextBetween({0, 0}, {last, LineAt(last).size()}, lineBreak);
+}
+
+std::wstring LogPaneWindow::Slice(std::size_t start, std::size_t end) const {
+    return TextBetween(PlaceOf(start), PlaceOf(std::max(start, end)), L"\r\n");
 }
 
 std::wstring LogPaneWindow::TextBetween(Place from, Place to, std::wstring_view lineBreak) const {
@@ -245,6 +252,17 @@ LogPaneWindow::Place LogPaneWindow::PlaceAtScreen(POINT point) const {
     return PlaceAt(point);
 }
 
+void LogPaneWindow::ScrollTo(Place place) {
+    const int lines = VisibleLines();
+    const auto line = static_cast<int>(std::min<std::size_t>(place.line, INT_MAX));
+    if (line < firstLine_ || line >= firstLine_ + lines) Scroll(SB_VERT, line);
+}
+
+std::size_t LogPaneWindow::LastVisibleLine() const {
+    return std::min(text_.LineCount() - 1,
+                    static_cast<std::size_t>(firstLine_) + static_cast<std::size_t>(VisibleLines()) - 1);
+}
+
 void LogPaneWindow::Select(Place anchor, Place cursor) {
     anchor_ = anchor;
     MoveTo(cursor, true);
@@ -257,6 +275,7 @@ void LogPaneWindow::MoveTo(Place place, bool keepAnchor) {
     PlaceCaret();
     InvalidateRect(window_, nullptr, FALSE);
     NotifyWinEvent(EVENT_OBJECT_TEXTSELECTIONCHANGED, window_, OBJID_CLIENT, CHILDID_SELF);
+    TellSelectionChanged(window_);
 }
 
 void LogPaneWindow::MoveByKey(WPARAM key, bool control, bool shift) {
@@ -452,6 +471,7 @@ void LogPaneWindow::Changed() {
     EnsureCursorVisible();
     PlaceCaret();
     InvalidateRect(window_, nullptr, FALSE);
+    TellTextChanged(window_);
 }
 
 void LogPaneWindow::UpdateScrollBars() {
@@ -727,7 +747,11 @@ LRESULT LogPaneWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Changed();
             return 0;
         case WM_GETOBJECT:
-            // A text whose value is all of it; the caret is the system's.
+            // UI Automation: a text with its lines, caret and selection.
+            if (static_cast<LONG>(lParam) == kUiaRootObjectId) {
+                return AnswerUiAutomation(window_, wParam, lParam);
+            }
+            // MSAA: a text whose value is all of it; the caret is the system's.
             return AccessibleObjectOf(
                 window_, wParam, lParam,
                 {os::WideForDisplay(AccessibleName(kGrowingControl)), L"", ROLE_SYSTEM_TEXT,

@@ -43,6 +43,8 @@ public:
     std::wstring LineAt(std::size_t line) const;
     // The whole text, its lines joined by CR LF, or "\n" for the file.
     std::wstring Text(std::wstring_view lineBreak = L"\r\n") const;
+    // The text between two offsets of the CR LF text.
+    std::wstring Slice(std::size_t start, std::size_t end) const;
     Place Cursor() const { return cursor_; }
     Place Anchor() const { return anchor_; }
     // Selects from anchor to cursor, the caret at the cursor, in view.
@@ -51,6 +53,11 @@ public:
     std::size_t OffsetOf(Place place) const;
     Place PlaceOf(std::size_t offset) const;
     std::size_t Length() const;
+    // Scrolls the place into view, the selection as it is.
+    void ScrollTo(Place place);
+    // The first and the last line in view.
+    std::size_t FirstVisibleLine() const { return static_cast<std::size_t>(firstLine_); }
+    std::size_t LastVisibleLine() const;
     // Where a place stands in screen pixels, a character wide.
     RECT ScreenRectOf(Place place) const;
     Place PlaceAtScreen(POINT point) const;

@@ -14,6 +14,7 @@
 
 #include "core/os/windows/wide_text.h"
 #include "win32/form_driver.h"
+#include "win32/log_pane_automation.h"
 
 namespace velloran {
 namespace {
@@ -142,6 +143,71 @@ TEST_F(LogPaneTest, ScreenReadersReadItAsAText) {
     SysFreeString(name);
     SysFreeString(value);
     accessible->Release();
+}
+
+// Through UI Automation the pane is a text whose ranges give it whole or
+// line by line, and whose selection is the caret.
+TEST_F(LogPaneTest, UiAutomationReadsItsTextLineByLineAndItsCaret) {
+    AppendLogLines(pane_, "Zeile eins\nZeile zwei\n");
+    Type(pane_, L"Süd");
+    IRawElementProviderSimple* element = MakeLogPaneProvider(pane_);
+    ASSERT_NE(element, nullptr);
+    VARIANT name{};
+    element->GetPropertyValue(30005, &name);  // Name
+    ASSERT_EQ(name.vt, VT_BSTR);
+    EXPECT_EQ(os::Wtf8FromWide(name.bstrVal), "Protokoll");
+    VariantClear(&name);
+    IUnknown* pattern = nullptr;
+    ASSERT_EQ(element->GetPatternProvider(10014, &pattern), S_OK);  // Text
+    ASSERT_NE(pattern, nullptr);
+    ITextProvider* text = nullptr;
+    ASSERT_EQ(pattern->QueryInterface(kTextProviderId, reinterpret_cast<void**>(&text)), S_OK);
+
+    const auto textOf = [](ITextRangeProvider* range) {
+        BSTR got = nullptr;
+        range->GetText(-1, &got);
+        std::string text = os::Wtf8FromWide(std::wstring(got, SysStringLen(got)));
+        SysFreeString(got);
+        return text;
+    };
+    ITextRangeProvider* document = nullptr;
+    ASSERT_EQ(text->get_DocumentRange(&document), S_OK);
+    EXPECT_EQ(textOf(document), "Zeile eins\r\nZeile zwei\r\nSüd");
+
+    // The first line, then the next, as a screen reader walks them.
+    ITextRangeProvider* line = nullptr;
+    document->Clone(&line);
+    int moved = 0;
+    line->MoveEndpointByRange(kEndpointEnd, line, kEndpointStart);
+    line->ExpandToEnclosingUnit(kUnitLine);
+    EXPECT_EQ(textOf(line), "Zeile eins\r\n");
+    line->Move(kUnitLine, 1, &moved);
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(textOf(line), "Zeile zwei\r\n");
+    line->Move(kUnitWord, 1, &moved);
+    line->ExpandToEnclosingUnit(kUnitWord);
+    EXPECT_EQ(textOf(line), "zwei");
+
+    // The caret after the typing, and a selection made through the range.
+    SAFEARRAY* selection = nullptr;
+    ASSERT_EQ(text->GetSelection(&selection), S_OK);
+    LONG first = 0;
+    IUnknown* caret = nullptr;
+    SafeArrayGetElement(selection, &first, &caret);
+    ITextRangeProvider* caretRange = nullptr;
+    caret->QueryInterface(kTextRangeProviderId, reinterpret_cast<void**>(&caretRange));
+    int compared = 0;
+    caretRange->CompareEndpoints(kEndpointStart, document, kEndpointEnd, &compared);
+    EXPECT_EQ(compared, 0) << "the caret stands at the end";
+    line->Select();
+    Press(pane_, 'C', {VK_CONTROL});
+    EXPECT_EQ(Clipboard(pane_), "zwei");
+
+    for (IUnknown* done : std::initializer_list<IUnknown*>{caretRange, caret, line, document, text,
+                                                          pattern, element}) {
+        done->Release();
+    }
+    SafeArrayDestroy(selection);
 }
 
 }  // namespace
