@@ -97,21 +97,6 @@ double RunCli(const std::vector<std::string>& paths, const test::TempFolder& lis
     return taken;
 }
 
-// A drop of the paths as Explorer hands them over.
-HGLOBAL DropOf(const std::vector<std::string>& paths) {
-    std::wstring names;
-    for (const std::string& path : paths) names += os::WideForDisplay(path) + L'\0';
-    names += L'\0';
-    const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(names.begin(), names.end(),
-              reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
-    GlobalUnlock(memory);
-    return memory;
-}
-
 // The paths dropped onto the shown window in the first mode, minimum
 // length 6: the time from the drop to the run's end, its last lines in the
 // pane.
@@ -125,7 +110,7 @@ double RunWindow(const std::vector<std::string>& paths) {
     test::SetText(form.txtnullen, "6");
     test::PumpUntil(form, [] { return false; }, std::chrono::milliseconds(50));
     const Clock::time_point began = Clock::now();
-    PostMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+    PostMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(paths)), 0);
     if (!test::PumpUntil(form, [&] { return finished > 0; }, std::chrono::minutes(10))) {
         std::fprintf(stderr, "the window's run did not end\n");
         std::exit(1);

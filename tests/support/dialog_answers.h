@@ -46,7 +46,7 @@ private:
     template <typename Queued>
     static std::optional<Queued> Take(std::deque<Queued>& queue) {
         if (queue.empty()) return std::nullopt;
-        Queued answer = std::move(queue.front());
+        std::optional<Queued> answer(std::in_place, std::move(queue.front()));
         queue.pop_front();
         return answer;
     }

@@ -122,27 +122,10 @@ TEST_F(LogPaneTest, HoldsLongRunsAndScrollsToTheirEnd) {
 // is its text.
 TEST_F(LogPaneTest, ScreenReadersReadItAsAText) {
     AppendLogLines(pane_, "Zeile eins\nZeile zwei\n");
-    IAccessible* accessible = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(pane_, static_cast<DWORD>(OBJID_CLIENT),
-                                         {0x618736e0, 0x3c3d, 0x11cf,
-                                          {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}},
-                                         reinterpret_cast<void**>(&accessible)),
-              S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
-    EXPECT_EQ(os::Wtf8FromWide(name), "Protokoll");
-    VARIANT role{};
-    ASSERT_EQ(accessible->get_accRole(self, &role), S_OK);
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
-    BSTR value = nullptr;
-    ASSERT_EQ(accessible->get_accValue(self, &value), S_OK);
-    EXPECT_EQ(os::Wtf8FromWide(value), "Zeile eins\r\nZeile zwei\r\n");
-    SysFreeString(name);
-    SysFreeString(value);
-    accessible->Release();
+    const test::Heard heard = test::HeardOf(pane_);
+    EXPECT_EQ(heard.name, "Protokoll");
+    EXPECT_EQ(heard.role, ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(heard.value, "Zeile eins\r\nZeile zwei\r\n");
 }
 
 // Through UI Automation the pane is a text whose ranges give it whole or

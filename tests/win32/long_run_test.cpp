@@ -78,23 +78,9 @@ TEST_F(LongRunTest, AbbrechenStopsTheRunAtTheNextSafePoint) {
         << TextOf(progress.Label());
     EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETPOS, 0, 0), 500);
     // A screen reader hears the bar by its name, and its value.
-    IAccessible* bar = nullptr;
-    const GUID id = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-    ASSERT_EQ(AccessibleObjectFromWindow(progress.Bar(), static_cast<DWORD>(OBJID_CLIENT), id,
-                                         reinterpret_cast<void**>(&bar)),
-              S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    BSTR value = nullptr;
-    bar->get_accName(self, &name);
-    bar->get_accValue(self, &value);
-    EXPECT_EQ(os::Wtf8FromWide(name ? name : L""), "Fortschritt");
-    EXPECT_EQ(os::Wtf8FromWide(value ? value : L""), "50 %");
-    SysFreeString(name);
-    SysFreeString(value);
-    bar->Release();
+    const test::Heard bar = test::HeardOf(progress.Bar());
+    EXPECT_EQ(bar.name, "Fortschritt");
+    EXPECT_EQ(bar.value, "50 %");
 
     Click(progress.CancelButton());
     EXPECT_FALSE(IsWindowEnabled(progress.CancelButton())) << "once is enough";

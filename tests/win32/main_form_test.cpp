@@ -266,22 +266,6 @@ TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
     EXPECT_EQ(PaneText(form_.Memo1), lines + "Fertig.\n");
 }
 
-// A drop of a folder and of a file, as Explorer
-// hands them over (DROPFILES with wide names).
-HGLOBAL DropOf(const std::vector<std::string>& paths) {
-    std::wstring names;
-    for (const std::string& path : paths) names += os::WideForDisplay(path) + L'\0';
-    names += L'\0';
-    const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(names.begin(), names.end(),
-              reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
-    GlobalUnlock(memory);
-    return memory;
-}
-
 TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothing) {
     TempFolder folder;
     folder.AddFolder("Karte");
@@ -291,13 +275,13 @@ TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothin
     folder.AddFile("einzeln5.jpg");
     const std::vector<std::string> dropped = {folder / "Karte", folder / "einzeln5.jpg"};
 
-    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(dropped)), 0);
     PumpUntil(
         form_, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(runsFinished_, 0) << "no mode shown";
 
     Click(form_.RadioItem(kRenameItem));
-    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(dropped)), 0);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == 1; }));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Karte", "einzeln0005.jpg"}));
     EXPECT_EQ(test::NamesIn(folder / "Karte/"),
@@ -419,30 +403,6 @@ TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
     }
 }
 
-// What a screen reader hears of a control through the system's accessible
-// object: its name and description.
-std::pair<std::string, std::string> Heard(HWND control) {
-    IAccessible* accessible = nullptr;
-    const GUID id = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), id,
-                                   reinterpret_cast<void**>(&accessible)) != S_OK) {
-        return {"(none)", ""};
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    BSTR description = nullptr;
-    accessible->get_accName(self, &name);
-    accessible->get_accDescription(self, &description);
-    std::pair<std::string, std::string> heard{name ? os::Wtf8FromWide(name) : "",
-                                              description ? os::Wtf8FromWide(description) : ""};
-    SysFreeString(name);
-    SysFreeString(description);
-    accessible->Release();
-    return heard;
-}
-
 // Every control has a name of its own for screen readers; the two boxes of
 // a number mode are named by their labels, not both by the group box.
 TEST_F(MainFormTest, ScreenReadersHearEachControlByItsOwnName) {
@@ -461,11 +421,11 @@ TEST_F(MainFormTest, ScreenReadersHearEachControlByItsOwnName) {
         {form_.grpnewnumber, "Neu nummerieren und umbenennen", ""},
     };
     for (const auto& c : cases) {
-        const auto [name, description] = Heard(c.control);
-        EXPECT_EQ(name, c.name);
-        EXPECT_EQ(description, c.description) << c.name;
+        const test::Heard heard = test::HeardOf(c.control);
+        EXPECT_EQ(heard.name, c.name);
+        EXPECT_EQ(heard.description, c.description) << c.name;
     }
-    EXPECT_EQ(Heard(form_.RadioItem(kCacheItem)).first, "UT-Cache umbenennen");
+    EXPECT_EQ(test::HeardOf(form_.RadioItem(kCacheItem)).name, "UT-Cache umbenennen");
 }
 
 // Every pixel of a control as it draws itself: its own and what it lets

@@ -106,23 +106,8 @@ struct HistoryShown {
 };
 HistoryShown shownHistory;
 
-HWND HistoryDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 void CALLBACK ReadAndAnswerTheHistory(HWND, UINT, UINT_PTR timer, DWORD) {
-    const HWND dialog = HistoryDialog();
+    const HWND dialog = test::ShownDialog();
     if (dialog == nullptr) return;
     KillTimer(nullptr, timer);
     ++shownHistory.seen;
