@@ -18,6 +18,7 @@
 #include "win32/log_pane_automation.h"
 #include "win32/log_pane_window.h"
 #include "window_logic/form_layout.h"
+#include "window_logic/log_editing.h"
 #include "window_logic/log_file.h"
 #include "window_logic/window_texts.h"
 
@@ -36,8 +37,17 @@ constexpr UINT kPasteId = 3;
 constexpr UINT kDeleteId = 4;
 constexpr UINT kSelectAllId = 5;
 
-bool IsWordCharacter(wchar_t c) {
-    return IsCharAlphaNumericW(c) || c == L'_';
+bool IsWordCharacter(char16_t c) {
+    return IsCharAlphaNumericW(static_cast<wchar_t>(c)) || c == u'_';
+}
+
+// The system's UTF-16 as the logic's, and back (wchar_t is 16 bits here).
+std::u16string Shared(std::wstring_view text) {
+    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+
+std::wstring Own(std::u16string_view text) {
+    return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
 }
 
 bool Pressed(int key) {
@@ -279,82 +289,43 @@ void LogPaneWindow::MoveTo(Place place, bool keepAnchor) {
 }
 
 void LogPaneWindow::MoveByKey(WPARAM key, bool control, bool shift) {
-    const std::size_t last = text_.LineCount() - 1;
-    const auto page = static_cast<std::size_t>(VisibleLines());
-    const auto length = [this](std::size_t line) { return LineAt(line).size(); };
-    Place place = cursor_;
-    switch (key) {
-        case VK_LEFT:
-            if (place.column > 0) {
-                --place.column;
-            } else if (place.line > 0) {
-                place = {place.line - 1, length(place.line - 1)};
-            }
-            break;
-        case VK_RIGHT:
-            if (place.column < length(place.line)) {
-                ++place.column;
-            } else if (place.line < last) {
-                place = {place.line + 1, 0};
-            }
-            break;
-        case VK_UP:
-        case VK_PRIOR: {
-            const std::size_t step = key == VK_UP ? 1 : page;
-            place.line = place.line > step ? place.line - step : 0;
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case VK_DOWN:
-        case VK_NEXT: {
-            const std::size_t step = key == VK_DOWN ? 1 : page;
-            place.line = std::min(last, place.line + step);
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case VK_HOME:
-            place = control ? Place{} : Place{place.line, 0};
-            break;
-        case VK_END:
-            place = control ? Place{last, length(last)} : Place{place.line, length(place.line)};
-            break;
-        default:
-            return;
-    }
-    MoveTo(place, shift);
+    static const std::pair<WPARAM, CaretKey> kKeys[] = {
+        {VK_LEFT, CaretKey::Left}, {VK_RIGHT, CaretKey::Right}, {VK_UP, CaretKey::Up},
+        {VK_DOWN, CaretKey::Down}, {VK_PRIOR, CaretKey::PageUp}, {VK_NEXT, CaretKey::PageDown},
+        {VK_HOME, CaretKey::Home}, {VK_END, CaretKey::End}};
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& known) { return known.first == key; });
+    if (found == std::end(kKeys)) return;
+    const TextPlace to = CaretAfterKey(
+        {cursor_.line, cursor_.column}, found->second, control,
+        static_cast<std::size_t>(VisibleLines()), text_.LineCount(),
+        [this](std::size_t line) { return LineAt(line).size(); });
+    MoveTo({to.line, to.column}, shift);
 }
 
 void LogPaneWindow::EraseSelection() {
     if (!HasSelection()) return;
     const Place start = SelectionStart();
     const Place end = SelectionEnd();
-    const std::wstring joined =
-        LineAt(start.line).substr(0, start.column) + LineAt(end.line).substr(end.column);
-    text_.ReplaceLines(start.line, end.line - start.line + 1, {os::Wtf8FromWide(joined)});
+    const std::u16string joined = JoinAround(Shared(LineAt(start.line)), start.column,
+                                             Shared(LineAt(end.line)), end.column);
+    text_.ReplaceLines(start.line, end.line - start.line + 1, {os::Wtf8FromWide(Own(joined))});
     cursor_ = anchor_ = start;
 }
 
 // What the user types replaces the selection; "\n" starts a new line.
 void LogPaneWindow::Type(std::wstring_view typed) {
     EraseSelection();
-    const std::wstring text = WithLineFeeds(typed);
-    const std::wstring line = LineAt(cursor_.line);
-    const std::wstring whole = line.substr(0, cursor_.column) + text + line.substr(cursor_.column);
+    const TypedLines typedLines = TypeInto(Shared(LineAt(cursor_.line)),
+                                           {cursor_.line, cursor_.column},
+                                           Shared(WithLineFeeds(typed)));
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = whole.find(L'\n', start);
-        const std::wstring piece = whole.substr(start, end == std::wstring::npos ? end : end - start);
-        lines.push_back(os::Wtf8FromWide(piece));
-        widest_ = std::max(widest_, WidthOf(piece));
-        if (end == std::wstring::npos) break;
-        start = end + 1;
+    for (const std::u16string& piece : typedLines.lines) {
+        lines.push_back(os::Wtf8FromWide(Own(piece)));
+        widest_ = std::max(widest_, WidthOf(Own(piece)));
     }
     text_.ReplaceLines(cursor_.line, 1, lines);
-    const std::size_t lastBreak = text.rfind(L'\n');
-    cursor_.line += lines.size() - 1;
-    cursor_.column =
-        lastBreak == std::wstring::npos ? cursor_.column + text.size() : text.size() - lastBreak - 1;
+    cursor_ = {typedLines.caret.line, typedLines.caret.column};
     anchor_ = cursor_;
     Changed();
 }
@@ -396,11 +367,7 @@ void LogPaneWindow::Paste() {
 }
 
 void LogPaneWindow::SelectWordAt(Place place) {
-    const std::wstring line = LineAt(place.line);
-    std::size_t start = place.column;
-    std::size_t end = place.column;
-    while (start > 0 && IsWordCharacter(line[start - 1])) --start;
-    while (end < line.size() && IsWordCharacter(line[end])) ++end;
+    const auto [start, end] = WordAround(Shared(LineAt(place.line)), place.column, IsWordCharacter);
     Select({place.line, start}, {place.line, end});
 }
 

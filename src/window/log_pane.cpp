@@ -21,6 +21,7 @@
 
 #include "window/byte_text.h"
 #include "window/log_pane_accessible.h"
+#include "window_logic/log_editing.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -207,27 +208,27 @@ void LogPane::EraseSelection() {
     if (!HasSelection()) return;
     const Place start = SelectionStart();
     const Place end = SelectionEnd();
-    const QString joined =
-        LineText(start.line).left(start.column) + LineText(end.line).mid(end.column);
-    text_.ReplaceLines(start.line, end.line - start.line + 1, {ToBytes(joined)});
+    const std::u16string joined =
+        JoinAround(LineText(start.line).toStdU16String(), static_cast<std::size_t>(start.column),
+                   LineText(end.line).toStdU16String(), static_cast<std::size_t>(end.column));
+    text_.ReplaceLines(start.line, end.line - start.line + 1,
+                       {ToBytes(QString::fromStdU16String(joined))});
     cursor_ = anchor_ = start;
 }
 
 void LogPane::Type(const QString& typed) {
     EraseSelection();
-    const QString text = WithLineFeeds(typed);
-    const QString line = LineText(cursor_.line);
-    const QStringList pieces =
-        (line.left(cursor_.column) + text + line.mid(cursor_.column)).split(u'\n');
+    const TypedLines typedLines =
+        TypeInto(LineText(cursor_.line).toStdU16String(),
+                 {cursor_.line, static_cast<std::size_t>(cursor_.column)},
+                 WithLineFeeds(typed).toStdU16String());
     std::vector<std::string> lines;
-    for (const QString& piece : pieces) {
-        lines.push_back(ToBytes(piece));
+    for (const std::u16string& piece : typedLines.lines) {
+        lines.push_back(ToBytes(QString::fromStdU16String(piece)));
         widest_ = std::max(widest_, EstimatedWidth(lines.back()));
     }
     text_.ReplaceLines(cursor_.line, 1, lines);
-    const qsizetype lastBreak = text.lastIndexOf(u'\n');
-    cursor_.line += static_cast<std::size_t>(pieces.size() - 1);
-    cursor_.column = lastBreak < 0 ? cursor_.column + text.size() : text.size() - lastBreak - 1;
+    cursor_ = {typedLines.caret.line, static_cast<qsizetype>(typedLines.caret.column)};
     anchor_ = cursor_;
     Changed();
 }
@@ -242,50 +243,20 @@ void LogPane::MoveTo(Place place, bool keepAnchor) {
 }
 
 void LogPane::MoveByKey(int key, Qt::KeyboardModifiers modifiers) {
-    const std::size_t last = text_.LineCount() - 1;
-    const int page = std::max(1, viewport()->height() / LineHeight());
-    const bool control = modifiers & Qt::ControlModifier;
-    Place place = cursor_;
-    const auto length = [this](std::size_t line) { return LineText(line).size(); };
-    switch (key) {
-        case Qt::Key_Left:
-            if (place.column > 0) {
-                --place.column;
-            } else if (place.line > 0) {
-                place = {place.line - 1, length(place.line - 1)};
-            }
-            break;
-        case Qt::Key_Right:
-            if (place.column < length(place.line)) {
-                ++place.column;
-            } else if (place.line < last) {
-                place = {place.line + 1, 0};
-            }
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_PageUp: {
-            const std::size_t step = key == Qt::Key_Up ? 1 : static_cast<std::size_t>(page);
-            place.line = place.line > step ? place.line - step : 0;
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case Qt::Key_Down:
-        case Qt::Key_PageDown: {
-            const std::size_t step = key == Qt::Key_Down ? 1 : static_cast<std::size_t>(page);
-            place.line = std::min(last, place.line + step);
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case Qt::Key_Home:
-            place = control ? Place{} : Place{place.line, 0};
-            break;
-        case Qt::Key_End:
-            place = control ? Place{last, length(last)} : Place{place.line, length(place.line)};
-            break;
-        default:
-            return;
-    }
-    MoveTo(place, modifiers & Qt::ShiftModifier);
+    static const std::pair<int, CaretKey> kKeys[] = {
+        {Qt::Key_Left, CaretKey::Left},     {Qt::Key_Right, CaretKey::Right},
+        {Qt::Key_Up, CaretKey::Up},         {Qt::Key_Down, CaretKey::Down},
+        {Qt::Key_PageUp, CaretKey::PageUp}, {Qt::Key_PageDown, CaretKey::PageDown},
+        {Qt::Key_Home, CaretKey::Home},     {Qt::Key_End, CaretKey::End}};
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& known) { return known.first == key; });
+    if (found == std::end(kKeys)) return;
+    const auto page = static_cast<std::size_t>(std::max(1, viewport()->height() / LineHeight()));
+    const TextPlace to = CaretAfterKey(
+        {cursor_.line, static_cast<std::size_t>(cursor_.column)}, found->second,
+        modifiers & Qt::ControlModifier, page, text_.LineCount(),
+        [this](std::size_t line) { return static_cast<std::size_t>(LineText(line).size()); });
+    MoveTo({to.line, static_cast<qsizetype>(to.column)}, modifiers & Qt::ShiftModifier);
 }
 
 void LogPane::keyPressEvent(QKeyEvent* event) {
@@ -364,13 +335,11 @@ void LogPane::mouseMoveEvent(QMouseEvent* event) {
 void LogPane::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const Place place = PlaceAt(event->position().toPoint());
-    const QString line = LineText(place.line);
-    qsizetype start = place.column;
-    qsizetype end = place.column;
-    while (start > 0 && IsWordCharacter(line[start - 1])) --start;
-    while (end < line.size() && IsWordCharacter(line[end])) ++end;
-    anchor_ = {place.line, start};
-    cursor_ = {place.line, end};
+    const auto [start, end] =
+        WordAround(LineText(place.line).toStdU16String(), static_cast<std::size_t>(place.column),
+                   [](char16_t c) { return IsWordCharacter(QChar(c)); });
+    anchor_ = {place.line, static_cast<qsizetype>(start)};
+    cursor_ = {place.line, static_cast<qsizetype>(end)};
     viewport()->update();
 }
 
