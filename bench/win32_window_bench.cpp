@@ -64,7 +64,7 @@ std::wstring CliProgram() {
 }
 
 // velloran-cli.exe rename --min-length 6 --files-from LIST, its output to
-// NUL, as a whole process: its wall time.
+// NUL, as a whole process.
 double RunCli(const std::vector<std::string>& paths, const test::TempFolder& lists) {
     const std::string list = lists / "liste.txt";
     {
@@ -195,11 +195,12 @@ int main(int argc, char** argv) {
             runCli();
         }
         ratios.push_back(window.back() / cli.back());
-        std::printf("round %d: window %.2f s, velloran-cli.exe %.2f s, %.2f\n", round + 1,
+        std::printf("round %d: window %.2f s, velloran-cli.exe %.2f s: %.2f\n", round + 1,
                     window.back(), cli.back(), ratios.back());
     }
     std::printf("%d files dropped onto the window against velloran-cli.exe on the same files: "
-                "%.2f (median of %d rounds' ratios; goal <= 1.2); medians %.2f s and %.2f s\n",
+                "%.2f (median of %d rounds' ratios; goal <= 1.2); wall times %.2f s and %.2f s "
+                "(medians)\n",
                 files, bench::Median(ratios), rounds, bench::Median(window), bench::Median(cli));
     bench::LogPaneAtScale(200000);
     return 0;

@@ -73,10 +73,13 @@ void ProgressDialog::Layout(UINT dpi) {
 }
 
 void ProgressDialog::Update(const ProgressShown& progress) {
-    const std::wstring title = os::WideForDisplay(progress.title);
-    SetWindowTextW(window_, title.c_str());
-    SetWindowTextW(mode_, title.c_str());
-    SetWindowTextW(label_, os::WideForDisplay(progress.text).c_str());
+    // Only what changed is set: each text set repaints its control.
+    const auto show = [](HWND control, const std::string& text) {
+        if (TextOf(control) != text) SetWindowTextW(control, os::WideForDisplay(text).c_str());
+    };
+    show(window_, progress.title);
+    show(mode_, progress.title);
+    show(label_, progress.text);
     const auto value =
         progress.total == 0 ? 0 : static_cast<WPARAM>(progress.done * kBarSteps / progress.total);
     SendMessageW(bar_, PBM_SETPOS, value, 0);

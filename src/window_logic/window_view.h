@@ -146,8 +146,9 @@ public:
     // The run is over and all it had to show is shown (the last lines, any
     // error box): the timer stops and the window takes input again.
     virtual void RunEnded() = 0;
-    // Any thread: asks the view's thread to call WindowLogic::Tick soon (the
-    // worker has finished, and the run's end need not wait for the timer).
+    // Any thread: asks the view's thread to call WindowLogic::Tick soon,
+    // from its event loop (the worker has finished, and the run's end need
+    // not wait for the timer; a drop was taken).
     virtual void WakeFromAnyThread() = 0;
 };
 
