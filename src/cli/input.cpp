@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "cli/console/console.h"
+#include "cli/output.h"
 #include "core/os/file_errors.h"
 #include "core/os/name_rules.h"
 
@@ -16,49 +18,128 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// The list as the messages name it.
+std::string ListName(const std::string& source) {
+    return source == "-" ? "Die Liste der Standardeingabe" : "Die Liste " + source;
+}
+
+std::string TooLargeText(const std::string& list) {
+    return list + " wird nicht gelesen: sie ist größer als 256 MiB";
+}
+
+std::string TooManyText(const std::string& list) {
+    return list + " wird nicht gelesen: sie nennt mehr als " + GroupedCount(kMostListedPaths) +
+           " Pfade";
+}
+
+// `entry`: "Zeile 3", "Eintrag 3".
+std::string TooLongText(const std::string& list, const std::string& entry) {
+    return list + " wird nicht gelesen: " + entry + " ist länger als " +
+           GroupedCount(os::LongestPath()) + " Bytes, und so lang ist kein Pfad";
+}
+
+std::string ZeroByteText(const std::string& list, const std::string& entry) {
+    return list + " wird nicht gelesen: " + entry +
+           " enthält ein Null-Byte; Pfade, die Null-Bytes trennen, liest -0";
+}
+
+std::string NoFileText(const std::string& list) {
+    return list + " nennt keine Datei";
+}
+
+// Splits the list into paths as its bytes come, and refuses it as soon as
+// it cannot be meant: no more than one unfinished path is ever held.
+class PathSplitter {
+public:
+    PathSplitter(char separator, std::string list)
+        : separator_(separator),
+          crEndsLine_(separator == '\n' && !os::NameMayEndInCarriageReturn()),
+          list_(std::move(list)) {}
+
+    void Add(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find(separator_);
+            Take(bytes.substr(0, end));
+            if (end == std::string_view::npos) break;
+            EndEntry();
+            bytes.remove_prefix(end + 1);
+        }
+    }
+
+    std::vector<std::string> Finish() {
+        if (!partial_.empty()) EndEntry();
+        return std::move(paths_);
+    }
+
+private:
+    // A piece of the entry under way.
+    void Take(std::string_view piece) {
+        if (separator_ == '\n' && piece.find('\0') != std::string_view::npos) {
+            throw RunError(ZeroByteText(list_, EntryName()));
+        }
+        // A CR that ends the line is not part of the path.
+        if (partial_.size() + piece.size() > os::LongestPath() + (crEndsLine_ ? 1 : 0)) {
+            throw RunError(TooLongText(list_, EntryName()));
+        }
+        partial_.append(piece);
+    }
+
+    void EndEntry() {
+        ++entries_;
+        if (crEndsLine_ && partial_.ends_with('\r')) partial_.pop_back();
+        if (partial_.empty()) return;
+        if (paths_.size() == kMostListedPaths) throw RunError(TooManyText(list_));
+        paths_.push_back(std::move(partial_));
+        partial_.clear();
+    }
+
+    std::string EntryName() const {
+        return (separator_ == '\n' ? "Zeile " : "Eintrag ") + std::to_string(entries_ + 1);
+    }
+
+    char separator_;
+    bool crEndsLine_;
+    std::string list_;
+    std::string partial_;
+    std::size_t entries_ = 0;  // the lines (entries) ended so far, blank ones too
+    std::vector<std::string> paths_;
+};
+
 }  // namespace
 
-bool ReadWholeStream(std::FILE* stream, std::string& bytes) {
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, got);
-    return std::ferror(stream) == 0;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const std::unique_ptr<std::FILE, CloseFile> file(console::OpenForReading(path));
-    return file && ReadWholeStream(file.get(), bytes);
-}
-
 std::vector<std::string> SplitPathList(std::string_view list, char separator) {
-    const bool crEndsLine = separator == '\n' && !os::NameMayEndInCarriageReturn();
-    std::vector<std::string> paths;
-    while (!list.empty()) {
-        const std::size_t end = list.find(separator);
-        std::string_view path = list.substr(0, end);
-        if (crEndsLine && path.ends_with('\r')) path.remove_suffix(1);
-        if (!path.empty()) paths.emplace_back(path);
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    return paths;
+    PathSplitter splitter(separator, "Die Liste");
+    splitter.Add(list);
+    return splitter.Finish();
 }
 
 std::vector<std::string> ReadPathList(const std::string& source, char separator) {
-    std::string bytes;
-    if (source == "-") {
-        if (!ReadWholeStream(stdin, bytes)) {
-            throw RunError("Die Standardeingabe kann nicht gelesen werden");
-        }
-    } else if (!ReadWholeFile(source, bytes)) {
+    const std::string list = ListName(source);
+    std::unique_ptr<std::FILE, CloseFile> opened;
+    std::FILE* stream = stdin;
+    if (source != "-") {
+        opened.reset(console::OpenForReading(source));
+        if (!opened) throw EFOpenError(source);
+        stream = opened.get();
+    }
+    if (const auto size = console::RegularFileSize(stream); size && *size > kLargestPathList) {
+        throw RunError(TooLargeText(list));
+    }
+    PathSplitter splitter(separator, list);
+    std::uint64_t total = 0;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        total += got;
+        if (total > kLargestPathList) throw RunError(TooLargeText(list));
+        splitter.Add(std::string_view(buffer, got));
+    }
+    if (std::ferror(stream) != 0) {
+        if (source == "-") throw RunError("Die Standardeingabe kann nicht gelesen werden");
         throw EFOpenError(source);
     }
-    std::vector<std::string> paths = SplitPathList(bytes, separator);
-    if (paths.empty()) {
-        const std::string name =
-            source == "-" ? "Die Liste der Standardeingabe" : "Die Liste " + source;
-        throw RunError(name + " nennt keine Datei");
-    }
+    std::vector<std::string> paths = splitter.Finish();
+    if (paths.empty()) throw RunError(NoFileText(list));
     return paths;
 }
 

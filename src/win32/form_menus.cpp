@@ -31,6 +31,7 @@ void TForm1::MakeMenuBar() {
     AppendMenuW(options, MF_STRING, kPreviewOptionId, Wide(UiText::PreviewOption).c_str());
     AppendMenuW(options, MF_STRING, kAllOrNothingOptionId,
                 Wide(UiText::AllOrNothingOption).c_str());
+    AppendMenuW(options, MF_STRING, kGameFoldersOptionId, Wide(UiText::GameFoldersOption).c_str());
     menuBar_ = CreateMenu();
     AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(edit),
                 Wide(UiText::UndoMenu).c_str());
@@ -45,6 +46,7 @@ bool TForm1::MenuCommand(int id) {
     switch (id) {
         case kPreviewOptionId:
         case kAllOrNothingOptionId:
+        case kGameFoldersOptionId:
             OptionToggled(id);
             return true;
         case kUndoLastId:
@@ -91,8 +93,11 @@ bool TForm1::OptionChecked(int id) const {
 void TForm1::OptionToggled(int id) {
     if (logic_.Busy()) return;
     WindowOptions options{.preview = OptionChecked(kPreviewOptionId),
-                          .allOrNothing = OptionChecked(kAllOrNothingOptionId)};
-    bool& toggled = id == kPreviewOptionId ? options.preview : options.allOrNothing;
+                          .allOrNothing = OptionChecked(kAllOrNothingOptionId),
+                          .gameFolders = OptionChecked(kGameFoldersOptionId)};
+    bool& toggled = id == kPreviewOptionId        ? options.preview
+                    : id == kAllOrNothingOptionId ? options.allOrNothing
+                                                  : options.gameFolders;
     toggled = !toggled;
     logic_.OptionsChosen(options);
 }
@@ -102,6 +107,8 @@ void TForm1::ShowOptions(const WindowOptions& options) {
                   MF_BYCOMMAND | (options.preview ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menuBar_, kAllOrNothingOptionId,
                   MF_BYCOMMAND | (options.allOrNothing ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menuBar_, kGameFoldersOptionId,
+                  MF_BYCOMMAND | (options.gameFolders ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // The menus are greyed while the window is busy: it takes no input then,

@@ -178,7 +178,9 @@ void TForm1::MakeMenuBar() {
     previewOption_->setToolTip(Words(UiText::PreviewOptionHint));
     allOrNothingOption_ = options->addAction(Words(UiText::AllOrNothingOption));
     allOrNothingOption_->setToolTip(Words(UiText::AllOrNothingOptionHint));
-    for (QAction* option : {previewOption_, allOrNothingOption_}) {
+    gameFoldersOption_ = options->addAction(Words(UiText::GameFoldersOption));
+    gameFoldersOption_->setToolTip(Words(UiText::GameFoldersOptionHint));
+    for (QAction* option : {previewOption_, allOrNothingOption_, gameFoldersOption_}) {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, [this] { OptionToggled(); });
     }
@@ -207,8 +209,9 @@ void TForm1::MakeEditMenu() {
 }
 
 void TForm1::OptionToggled() {
-    logic_.OptionsChosen(
-        {.preview = previewOption_->isChecked(), .allOrNothing = allOrNothingOption_->isChecked()});
+    logic_.OptionsChosen({.preview = previewOption_->isChecked(),
+                          .allOrNothing = allOrNothingOption_->isChecked(),
+                          .gameFolders = gameFoldersOption_->isChecked()});
 }
 
 // Every control of the layout, each in its parent, in the layout's order.
@@ -462,8 +465,10 @@ void TForm1::HidePreview() {
 void TForm1::ShowOptions(const WindowOptions& options) {
     const QSignalBlocker quietPreview(previewOption_);
     const QSignalBlocker quietAllOrNothing(allOrNothingOption_);
+    const QSignalBlocker quietGameFolders(gameFoldersOption_);
     previewOption_->setChecked(options.preview);
     allOrNothingOption_->setChecked(options.allOrNothing);
+    gameFoldersOption_->setChecked(options.gameFolders);
 }
 
 std::optional<std::size_t> TForm1::ChooseRunToUndo(const HistoryTable& history) {

@@ -87,6 +87,7 @@ public:
     QMenuBar* MenuBar() const { return menuBar_; }
     QAction* PreviewOption() const { return previewOption_; }
     QAction* AllOrNothingOption() const { return allOrNothingOption_; }
+    QAction* GameFoldersOption() const { return gameFoldersOption_; }
     QAction* UndoLastAction() const { return undoLast_; }
     QAction* SaveLogAction() const { return saveLog_; }
     // Made when the first plan is previewed.
@@ -153,6 +154,7 @@ private:
     QMenuBar* menuBar_;
     QAction* previewOption_;
     QAction* allOrNothingOption_;
+    QAction* gameFoldersOption_;
     QAction* undoLast_;
     QAction* saveLog_;
     std::map<std::string_view, QWidget*> controls_;  // every control of the layout, by name

@@ -151,7 +151,7 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
     view_.StoreSetting(item == kCacheItem ? kIndexSetting : kFilesSetting, choice.FileName());
-    ModeRequest request{KindOf(item), choice.ChosenPaths(), settings};
+    ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
     if (options_.preview) {
         runner_.Plan(ItemText(item), std::move(request));
     } else {

@@ -26,6 +26,9 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "&Alles oder nichts",
     "Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen Namen nicht bekommen "
     "kann.",
+    "Wiederhergestellte Dateien in die &Spielordner einsortieren",
+    "Legt jede Datei, die der Cache wiederherstellt, in den Ordner des Spiels neben dem Cache, in "
+    "den sie gehört (System, Maps, Textures, Sounds, Music).",
     "&Bearbeiten",
     "&Letzten Lauf rückgängig machen",
     "Gibt den Dateien des letzten Laufs, der noch nicht rückgängig gemacht ist, ihre alten Namen "

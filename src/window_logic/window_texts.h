@@ -32,6 +32,8 @@ enum class UiText : std::uint8_t {
     PreviewOptionHint,
     AllOrNothingOption,
     AllOrNothingOptionHint,
+    GameFoldersOption,
+    GameFoldersOptionHint,
     UndoMenu,
     UndoLast,
     UndoLastHint,

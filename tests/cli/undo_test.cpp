@@ -4,8 +4,10 @@
 // that was edited into something else or is from elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,34 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
 // Ctrl+C in the middle of a run: it stops between renames with status 130
 // and says how far it came; the journal holds every rename done, so undo
 // gives back every name.
+// After the run the user moved one renamed file away, made a new file
+// under its name, and deleted another: undo gives back the file it finds,
+// leaves the new file alone, says why for both, and the history calls the
+// run undone in part.
+TEST(Undo, MovesOnlyTheFilesTheRunMoved) {
+    const test::ScopedStateHome home;
+    TempFolder folder;
+    for (const char* name : {"img1.jpg", "img2.jpg", "img3.jpg"}) folder.AddFile(name);
+    folder.AddFolder("elsewhere");
+    ASSERT_EQ(RunCli({"rename", "-q", "img1.jpg", "img2.jpg", "img3.jpg"}, "", folder.Path()).status,
+              0);
+    ASSERT_EQ(std::rename((folder / "img0001.jpg").c_str(), (folder / "elsewhere/img0001.jpg").c_str()),
+              0);
+    folder.AddFile("img0001.jpg", "a new file");
+    ASSERT_EQ(std::remove((folder / "img0002.jpg").c_str()), 0);
+
+    const auto undo = RunCli({"undo", "-q"});
+
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"elsewhere", "img0001.jpg", "img3.jpg"}));
+    EXPECT_EQ(folder.Content("img0001.jpg"), "a new file");
+    EXPECT_EQ(undo.err, "velloran-cli: " + folder / "img0002.jpg" +
+                            ": die Datei gibt es nicht.\nvelloran-cli: " + folder / "img0001.jpg" +
+                            ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie "
+                            "sie ist.\n");
+    EXPECT_NE(RunCli({"history"}).out.find("teils rückgängig gemacht"), std::string::npos);
+}
+
 TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     TempFolder folder, elsewhere;
     const std::string list = test::AddNumberedImages(folder, 2000, folder.Path());
@@ -208,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadJournal{"not a journal", [](const std::string&) { return std::string("a1\tb1\n"); },
                    "ist kein Journal"},
         BadJournal{"an unknown line",
-                   [](const std::string& text) { return Replaced(text, "rename\t2", "move\t2"); },
-                   "Zeile 7: unbekannter Eintrag 'move'"},
+                   [](const std::string& text) { return Replaced(text, "rename\t2", "shift\t2"); },
+                   "Zeile 7: unbekannter Eintrag 'shift'"},
         BadJournal{"a name that reaches out of its folder",
                    [](const std::string& text) { return Replaced(text, "\tb0001", "\t../b0001"); },
                    "ist kein bloßer Dateiname"},

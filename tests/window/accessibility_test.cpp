@@ -186,14 +186,27 @@ TEST_F(AccessibilityBus, AScreenReaderFindsTheControlsByNameAndReadsTheLog) {
         reply.arguments().front().toString(), QStringLiteral("accessibility"));
     ASSERT_TRUE(accessibility.isConnected());
 
+    // The registry starts on the first call; the window registers with it
+    // only once it is there.
+    const Node registry{QStringLiteral("org.a11y.atspi.Registry"),
+                        QStringLiteral("/org/a11y/atspi/accessible/root")};
+    const QDeadlineTimer registryDeadline(30000);
+    QDBusMessage answer;
+    do {
+        answer = Call(accessibility, registry, QStringLiteral("org.a11y.atspi.Accessible"),
+                      QStringLiteral("GetChildren"));
+    } while (answer.type() != QDBusMessage::ReplyMessage && !registryDeadline.hasExpired() &&
+             (QThread::msleep(200), true));
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        GTEST_SKIP() << "the AT-SPI registry did not start: " << answer.errorMessage().toStdString();
+    }
+
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     QProcess& window = started_.Start(QStringLiteral(VELLORAN_ACCESSIBILITY_CHILD), {}, environment);
     ASSERT_TRUE(window.waitForStarted(10000));
 
     // The window registers with the bus once it is up.
-    const Node registry{QStringLiteral("org.a11y.atspi.Registry"),
-                        QStringLiteral("/org/a11y/atspi/accessible/root")};
     std::vector<Seen> seen;
     const QDeadlineTimer deadline(60000);  // a first start builds the font caches
     const auto find = [&](const QString& name, const QString& role) {
@@ -213,6 +226,7 @@ TEST_F(AccessibilityBus, AScreenReaderFindsTheControlsByNameAndReadsTheLog) {
     }
     std::string tree;
     for (const Seen& node : seen) tree += (node.name + " (" + node.role + "); ").toStdString();
+    if (seen.empty()) tree = "nothing; the window said: " + window.readAllStandardError().toStdString();
 
     const std::pair<const char*, const char*> expected[] = {
         {"Velloran Ostervane", "frame"},

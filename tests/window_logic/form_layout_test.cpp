@@ -36,7 +36,9 @@ TEST(FormLayout, EachModeHasItsOwnControlsAndTheCheckBoxesLieCrosswise) {
         }
         // Every control of a mode lies in its box.
         for (std::string_view control : {of.start, of.prefix, of.minLength, of.lastNumber}) {
-            if (!control.empty()) EXPECT_EQ(FormControl(control).parent, of.box) << control;
+            if (!control.empty()) {
+                EXPECT_EQ(FormControl(control).parent, of.box) << control;
+            }
         }
     }
     EXPECT_THROW(ModeOf(kNoItem), std::out_of_range);

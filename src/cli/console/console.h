@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,5 +48,9 @@ bool WriteText(std::FILE* stream, std::string_view text);
 // Opens the file for reading bytes, the path as the program holds it (on
 // Windows WTF-8 for the wide call); null with errno set when it cannot.
 std::FILE* OpenForReading(const std::string& path);
+
+// The size of what the stream reads, when it is a regular file; nullopt
+// for a pipe, a terminal or a device, whose size nobody knows beforehand.
+std::optional<std::uint64_t> RegularFileSize(std::FILE* stream);
 
 }  // namespace velloran::cli::console

@@ -24,8 +24,14 @@ struct JournalRename {
     std::size_t folder = 0;  // index into JournalRecord::folders
     std::string from;        // bare names
     std::string to;
+    std::size_t into = 0;  // the folder `to` is in: `folder`, but for a move
     RenameKnown known = RenameKnown::Maybe;
-    std::optional<EntryIdentity> identity;  // of the file, where a cycle moves it twice
+    // The file's fingerprint before the run moved it: version 3 writes it for
+    // every rename, version 2 only where a cycle moves a file twice.
+    std::optional<FileFingerprint> identity;
+    // It takes its new name through a claim: an empty file of ours may bear
+    // that name, where the rename was cut short after the claim.
+    bool claim = false;
 };
 
 // A cache run's line that its rewrite took out of the index.
@@ -74,9 +80,10 @@ struct JournalRecord {
     std::size_t nextNumber = 1;
 };
 
-// A file's identity as a rename line writes it, and back.
-std::string IdentityText(const EntryIdentity& identity);
-std::optional<EntryIdentity> ParseIdentity(std::string_view text);
+// A file's fingerprint as a rename line writes it (VOLUME-NUMBER-SIZE-TIME
+// in hex; version 2 wrote VOLUME-NUMBER), and back.
+std::string IdentityText(const FileFingerprint& identity);
+std::optional<FileFingerprint> ParseIdentity(std::string_view text);
 
 // Reads a journal of either version. A last line without its line break is
 // left out (cutOff). Raises RunError naming the journal, the line and what

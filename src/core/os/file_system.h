@@ -44,12 +44,34 @@ struct EntryIdentity {
 };
 
 // Which file a name leads to, as far as the file system tells, and
-// whether it is an empty regular file (a claim of a name is one).
+// whether it is an empty regular file (a claim of a name is one); its size
+// and the time its content last changed (in the system's units).
 struct FileIdentity : EntryIdentity {
     bool emptyFile = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
 
     bool SameFileAs(const FileIdentity& other) const {
         return volume == other.volume && file == other.file;
+    }
+};
+
+// How a journal knows a file that a run renames: its identity, its size and
+// the time its content last changed. A rename keeps all of them; a new file
+// under the same name has another number, and mostly another size and time.
+struct FileFingerprint {
+    EntryIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    bool stamped = false;  // size and time known (journals of version 3)
+
+    // Whether `now` is the file: by its number where the folder still
+    // numbers its files as when the fingerprint was taken, else (a card
+    // mounted again, which numbers them anew) by its size and time. The
+    // volume does not count: the same card comes back as another device.
+    bool Matches(const FileFingerprint& now, bool numbersComparable) const {
+        if (numbersComparable) return identity.file == now.identity.file;
+        return stamped && now.stamped && size == now.size && modified == now.modified;
     }
 };
 
@@ -72,22 +94,28 @@ enum class EntryKind : std::uint8_t { File, Folder, Link, Other };
 // byte) is refused by every call. How the calls below make up a rename that
 // never replaces anything is RenameWithoutReplacing's business
 // (core/run/no_replace_rename.h).
+//
+// A rename moves the file `from` of this folder to the name `to` in the
+// folder `into`: this folder itself, or another one that the same file
+// system opened (on the same volume; the system refuses anything else).
 class FolderHandle {
 public:
     virtual ~FolderHandle() = default;
 
     // Gives the file `from` the name `to` with the system's rename that
     // never replaces a file, folder or link, not even under a race.
-    virtual RenameAnswer Rename(std::string_view from, std::string_view to) = 0;
+    virtual RenameAnswer Rename(std::string_view from, FolderHandle& into,
+                                std::string_view to) = 0;
     // A second name `to` for the file `from`; refused when `to` exists.
-    virtual RenameAnswer Link(std::string_view from, std::string_view to) = 0;
-    // Takes the name `to` with a new empty file, created only if nothing
-    // bears the name (letter case aside, where the file system ignores it),
-    // and tells that file's identity.
+    virtual RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) = 0;
+    // Takes the name `to` of this folder with a new empty file, created only
+    // if nothing bears the name (letter case aside, where the file system
+    // ignores it), and tells that file's identity.
     virtual RenameAnswer Claim(std::string_view to, FileIdentity& claim) = 0;
     // Renames `from` to `to`, replacing what bears `to`: only ever called
     // on a name this program claimed and found unchanged. kNoError when done.
-    virtual SystemError RenameOverClaim(std::string_view from, std::string_view to) = 0;
+    virtual SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                        std::string_view to) = 0;
     // Removes the name (a file's, not a folder's); kNoError when done.
     virtual SystemError Remove(std::string_view name) = 0;
     // The identity of what bears the name (a link itself, not where it
@@ -105,6 +133,8 @@ public:
     bool ListFiles(const std::function<void(std::string_view)>& visit);
     // Identify's answer as a value: nullopt when nothing bears the name.
     std::optional<EntryIdentity> IdentityOf(std::string_view name);
+    // The same with the file's size and time.
+    std::optional<FileFingerprint> FingerprintOf(std::string_view name);
 
     // What the folder is, whatever path led to it; nullopt when the system
     // does not say.
@@ -161,6 +191,10 @@ public:
     // then as it was.
     virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
                                   const IndexStamp& asRead) = 0;
+    // Whether ReplaceIndexFile would be let replace the index at all (its
+    // permissions, the read-only attribute, the folder's): what a plan tells
+    // before the run. Nothing is created or changed.
+    virtual bool MayReplaceIndexFile(const std::string& path) = 0;
 };
 
 // The operating system's file system.

@@ -145,6 +145,10 @@ bool SetPermissions(const std::string&, unsigned) {
     return false;
 }
 
+bool ChangeOwner(const std::string&, unsigned, unsigned) {
+    return false;
+}
+
 unsigned PermissionsOf(const std::string&) {
     return ~0u;
 }
@@ -159,6 +163,10 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
     const DWORD changed = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
                                    : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     return SetFileAttributesW(Wide(path).c_str(), changed) != 0;
+}
+
+bool MakeReadOnly(const std::string& path) {
+    return SetReadOnlyAttribute(path, true);
 }
 
 }  // namespace velloran::test

@@ -52,8 +52,14 @@ SystemError FirstError(const CName& a, const CName& b) {
 }
 
 FileIdentity IdentityFromStat(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            S_ISREG(info.st_mode) && info.st_size == 0};
+    FileIdentity identity;
+    identity.volume = static_cast<std::uint64_t>(info.st_dev);
+    identity.file = static_cast<std::uint64_t>(info.st_ino);
+    identity.emptyFile = S_ISREG(info.st_mode) && info.st_size == 0;
+    identity.size = static_cast<std::uint64_t>(info.st_size);
+    identity.modified =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return identity;
 }
 
 // A folder held by a descriptor that only names it (O_PATH): the *at calls
@@ -65,13 +71,13 @@ public:
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
 
-    RenameAnswer Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, FolderHandle& into, std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) {
             return {RenameStatus::Refused, error};
         }
-        if (renameat2(fd_, source.CStr(), fd_, target.CStr(), RENAME_NOREPLACE) == 0) {
+        if (renameat2(fd_, source.CStr(), FdOf(into), target.CStr(), RENAME_NOREPLACE) == 0) {
             return {RenameStatus::Done};
         }
         // Some file systems (older network and FUSE ones) do not know the
@@ -82,13 +88,15 @@ public:
         return {RenameStatus::Refused, errno};
     }
 
-    RenameAnswer Link(std::string_view from, std::string_view to) override {
+    RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) {
             return {RenameStatus::Refused, error};
         }
-        if (linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0) return {RenameStatus::Done};
+        if (linkat(fd_, source.CStr(), FdOf(into), target.CStr(), 0) == 0) {
+            return {RenameStatus::Done};
+        }
         // FAT and exFAT through FUSE say EPERM: they have no links.
         if (errno == EPERM || errno == ENOTSUP || errno == ENOSYS) {
             return {RenameStatus::Unsupported, errno};
@@ -116,11 +124,12 @@ public:
         return {RenameStatus::Done};
     }
 
-    SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+    SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) return error;
-        return renameat(fd_, source.CStr(), fd_, target.CStr()) == 0 ? 0 : errno;
+        return renameat(fd_, source.CStr(), FdOf(into), target.CStr()) == 0 ? 0 : errno;
     }
 
     SystemError Remove(std::string_view name) override {
@@ -156,6 +165,10 @@ public:
     bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
 
 private:
+    // The folder to rename into: one that OpenFolder made, as every folder
+    // of a run is.
+    static int FdOf(FolderHandle& into) { return static_cast<PosixFolder&>(into).fd_; }
+
     int fd_;
 };
 
