@@ -93,11 +93,15 @@ void AppendLogLines(HWND pane, std::string_view lines) {
     if (LogPaneWindow* own = LogPaneWindow::Of(pane)) own->AppendLines(lines);
 }
 
-LogPaneWindow::LogPaneWindow(HWND window) : window_(window) {
+// Text is measured in a memory picture of its own: no window's device
+// context is asked of the system for each line that comes.
+LogPaneWindow::LogPaneWindow(HWND window) : window_(window), measure_(CreateCompatibleDC(nullptr)) {
     FontChanged(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
 }
 
-LogPaneWindow::~LogPaneWindow() = default;
+LogPaneWindow::~LogPaneWindow() {
+    DeleteDC(measure_);
+}
 
 LogPaneWindow* LogPaneWindow::Of(HWND window) {
     wchar_t name[32] = {};
@@ -200,12 +204,8 @@ int LogPaneWindow::VisibleLines() const {
 
 int LogPaneWindow::WidthOf(std::wstring_view text) const {
     if (text.empty()) return 0;
-    const HDC dc = GetDC(window_);
-    const HGDIOBJ old = SelectObject(dc, font_);
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window_, dc);
+    GetTextExtentPoint32W(measure_, text.data(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 
@@ -412,14 +412,11 @@ void LogPaneWindow::ShowMenu(POINT at) {
 
 void LogPaneWindow::FontChanged(HFONT font) {
     font_ = font;
-    const HDC dc = GetDC(window_);
-    const HGDIOBJ old = SelectObject(dc, font_);
+    SelectObject(measure_, font_);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    GetTextMetricsW(measure_, &metrics);
     lineHeight_ = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
-    GetCharWidth32W(dc, 0, 127, asciiWidths_);
-    SelectObject(dc, old);
-    ReleaseDC(window_, dc);
+    GetCharWidth32W(measure_, 0, 127, asciiWidths_);
     widest_ = 0;
     for (std::size_t line = 0; line < text_.LineCount(); ++line) {
         widest_ = std::max(widest_, EstimatedWidth(text_.Line(line)));
@@ -441,22 +438,30 @@ void LogPaneWindow::Changed() {
     TellTextChanged(window_);
 }
 
+// A bar is set only where it changed: each setting redraws it.
 void LogPaneWindow::UpdateScrollBars() {
     RECT client{};
     GetClientRect(window_, &client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMax = static_cast<int>(std::min<std::size_t>(text_.LineCount(), INT_MAX)) - 1;
-    info.nPage = static_cast<UINT>(VisibleLines());
-    firstLine_ = std::clamp(firstLine_, 0, std::max(0, info.nMax + 1 - VisibleLines()));
-    info.nPos = firstLine_;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    info.nMax = widest_ + 2 * kTextMargin;
-    info.nPage = static_cast<UINT>(std::max(1, static_cast<int>(client.right)));
-    scrolledX_ = std::clamp(scrolledX_, 0, std::max(0, info.nMax - static_cast<int>(client.right)));
-    info.nPos = scrolledX_;
-    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    const auto set = [this](int bar, int maximum, int page, int position, int (&shown)[3]) {
+        if (shown[0] == maximum && shown[1] == page && shown[2] == position) return;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        info.nMax = maximum;
+        info.nPage = static_cast<UINT>(page);
+        info.nPos = position;
+        SetScrollInfo(window_, bar, &info, TRUE);
+        shown[0] = maximum;
+        shown[1] = page;
+        shown[2] = position;
+    };
+    const int lines = static_cast<int>(std::min<std::size_t>(text_.LineCount(), INT_MAX));
+    firstLine_ = std::clamp(firstLine_, 0, std::max(0, lines - VisibleLines()));
+    set(SB_VERT, lines - 1, VisibleLines(), firstLine_, verticalShown_);
+    const int width = widest_ + 2 * kTextMargin;
+    const int room = std::max(1, static_cast<int>(client.right));
+    scrolledX_ = std::clamp(scrolledX_, 0, std::max(0, width - room));
+    set(SB_HORZ, width, room, scrolledX_, horizontalShown_);
 }
 
 void LogPaneWindow::Scroll(int bar, int to) {

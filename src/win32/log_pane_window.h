@@ -94,6 +94,7 @@ private:
     void RefreshStarts() const;
 
     HWND window_;
+    HDC measure_;  // a memory picture in the font, for text widths
     LogText text_;
     std::uint64_t revision_ = 0;
     Place cursor_;
@@ -104,6 +105,9 @@ private:
     int firstLine_ = 0;   // the first line in view
     int scrolledX_ = 0;   // pixels scrolled sideways
     bool dragging_ = false;
+    // What each scroll bar was set to: its maximum, page and position.
+    int verticalShown_[3] = {-1, -1, -1};
+    int horizontalShown_[3] = {-1, -1, -1};
     // The width of each ASCII character, measured in the font once.
     int asciiWidths_[128] = {};
     // Where each line starts in the CR LF text, learnt at a revision.

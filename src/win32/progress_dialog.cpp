@@ -82,8 +82,12 @@ void ProgressDialog::Update(const ProgressShown& progress) {
     show(label_, progress.text);
     const auto value =
         progress.total == 0 ? 0 : static_cast<WPARAM>(progress.done * kBarSteps / progress.total);
-    SendMessageW(bar_, PBM_SETPOS, value, 0);
-    EnableWindow(cancel_, progress.cancelling ? FALSE : TRUE);
+    if (static_cast<WPARAM>(SendMessageW(bar_, PBM_GETPOS, 0, 0)) != value) {
+        SendMessageW(bar_, PBM_SETPOS, value, 0);
+    }
+    if ((IsWindowEnabled(cancel_) != FALSE) == progress.cancelling) {
+        EnableWindow(cancel_, progress.cancelling ? FALSE : TRUE);
+    }
     if (IsWindowVisible(window_)) return;
     // In the middle of the window, the first time and every time it shows.
     CentreOnOwner(window_, owner_);
