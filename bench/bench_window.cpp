@@ -32,7 +32,7 @@
 #include "window/main_form.h"
 #include "window/open_file_dialog.h"
 #include "window/preview_dialog.h"
-#include "window/window_services.h"
+#include "window/test_services.h"
 
 namespace velloran::bench {
 namespace {
@@ -80,7 +80,7 @@ void BmChooseAllInTheDialog(benchmark::State& state) {
 void BmRenameByNumberThroughWindow(benchmark::State& state) {
     Application();
     RunWithFreshFiles<Images>(state, [&](Images& images) {
-        WindowServices services;
+        test::TestServices services;
         TForm1 form(services);
         form.PreviewOption()->setChecked(false);  // the direct way: the run at once
         form.show();
@@ -118,7 +118,7 @@ void BmOpenPreview(benchmark::State& state) {
         {
             Images images;
             SettleDisk();
-            WindowServices services;
+            test::TestServices services;
             TForm1 form(services);
             form.show();
             form.RadioGroup1->Item(kRenameItem)->click();

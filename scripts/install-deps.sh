@@ -22,6 +22,8 @@ packages=(
   dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
   dosfstools exfatprogs                # mkfs.vfat, mkfs.exfat: images of cards for the tests
   fusefat exfat-fuse                   # FAT and exFAT through FUSE, mounted by the tests
+  xvfb dbus-daemon at-spi2-core        # the accessibility test: a virtual display, a session
+                                       # bus and the AT-SPI bus that screen readers read
 )
 case "${1:-}" in
   --windows)

@@ -34,6 +34,11 @@ trap '"$wineserver" --kill 2>/dev/null || true' EXIT
 # Windows without a screen: the window's tests make their windows, dialogs
 # and boxes all the same.
 "$wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+# The layout's font, as a Linux desktop's Wine may give it: a sans font
+# wider than the layout was made for, so that the window's tests see every
+# text shown whole all the same.
+"$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' \
+  /d 'DejaVu Sans' /f >/dev/null 2>&1
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DVELLORAN_BUILD_CLI=ON

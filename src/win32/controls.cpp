@@ -39,9 +39,24 @@ void PlaceControl(HWND control, const ScreenRect& place, UINT dpi, HFONT font) {
 // "MS Sans Serif", the layout's font, is a bitmap font that scales badly;
 // its outline twin looks the same at 96 pixels per inch.
 HFONT MakeLayoutFont(UINT dpi, bool bold) {
-    return CreateFontW(-Scaled(11, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+    return MakeFont(L"Microsoft Sans Serif", 11, dpi, bold);
+}
+
+HFONT MakeFont(const wchar_t* face, int pixels, UINT dpi, bool bold) {
+    return CreateFontW(-Scaled(pixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+}
+
+SIZE TextExtent(HFONT font, std::string_view text) {
+    const std::wstring wide = os::WideForDisplay(text);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size;
 }
 
 std::string TextOf(HWND control) {

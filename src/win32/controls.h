@@ -28,6 +28,10 @@ void PlaceControl(HWND control, const ScreenRect& place, UINT dpi, HFONT font);
 // The layout's font, 8 point (11 pixels at 96 pixels per inch), at the
 // density. The caller deletes it.
 HFONT MakeLayoutFont(UINT dpi, bool bold);
+// A font of that face, `pixels` high at 96 pixels per inch, at the density.
+HFONT MakeFont(const wchar_t* face, int pixels, UINT dpi, bool bold);
+// The size of the text in the font, in the font's pixels.
+SIZE TextExtent(HFONT font, std::string_view text);
 
 // Moves the window into the middle of its owner, its size kept.
 void CentreOnOwner(HWND window, HWND owner);

@@ -6,6 +6,7 @@
 
 #include "core/os/windows/wide_text.h"
 #include "core/text/path.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -37,7 +38,7 @@ std::wstring WideOf(const std::string& text) {
 
 // The preset's folder opens the dialog where the last choice was; its name
 // stands in the name box.
-void Propose(IFileOpenDialog& dialog, const std::string& preset) {
+void Propose(IFileDialog& dialog, const std::string& preset) {
     if (preset.empty()) return;
     const std::size_t nameStart = NameStart(preset);
     if (nameStart > 0) {
@@ -99,10 +100,29 @@ std::optional<std::vector<std::string>> OpenFileDialog::Ask(HWND owner,
     return paths;
 }
 
-std::optional<std::vector<std::string>> DialogRunner::Run(const OpenFileDialog& dialog, HWND owner,
-                                                          const std::string& preset) {
-    if (std::optional<Answer> queued = TakeQueued()) return *std::move(queued);
-    return dialog.Ask(owner, preset);
+std::optional<std::string> AskLogFile(HWND owner, const std::string& preset) {
+    ComRef<IFileSaveDialog> dialog;
+    if (FAILED(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IFileSaveDialog, dialog.OutVoid()))) {
+        return std::nullopt;
+    }
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    options |= FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR;
+    options &= ~FOS_OVERWRITEPROMPT;
+    dialog->SetOptions(options);
+    const std::wstring title = WideOf(TextOf(UiText::SaveLogTitle));
+    dialog->SetTitle(title.c_str());
+    const std::wstring textFiles = WideOf(TextOf(UiText::LogFileType));
+    const std::wstring allFiles = WideOf(TextOf(UiText::AllFiles));
+    const COMDLG_FILTERSPEC filters[] = {{textFiles.c_str(), L"*.txt"}, {allFiles.c_str(), L"*"}};
+    dialog->SetFileTypes(2, filters);
+    dialog->SetDefaultExtension(L"txt");
+    Propose(*dialog.Get(), preset);
+    if (FAILED(dialog->Show(owner))) return std::nullopt;
+    ComRef<IShellItem> item;
+    if (FAILED(dialog->GetResult(item.Out()))) return std::nullopt;
+    return PathOf(*item.Get());
 }
 
 }  // namespace velloran

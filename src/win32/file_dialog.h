@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "window_logic/dialog_answers.h"
-#include "window_logic/window_view.h"
 
 namespace velloran {
 
@@ -35,14 +33,10 @@ struct OpenFileDialog {
     std::optional<std::vector<std::string>> Ask(HWND owner, const std::string& preset) const;
 };
 
-// How the window's file dialogs and its history of runs are put to the
-// user: shown, or, for tests, answered at once from a queue.
-class DialogRunner : public DialogAnswers {
-public:
-    std::optional<std::vector<std::string>> Run(const OpenFileDialog& dialog, HWND owner,
-                                                const std::string& preset);
-    // The history of runs (ChooseRunFromHistory), or the next queued choice.
-    std::optional<std::size_t> Run(HWND owner, const HistoryTable& history);
-};
+// The system's dialog for saving the log, modal to owner, with `preset` (a
+// path, or a bare name for the dialog's own folder) proposed: the path
+// chosen, or nothing. It asks nothing about a file that bears the name; the
+// window's logic does.
+std::optional<std::string> AskLogFile(HWND owner, const std::string& preset);
 
 }  // namespace velloran

@@ -9,10 +9,11 @@
 
 namespace velloran {
 
-// The history of runs as a task dialog, modal to owner: a choice per run
-// that can still be undone, newest first, with "Rückgängig machen" (the
-// default button) and "Schließen". The row of history.rows chosen, or
-// nothing for "Schließen", Escape and the close button.
+// The history of runs, modal to owner: a table of every run, the newest
+// first, with its columns; "Rückgängig machen" (the default button, Enter,
+// a double click; only for a run that can still be undone) and "Schließen"
+// (Escape, the close button). The row of history.rows chosen to be undone,
+// or nothing.
 std::optional<std::size_t> ChooseRunFromHistory(HWND owner, const HistoryTable& history);
 
 }  // namespace velloran

@@ -7,8 +7,7 @@
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int show) {
     const velloran::Application application;
-    velloran::WindowServices services;
-    services.settings.UseRegistry();
+    velloran::SystemServices services;
     velloran::TForm1 Form1(services);
     Form1.OnDestroyed([] { PostQuitMessage(0); });
     ShowWindow(Form1.Handle(), show);

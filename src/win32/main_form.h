@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +29,12 @@ class ProgressDialog;
 // menu bar with the options, and the preview of each run. Its handlers
 // hand each event to the logic, and it shows what the logic asks it to
 // show. Files dropped onto it go to the logic as they are.
+//
+// Its code lies in a file per concern: the view's answers to the logic
+// (main_form.cpp), the frame, its place, size and density
+// (form_frame.cpp), the controls made from the layout and placed
+// (form_controls.cpp), the menus, their commands and keys (form_menus.cpp),
+// and the routing of messages (form_messages.cpp).
 class TForm1 : private WindowView {
 public:
     // The services must outlive the window. The window is made hidden.
@@ -77,18 +83,20 @@ public:
 
     // The preview, once a choice has made it; null before.
     PreviewDialog* Preview() const { return preview_.get(); }
-    // The menu bar and its options' items (their command ids).
+    // The menu bar and its items (their command ids).
     HMENU MenuBar() const { return menuBar_; }
     static constexpr int kPreviewOptionId = 400;
     static constexpr int kAllOrNothingOptionId = 401;
     static constexpr int kGameFoldersOptionId = 402;
     static constexpr int kUndoLastId = 410;
     static constexpr int kHistoryId = 411;
+    static constexpr int kSaveLogId = 412;
     bool OptionChecked(int id) const;
 
     // For the message loop: takes the message when it is input to the
-    // window during a run (dropped), or a key of the dialog keys (Tab,
-    // arrows, Escape in the progress dialog). True when it was taken.
+    // window while it is busy (dropped), a key of the menus (Ctrl+Z,
+    // Ctrl+S), or a key of the dialog keys (Tab, arrows, Escape in the
+    // progress dialog). True when it was taken.
     bool PreTranslate(MSG& message);
 
     // Called once the window is gone (the program ends its message loop),
@@ -100,11 +108,14 @@ public:
     WindowLogic& Logic() { return logic_; }
 
 private:
-    // WindowView.
-    void ShowModeBox(int item) override;
-    NumberBoxes ReadNumberBoxes(int item) override;
+    // WindowView (main_form.cpp).
+    void ShowControl(std::string_view name, bool shown) override;
+    std::string ControlText(std::string_view name) override;
+    bool ControlChecked(std::string_view name) override;
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;
     std::optional<std::string> ChooseIndex(const std::string& preset) override;
+    std::optional<std::string> ChooseLogFile(const std::string& preset) override;
+    SavedLog SaveLog(const std::string& path, bool replace) override;
     void ShowError(const std::string& text) override;
     void RunStarted() override;
     void AddLogLines(const std::string& lines) override;
@@ -120,40 +131,60 @@ private:
     std::optional<std::size_t> ChooseRunToUndo(const HistoryTable& history) override;
     bool Ask(const Question& question) override;
 
-    void MakeMenuBar();
-    bool MenuCommand(int id);
-    bool TakesCtrlZ(const MSG& message) const;
-    void OptionToggled(int id);
-    bool Busy() const;
-    bool shown_ = false;
-    void ShowBusy();
-    static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ContentProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The frame (form_frame.cpp).
+    void MakeFrame();
+    void PlaceOnItsScreen();
+    ScreenRect LayoutPlace() const;
+    void KeepPlace();
+    void SmallestSize(MINMAXINFO& limits) const;
+    void DpiChanged(UINT dpi, const RECT& suggested);
+    void UpdateScrollBars();
+    void Scroll(int bar, WORD request);
+
+    // The controls (form_controls.cpp).
     void MakeControls();
     HWND MakeLaidOut(HWND parent, const ControlLayout& control, int id);
     HWND Made(std::string_view name) const;
     void MakeRadioItems();
     void Layout();
+    void Grow();
     void ArrangeRadioItems();
-    void PlaceOnItsScreen();
+
+    // The menus (form_menus.cpp).
+    void MakeMenuBar();
+    bool MenuCommand(int id);
+    bool MenuKey(const MSG& message);
+    void OptionToggled(int id);
+    void ShowBusy();
+
+    // The messages (form_messages.cpp).
+    static LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ContentProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Command(HWND control, WORD code);
-    void Dropped(HDROP drop);
-    void UpdateScrollBars();
-    void Scroll(int bar, WORD request);
+    bool DialogKey(HWND dialog, MSG& message);
+
+    // Messages the window posts itself, its timer and its controls' ids
+    // (above IDOK and IDCANCEL, which the dialog keys send).
+    static constexpr UINT kWakeMessage = WM_APP + 1;
+    static constexpr UINT kShownMessage = WM_APP + 3;
+    static constexpr UINT_PTR kTickTimer = 1;
+    static constexpr int kFirstControlId = 100;
+    static constexpr int kFirstRadioId = 200;
 
     WindowServices& services_;
     HWND window_ = nullptr;
     HWND content_ = nullptr;  // the controls, scrolled where the window is smaller
+    std::map<std::string_view, HWND> controls_;          // every control of the layout, by name
     std::vector<std::pair<HWND, ScreenRect>> places_;  // every control's layout place
     HWND radioItems_[3] = {};
     HFONT font_ = nullptr;
     UINT dpi_ = 96;
     HMENU menuBar_ = nullptr;
-    std::unique_ptr<ProgressDialog> progress_;    // made on the first long run
-    std::unique_ptr<PreviewDialog> preview_;      // made on the first preview
-    std::deque<std::vector<std::string>> drops_;  // taken, and posted to the loop
+    bool shown_ = false;
+    std::unique_ptr<ProgressDialog> progress_;  // made on the first long run
+    std::unique_ptr<PreviewDialog> preview_;    // made on the first preview
     std::function<void()> destroyed_;
     std::function<void()> runFinished_;
     // Last: the run, which asks the view, ends before any control goes.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "window_logic/plan_preview.h"
@@ -23,16 +24,20 @@ constexpr int kHeight = 500;
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 26;
-// The first widths of the columns; measuring the contents would read every row.
-constexpr int kColumnWidths[kPreviewColumns] = {180, 180, 280, 180};
+// The row's number in the run, then the preview's columns.
+constexpr int kColumns = kPreviewColumns + 1;
+// The first widths of the columns; measuring the contents would read every
+// row. A cell cut short shows whole in the row's tip.
+constexpr int kColumnWidths[kColumns] = {48, 170, 170, 270, 170};
 constexpr int kFilterId = 300;
 constexpr int kListId = 301;
 // Refused and missing files stand out from the rest.
 constexpr COLORREF kProblemColour = RGB(0xB0, 0x00, 0x00);
 
-// The row's text in a column; the names are bytes of the file system (WTF-8).
-std::wstring CellText(const PreviewRow& row, int column) {
-    switch (static_cast<PreviewColumn>(column)) {
+// The row's text in a column of the preview; the names are bytes of the
+// file system (WTF-8).
+std::wstring CellText(const PreviewRow& row, PreviewColumn column) {
+    switch (column) {
         case PreviewColumn::OldName:
             return os::WideForDisplay(row.oldName);
         case PreviewColumn::NewName:
@@ -43,6 +48,23 @@ std::wstring CellText(const PreviewRow& row, int column) {
             return os::WideForDisplay(row.folder);
     }
     return {};
+}
+
+// The text of a column of the list: the number first, counted from 1.
+std::wstring ListCellText(const PreviewRow& row, int column) {
+    if (column == 0) return std::to_wstring(row.entry + 1);
+    return CellText(row, static_cast<PreviewColumn>(column - 1));
+}
+
+// Every column of the row with its title, one a line.
+std::wstring RowTip(const PreviewRow& row) {
+    std::wstring tip;
+    for (int column = 0; column < kPreviewColumns; ++column) {
+        const auto which = static_cast<PreviewColumn>(column);
+        if (!tip.empty()) tip += L"\r\n";
+        tip += os::WideForDisplay(PreviewColumnTitle(which)) + L": " + CellText(row, which);
+    }
+    return tip;
 }
 
 }  // namespace
@@ -58,16 +80,18 @@ PreviewDialog::PreviewDialog(HWND owner, Answers answers)
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
     counts_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     note_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
-    onlyProblems_ = MakeControl(window_, WC_BUTTONW, PreviewFilterText(),
+    onlyProblems_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::PreviewFilter),
                                 BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kFilterId);
     list_ = MakeControl(
         window_, WC_LISTVIEWW, "",
         LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_GROUP,
         kListId, WS_EX_CLIENTEDGE);
-    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    rename_ = MakeControl(window_, WC_BUTTONW, RenameButtonText(),
+    AnswerAccessibility(list_, {os::WideForDisplay(TextOf(UiText::PreviewTableName)), L"", 0, {}});
+    ListView_SetExtendedListViewStyle(list_,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_INFOTIP);
+    rename_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::RenameButton),
                           BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
-    cancel_ = MakeControl(window_, WC_BUTTONW, CancelButtonText(),
+    cancel_ = MakeControl(window_, WC_BUTTONW, TextOf(UiText::CancelButton),
                           BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IDCANCEL);
     MakeColumns();
     dpi_ = DpiOf(owner_);
@@ -86,9 +110,10 @@ PreviewDialog::~PreviewDialog() {
 }
 
 void PreviewDialog::MakeColumns() {
-    for (int column = 0; column < kPreviewColumns; ++column) {
-        std::wstring title =
-            os::WideForDisplay(PreviewColumnTitle(static_cast<PreviewColumn>(column)));
+    for (int column = 0; column < kColumns; ++column) {
+        std::wstring title = os::WideForDisplay(
+            column == 0 ? TextOf(UiText::NumberColumn)
+                        : PreviewColumnTitle(static_cast<PreviewColumn>(column - 1)));
         LVCOLUMNW made{};
         made.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         made.pszText = title.data();
@@ -129,9 +154,10 @@ void PreviewDialog::Layout(UINT dpi) {
 
 void PreviewDialog::Show(const PlanPreview& preview) {
     preview_ = &preview;
-    SetWindowTextW(window_, os::WideForDisplay(PreviewTitle(preview.ModeName())).c_str());
+    SetWindowTextW(window_, os::WideForDisplay(TextOf(UiText::PreviewTitle, {preview.ModeName()})).c_str());
     SetWindowTextW(counts_, os::WideForDisplay(preview.CountsText()).c_str());
     SetWindowTextW(note_, os::WideForDisplay(preview.Note()).c_str());
+    SetWindowTextW(rename_, os::WideForDisplay(preview.ConfirmText()).c_str());
     ShowWindow(note_, preview.Note().empty() ? SW_HIDE : SW_SHOW);
     SendMessageW(onlyProblems_, BM_SETCHECK, preview.OnlyProblems() ? BST_CHECKED : BST_UNCHECKED,
                  0);
@@ -165,8 +191,18 @@ LRESULT PreviewDialog::Notified(NMHDR& header) {
                 return 0;
             }
             const std::wstring text =
-                CellText(preview_->Row(static_cast<std::size_t>(item.iItem)), item.iSubItem);
+                ListCellText(preview_->Row(static_cast<std::size_t>(item.iItem)), item.iSubItem);
             lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
+            return 0;
+        }
+        case LVN_GETINFOTIPW: {
+            auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
+            if (tip.iItem < 0 || static_cast<std::size_t>(tip.iItem) >= preview_->RowCount() ||
+                tip.cchTextMax <= 0) {
+                return 0;
+            }
+            const std::wstring text = RowTip(preview_->Row(static_cast<std::size_t>(tip.iItem)));
+            lstrcpynW(tip.pszText, text.c_str(), tip.cchTextMax);
             return 0;
         }
         case NM_CUSTOMDRAW: {

@@ -38,11 +38,9 @@ public:
 
     HWND Handle() const { return window_; }
     HWND Counts() const { return counts_; }
-    HWND Note() const { return note_; }
     HWND OnlyProblems() const { return onlyProblems_; }
     HWND List() const { return list_; }
     HWND RenameButton() const { return rename_; }
-    HWND CancelButton() const { return cancel_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

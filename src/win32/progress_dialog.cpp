@@ -1,8 +1,12 @@
 #include "win32/progress_dialog.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
 
 #include "core/os/windows/wide_text.h"
+#include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
 #include "window_logic/window_texts.h"
@@ -32,8 +36,15 @@ ProgressDialog::ProgressDialog(HWND owner, std::function<void()> cancelClicked)
     label_ = MakeControl(window_, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     bar_ = MakeControl(window_, PROGRESS_CLASSW, "", 0, 0);
     SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
+    // How far, as a share of the whole.
+    const HWND bar = bar_;
+    AnswerAccessibility(bar_, {os::WideForDisplay(TextOf(UiText::ProgressBarName)), L"",
+                               ROLE_SYSTEM_PROGRESSBAR, [bar] {
+                                   const auto done = SendMessageW(bar, PBM_GETPOS, 0, 0);
+                                   return std::to_wstring(done * 100 / kBarSteps) + L" %";
+                               }});
     cancel_ =
-        MakeControl(window_, WC_BUTTONW, CancelButtonText(), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
+        MakeControl(window_, WC_BUTTONW, TextOf(UiText::CancelButton), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
     Layout(DpiOf(owner_));
 }
 
@@ -62,14 +73,21 @@ void ProgressDialog::Layout(UINT dpi) {
 }
 
 void ProgressDialog::Update(const ProgressShown& progress) {
-    const std::wstring title = os::WideForDisplay(progress.title);
-    SetWindowTextW(window_, title.c_str());
-    SetWindowTextW(mode_, title.c_str());
-    SetWindowTextW(label_, os::WideForDisplay(progress.text).c_str());
+    // Only what changed is set: each text set repaints its control.
+    const auto show = [](HWND control, const std::string& text) {
+        if (TextOf(control) != text) SetWindowTextW(control, os::WideForDisplay(text).c_str());
+    };
+    show(window_, progress.title);
+    show(mode_, progress.title);
+    show(label_, progress.text);
     const auto value =
         progress.total == 0 ? 0 : static_cast<WPARAM>(progress.done * kBarSteps / progress.total);
-    SendMessageW(bar_, PBM_SETPOS, value, 0);
-    EnableWindow(cancel_, progress.cancelling ? FALSE : TRUE);
+    if (static_cast<WPARAM>(SendMessageW(bar_, PBM_GETPOS, 0, 0)) != value) {
+        SendMessageW(bar_, PBM_SETPOS, value, 0);
+    }
+    if ((IsWindowEnabled(cancel_) != FALSE) == progress.cancelling) {
+        EnableWindow(cancel_, progress.cancelling ? FALSE : TRUE);
+    }
     if (IsWindowVisible(window_)) return;
     // In the middle of the window, the first time and every time it shows.
     CentreOnOwner(window_, owner_);

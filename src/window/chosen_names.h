@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/run/run_error.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -14,9 +15,7 @@ namespace velloran {
 class EAmbiguousChoice : public RunError {
 public:
     explicit EAmbiguousChoice(const std::string& name)
-        : RunError("Die Auswahl ist nicht eindeutig: \xE2\x80\x9E" + name +
-                   "\xE2\x80\x9C steht hier für mehr als eine Datei, weil ein Dateiname kein "
-                   "gültiges UTF-8 ist. Es wurde nichts umbenannt") {}
+        : RunError(TextOf(UiText::AmbiguousChoice, {name})) {}
 };
 
 // Raises EAmbiguousChoice for the first chosen path whose name holds the

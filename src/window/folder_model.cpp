@@ -11,6 +11,7 @@
 #include "core/os/file_system.h"
 #include "window/byte_text.h"
 #include "window_logic/folder_files.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -61,7 +62,6 @@ void FolderModel::Clear() {
 }
 
 const std::string& FolderModel::Name(int row) const {
-    ++namesRead_;
     return IsFolder(row) ? folders_[static_cast<std::size_t>(row)]
                          : files_[static_cast<std::size_t>(row) - folders_.size()];
 }
@@ -124,11 +124,11 @@ QVariant FolderModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case kNameColumn:
-            return QStringLiteral("Name");
+            return FromBytes(TextOf(UiText::NameColumn));
         case kSizeColumn:
-            return QStringLiteral("Größe");
+            return FromBytes(TextOf(UiText::SizeColumn));
         case kChangedColumn:
-            return QStringLiteral("Geändert");
+            return FromBytes(TextOf(UiText::ChangedColumn));
         default:
             return {};
     }

@@ -33,16 +33,12 @@ public:
     // The folders come first, then the files.
     int FolderCount() const { return static_cast<int>(folders_.size()); }
     bool IsFolder(int row) const { return row < FolderCount(); }
-    const std::string& Name(int row) const;
+    // Every name the dialog reads goes through here.
+    virtual const std::string& Name(int row) const;
     // The full path of a row: the folder and its name.
     std::string PathOf(int row) const;
     // The row's name as the dialog shows it.
     QString Text(int row) const;
-
-    // How many times a name of the listing was read, since the model was
-    // made: the work that grows with the files handled, for tests that keep
-    // it linear.
-    std::size_t NamesRead() const { return namesRead_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,7 +58,6 @@ private:
     std::vector<std::string> folders_;
     std::vector<std::string> files_;
     mutable std::unordered_map<int, Facts> facts_;
-    mutable std::size_t namesRead_ = 0;
 };
 
 }  // namespace velloran

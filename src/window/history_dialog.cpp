@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "window/byte_text.h"
-#include "window/window_services.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -21,14 +20,13 @@ constexpr QSize kSize(900, 420);
 
 HistoryDialog::HistoryDialog(QWidget* parent)
     : QDialog(parent),
-      empty_(new QLabel(QStringLiteral("Noch keine Läufe aufgezeichnet."), this)),
+      empty_(new QLabel(QString::fromStdString(TextOf(UiText::NoRunsYet)), this)),
       table_(new QTableWidget(this)),
-      undoButton_(new QPushButton(QString::fromStdString(UndoButtonText()), this)),
-      closeButton_(new QPushButton(QString::fromStdString(CloseButtonText()), this)) {
+      undoButton_(new QPushButton(QString::fromStdString(TextOf(UiText::UndoButton)), this)),
+      closeButton_(new QPushButton(QString::fromStdString(TextOf(UiText::CloseButton)), this)) {
     setObjectName(QStringLiteral("historyDialog"));
-    setWindowTitle(QString::fromStdString(HistoryText())
-                       .remove(QLatin1Char('&'))
-                       .remove(QStringLiteral(" …")));
+    setWindowTitle(QString::fromStdString(TextOf(UiText::HistoryTitle)));
+    table_->setAccessibleName(QString::fromStdString(TextOf(UiText::HistoryTableName)));
     setSizeGripEnabled(true);
     resize(kSize);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,11 +88,6 @@ void HistoryDialog::RowChosen() {
     const int row = table_->currentRow();
     undoButton_->setEnabled(row >= 0 && row < static_cast<int>(history_.rows.size()) &&
                             history_.rows[row].undoable);
-}
-
-std::optional<std::size_t> DialogRunner::Run(HistoryDialog& dialog, const HistoryTable& history) {
-    if (std::optional<std::optional<std::size_t>> queued = TakeQueuedRunChoice()) return *queued;
-    return dialog.Choose(history);
 }
 
 }  // namespace velloran

@@ -25,10 +25,6 @@ public:
     // be undone, or nothing.
     std::optional<std::size_t> Choose(const HistoryTable& history);
 
-    // Filled while Choose runs.
-    QTableWidget* Table() const { return table_; }
-    QPushButton* UndoButton() const { return undoButton_; }
-
 private:
     void Fill(const HistoryTable& history);
     void RowChosen();

@@ -1,5 +1,6 @@
 #include "window/log_pane.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include "window/byte_text.h"
+#include "window/log_pane_accessible.h"
+#include "window_logic/log_editing.h"
+#include "window_logic/window_texts.h"
 
 namespace velloran {
 
@@ -41,6 +45,7 @@ QString WithLineFeeds(QString text) {
 }  // namespace
 
 LogPane::LogPane(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallLogPaneAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAcceptDrops(true);
@@ -109,12 +114,21 @@ int LogPane::EstimatedWidth(std::string_view line) const {
 void LogPane::AppendLogLines(const std::string& lines) {
     if (lines.empty()) return;
     const std::size_t first = text_.LineCount() - 1;
+    // Assistive technology learns what came, and where.
+    const bool told = QAccessible::isActive();
+    const qsizetype lastLength = told ? LineText(first).size() : 0;
     text_.AppendLines(lines);
     for (std::size_t line = first; line < text_.LineCount(); ++line) {
         widest_ = std::max(widest_, EstimatedWidth(text_.Line(line)));
     }
     MoveCursorToEnd();
     Changed();
+    if (told) {
+        auto* accessible = static_cast<LogPaneAccessible*>(QAccessible::queryAccessibleInterface(this));
+        const int at = accessible->OffsetOf({first, lastLength});
+        QAccessibleTextInsertEvent inserted(this, at, accessible->text(at, -1));
+        QAccessible::updateAccessibility(&inserted);
+    }
 }
 
 QString LogPane::Text() const {
@@ -156,7 +170,19 @@ QString LogPane::TextBetween(Place from, Place to) const {
 void LogPane::SelectAll() {
     MoveCursorToEnd();
     anchor_ = {};
+    CursorMoved();
     viewport()->update();
+}
+
+void LogPane::Select(Place anchor, Place cursor) {
+    anchor_ = anchor;
+    MoveTo(cursor, true);
+}
+
+QRect LogPane::RectOf(Place place) const {
+    const QString line = LineText(place.line);
+    const int width = place.column < line.size() ? Advance(line[place.column].unicode()) : 1;
+    return {PointOf(place), QSize(width, LineHeight())};
 }
 
 void LogPane::MoveCursorToEnd() {
@@ -182,27 +208,27 @@ void LogPane::EraseSelection() {
     if (!HasSelection()) return;
     const Place start = SelectionStart();
     const Place end = SelectionEnd();
-    const QString joined =
-        LineText(start.line).left(start.column) + LineText(end.line).mid(end.column);
-    text_.ReplaceLines(start.line, end.line - start.line + 1, {ToBytes(joined)});
+    const std::u16string joined =
+        JoinAround(LineText(start.line).toStdU16String(), static_cast<std::size_t>(start.column),
+                   LineText(end.line).toStdU16String(), static_cast<std::size_t>(end.column));
+    text_.ReplaceLines(start.line, end.line - start.line + 1,
+                       {ToBytes(QString::fromStdU16String(joined))});
     cursor_ = anchor_ = start;
 }
 
 void LogPane::Type(const QString& typed) {
     EraseSelection();
-    const QString text = WithLineFeeds(typed);
-    const QString line = LineText(cursor_.line);
-    const QStringList pieces =
-        (line.left(cursor_.column) + text + line.mid(cursor_.column)).split(u'\n');
+    const TypedLines typedLines =
+        TypeInto(LineText(cursor_.line).toStdU16String(),
+                 {cursor_.line, static_cast<std::size_t>(cursor_.column)},
+                 WithLineFeeds(typed).toStdU16String());
     std::vector<std::string> lines;
-    for (const QString& piece : pieces) {
-        lines.push_back(ToBytes(piece));
+    for (const std::u16string& piece : typedLines.lines) {
+        lines.push_back(ToBytes(QString::fromStdU16String(piece)));
         widest_ = std::max(widest_, EstimatedWidth(lines.back()));
     }
     text_.ReplaceLines(cursor_.line, 1, lines);
-    const qsizetype lastBreak = text.lastIndexOf(u'\n');
-    cursor_.line += static_cast<std::size_t>(pieces.size() - 1);
-    cursor_.column = lastBreak < 0 ? cursor_.column + text.size() : text.size() - lastBreak - 1;
+    cursor_ = {typedLines.caret.line, static_cast<qsizetype>(typedLines.caret.column)};
     anchor_ = cursor_;
     Changed();
 }
@@ -210,56 +236,27 @@ void LogPane::Type(const QString& typed) {
 void LogPane::MoveTo(Place place, bool keepAnchor) {
     cursor_ = place;
     if (!keepAnchor) anchor_ = place;
+    CursorMoved();
     EnsureCursorVisible();
     RestartBlink();
     viewport()->update();
 }
 
 void LogPane::MoveByKey(int key, Qt::KeyboardModifiers modifiers) {
-    const std::size_t last = text_.LineCount() - 1;
-    const int page = std::max(1, viewport()->height() / LineHeight());
-    const bool control = modifiers & Qt::ControlModifier;
-    Place place = cursor_;
-    const auto length = [this](std::size_t line) { return LineText(line).size(); };
-    switch (key) {
-        case Qt::Key_Left:
-            if (place.column > 0) {
-                --place.column;
-            } else if (place.line > 0) {
-                place = {place.line - 1, length(place.line - 1)};
-            }
-            break;
-        case Qt::Key_Right:
-            if (place.column < length(place.line)) {
-                ++place.column;
-            } else if (place.line < last) {
-                place = {place.line + 1, 0};
-            }
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_PageUp: {
-            const std::size_t step = key == Qt::Key_Up ? 1 : static_cast<std::size_t>(page);
-            place.line = place.line > step ? place.line - step : 0;
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case Qt::Key_Down:
-        case Qt::Key_PageDown: {
-            const std::size_t step = key == Qt::Key_Down ? 1 : static_cast<std::size_t>(page);
-            place.line = std::min(last, place.line + step);
-            place.column = std::min(place.column, length(place.line));
-            break;
-        }
-        case Qt::Key_Home:
-            place = control ? Place{} : Place{place.line, 0};
-            break;
-        case Qt::Key_End:
-            place = control ? Place{last, length(last)} : Place{place.line, length(place.line)};
-            break;
-        default:
-            return;
-    }
-    MoveTo(place, modifiers & Qt::ShiftModifier);
+    static const std::pair<int, CaretKey> kKeys[] = {
+        {Qt::Key_Left, CaretKey::Left},     {Qt::Key_Right, CaretKey::Right},
+        {Qt::Key_Up, CaretKey::Up},         {Qt::Key_Down, CaretKey::Down},
+        {Qt::Key_PageUp, CaretKey::PageUp}, {Qt::Key_PageDown, CaretKey::PageDown},
+        {Qt::Key_Home, CaretKey::Home},     {Qt::Key_End, CaretKey::End}};
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& known) { return known.first == key; });
+    if (found == std::end(kKeys)) return;
+    const auto page = static_cast<std::size_t>(std::max(1, viewport()->height() / LineHeight()));
+    const TextPlace to = CaretAfterKey(
+        {cursor_.line, static_cast<std::size_t>(cursor_.column)}, found->second,
+        modifiers & Qt::ControlModifier, page, text_.LineCount(),
+        [this](std::size_t line) { return static_cast<std::size_t>(LineText(line).size()); });
+    MoveTo({to.line, static_cast<qsizetype>(to.column)}, modifiers & Qt::ShiftModifier);
 }
 
 void LogPane::keyPressEvent(QKeyEvent* event) {
@@ -338,30 +335,29 @@ void LogPane::mouseMoveEvent(QMouseEvent* event) {
 void LogPane::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const Place place = PlaceAt(event->position().toPoint());
-    const QString line = LineText(place.line);
-    qsizetype start = place.column;
-    qsizetype end = place.column;
-    while (start > 0 && IsWordCharacter(line[start - 1])) --start;
-    while (end < line.size() && IsWordCharacter(line[end])) ++end;
-    anchor_ = {place.line, start};
-    cursor_ = {place.line, end};
+    const auto [start, end] =
+        WordAround(LineText(place.line).toStdU16String(), static_cast<std::size_t>(place.column),
+                   [](char16_t c) { return IsWordCharacter(QChar(c)); });
+    anchor_ = {place.line, static_cast<qsizetype>(start)};
+    cursor_ = {place.line, static_cast<qsizetype>(end)};
     viewport()->update();
 }
 
 void LogPane::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Ausschneiden"), this, &LogPane::Cut)->setEnabled(HasSelection());
-    menu.addAction(QStringLiteral("Kopieren"), this, &LogPane::Copy)->setEnabled(HasSelection());
-    menu.addAction(QStringLiteral("Einfügen"), this, &LogPane::Paste)
+    const auto words = [](UiText id) { return FromBytes(TextOf(id)); };
+    menu.addAction(words(UiText::Cut), this, &LogPane::Cut)->setEnabled(HasSelection());
+    menu.addAction(words(UiText::Copy), this, &LogPane::Copy)->setEnabled(HasSelection());
+    menu.addAction(words(UiText::Paste), this, &LogPane::Paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu.addAction(QStringLiteral("Löschen"), this,
+    menu.addAction(words(UiText::Delete), this,
                    [this] {
                        EraseSelection();
                        Changed();
                    })
         ->setEnabled(HasSelection());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Alles auswählen"), this, &LogPane::SelectAll);
+    menu.addAction(words(UiText::SelectAll), this, &LogPane::SelectAll);
     menu.exec(event->globalPos());
 }
 
@@ -416,7 +412,17 @@ void LogPane::RestartBlink() {
     if (hasFocus()) blink_.start();
 }
 
+// The caret's place, for assistive technology.
+void LogPane::CursorMoved() {
+    if (!QAccessible::isActive()) return;
+    auto* accessible = static_cast<LogPaneAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleTextCursorEvent moved(this, accessible->OffsetOf(cursor_));
+    QAccessible::updateAccessibility(&moved);
+}
+
 void LogPane::Changed() {
+    ++revision_;
+    CursorMoved();
     UpdateScrollBars();
     EnsureCursorVisible();
     RestartBlink();

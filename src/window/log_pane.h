@@ -5,10 +5,11 @@
 #include <QTimer>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
-#include "window/log_text.h"
+#include "window_logic/log_text.h"
 
 class QMenu;
 
@@ -47,6 +48,18 @@ public:
     Place Cursor() const { return cursor_; }
 
     void SelectAll();
+    // Selects from anchor to cursor (the cursor's end is where it stands);
+    // the pane scrolls to the cursor.
+    void Select(Place anchor, Place cursor);
+    Place Anchor() const { return anchor_; }
+    // A line as it shows, and where a place of it stands in the viewport.
+    QString LineAt(std::size_t line) const { return LineText(line); }
+    QRect RectOf(Place place) const;
+    // The place nearest a point of the viewport.
+    Place PlaceNear(QPoint point) const { return PlaceAt(point); }
+    // Grows with every change of the text, so that those who keep what
+    // they learnt of it know when it no longer holds.
+    std::uint64_t Revision() const { return revision_; }
     void Copy() const;
     void Cut();
     void Paste();
@@ -91,8 +104,10 @@ private:
     void EnsureCursorVisible();
     void RestartBlink();
     void Changed();
+    void CursorMoved();
 
     LogText text_;
+    std::uint64_t revision_ = 0;
     Place cursor_;
     Place anchor_;
     int widest_ = 0;  // the widest line's width in pixels, as far as known

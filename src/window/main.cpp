@@ -7,8 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
-    velloran::WindowServices services;
-    services.settings.UseUserFile();
+    velloran::SystemServices services;
     velloran::TForm1 Form1(services);
     Form1.show();
     return QApplication::exec();

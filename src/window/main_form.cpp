@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,8 +26,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -32,19 +37,18 @@
 #include "window/chosen_names.h"
 #include "window/controls.h"
 #include "window/dropped_files.h"
+#include "window/form_content.h"
 #include "window/history_dialog.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
 #include "window_logic/form_layout.h"
+#include "window_logic/log_file.h"
 #include "window_logic/screen_place.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
 
 namespace {
-
-constexpr QPoint kWindowPlace(kFormPlace.left, kFormPlace.top);
-constexpr QSize kOuterSize(kFormPlace.width, kFormPlace.height);  // frame included
 
 // 8 point at 96 pixels per inch.
 QFont LayoutFont() {
@@ -53,16 +57,16 @@ QFont LayoutFont() {
     return font;
 }
 
-// The free area of the screen that holds point, or of the primary screen
-// when none does.
-QRect AvailableAreaAt(QPoint point) {
-    QScreen* screen = QGuiApplication::screenAt(point);
+// The free area of the screen that holds most of the place, or of the
+// primary screen when none does.
+ScreenRect AvailableAreaAt(const ScreenRect& place) {
+    QScreen* screen = QGuiApplication::screenAt(
+        QPoint(place.left + place.width / 2, place.top + place.height / 2));
+    if (screen == nullptr) screen = QGuiApplication::screenAt(QPoint(place.left, place.top));
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(point, kOuterSize);
-}
-
-ScreenRect ToScreenRect(const QRect& rect) {
-    return {rect.left(), rect.top(), rect.width(), rect.height()};
+    if (screen == nullptr) return place;
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.width(), area.height()};
 }
 
 QRect ToQRect(const ScreenRect& rect) {
@@ -95,6 +99,10 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+QString Words(UiText id) {
+    return FromBytes(TextOf(id));
+}
+
 }  // namespace
 
 TForm1::TForm1(WindowServices& services, QWidget* parent)
@@ -103,33 +111,28 @@ TForm1::TForm1(WindowServices& services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/velloran/icon.png")));
     setFont(LayoutFont());
     MakeMenuBar();
-    // The layout's place, unless part of the window would lie off the screen
-    // there (a small or scaled screen). The menu bar adds its height, so that
-    // the controls keep their places below it without scrolling.
-    const QSize outerSize = kOuterSize + QSize(0, menuBar_->heightForWidth(kOuterSize.width()));
-    const QRect place = ToQRect(PlaceOnScreen(ToScreenRect({kWindowPlace, outerSize}),
-                                              ToScreenRect(AvailableAreaAt(kWindowPlace))));
-    outerSize_ = place.size();
-    move(place.topLeft());
-    resize(outerSize_);
+    PlaceOnScreen();
     setAcceptDrops(true);
 
-    // The controls keep their places and sizes; a window made smaller than
-    // them scrolls. The content is the window's child from the start, so that
-    // the controls measure their texts in the window's font.
-    auto* content = new QWidget(this);
+    // The controls keep their places and sizes, and the log pane takes what
+    // the window gains beyond its layout's size; a window smaller than its
+    // layout (on a small screen) scrolls. The content is the window's child
+    // from the start, so that the controls measure their texts in the
+    // window's font.
+    auto* content = new FormContent(this);
     MakeControls(content);
-    content->setFixedSize(Memo1->geometry().bottomRight().x() + 1,
-                          Memo1->geometry().bottomRight().y() + 1);
+    content->Arrange(Memo1, FormControl(kGrowingControl).place);
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(scrollArea_);
+    FitOuterSize();
 
     tick_.setInterval(kTickMilliseconds);
     connect(&tick_, &QTimer::timeout, this, [this] { logic_.Tick(); });
@@ -145,21 +148,38 @@ TForm1::~TForm1() {
     logic_.Closing();
 }
 
-// "Bearbeiten" (Alt+B) takes runs back: the last one with Ctrl+Z, any one
-// from the history. The options follow, each a check mark in "Optionen"
-// (Alt+O) with a mnemonic of its own.
+// The layout's place (its outer size and the menu bar's height, so that the
+// controls keep their places below it), or the place the window was left
+// at, inside the free area of the screen.
+void TForm1::PlaceOnScreen() {
+    const ScreenRect layout{kFormPlace.left, kFormPlace.top, kFormPlace.width,
+                            kFormPlace.height + menuBar_->heightForWidth(kFormPlace.width)};
+    const QRect place = ToQRect(logic_.OpeningPlace(layout, AvailableAreaAt));
+    const ScreenRect smallest = SmallestFormSize(layout, AvailableAreaAt(layout));
+    outerSize_ = place.size();
+    smallest_ = QSize(smallest.width, smallest.height);
+    layoutSize_ = QSize(layout.width, layout.height);
+    move(place.topLeft());
+    resize(outerSize_);
+}
+
+// "Bearbeiten" (Alt+B) takes runs back, the last one with Ctrl+Z, any one
+// from the history, and saves the log (Ctrl+S). The options follow, each a
+// check mark in "Optionen" (Alt+O) with a mnemonic of its own. F10 opens
+// the first menu, Shift+F10 the focused control's own menu, as on the
+// desktop.
 void TForm1::MakeMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
-    MakeUndoMenu();
-    QMenu* options = menuBar_->addMenu(QString::fromStdString(OptionsMenuText()));
+    MakeEditMenu();
+    QMenu* options = menuBar_->addMenu(Words(UiText::OptionsMenu));
     options->setToolTipsVisible(true);
-    previewOption_ = options->addAction(QString::fromStdString(PreviewOptionText()));
-    previewOption_->setToolTip(QString::fromStdString(PreviewOptionHint()));
-    allOrNothingOption_ = options->addAction(QString::fromStdString(AllOrNothingOptionText()));
-    allOrNothingOption_->setToolTip(QString::fromStdString(AllOrNothingOptionHint()));
-    gameFoldersOption_ = options->addAction(QString::fromStdString(GameFoldersOptionText()));
-    gameFoldersOption_->setToolTip(QString::fromStdString(GameFoldersOptionHint()));
+    previewOption_ = options->addAction(Words(UiText::PreviewOption));
+    previewOption_->setToolTip(Words(UiText::PreviewOptionHint));
+    allOrNothingOption_ = options->addAction(Words(UiText::AllOrNothingOption));
+    allOrNothingOption_->setToolTip(Words(UiText::AllOrNothingOptionHint));
+    gameFoldersOption_ = options->addAction(Words(UiText::GameFoldersOption));
+    gameFoldersOption_->setToolTip(Words(UiText::GameFoldersOptionHint));
     for (QAction* option : {previewOption_, allOrNothingOption_, gameFoldersOption_}) {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, [this] { OptionToggled(); });
@@ -167,18 +187,25 @@ void TForm1::MakeMenuBar() {
 }
 
 // Ctrl+Z belongs to an edit box only while the box has something of its
-// own to undo (EditCanUndo); anywhere else it takes the last run back.
-void TForm1::MakeUndoMenu() {
-    QMenu* edit = menuBar_->addMenu(QString::fromStdString(UndoMenuText()));
+// own to undo (EditBoxTakesUndoKey); anywhere else it takes the last run
+// back.
+void TForm1::MakeEditMenu() {
+    QMenu* edit = menuBar_->addMenu(Words(UiText::UndoMenu));
     edit->setToolTipsVisible(true);
-    undoLast_ = edit->addAction(QString::fromStdString(UndoLastText()));
+    undoLast_ = edit->addAction(Words(UiText::UndoLast));
     undoLast_->setShortcut(QKeySequence::Undo);
     undoLast_->setShortcutContext(Qt::WindowShortcut);
-    undoLast_->setToolTip(QString::fromStdString(UndoLastHint()));
-    history_ = edit->addAction(QString::fromStdString(HistoryText()));
-    history_->setToolTip(QString::fromStdString(HistoryHint()));
+    undoLast_->setToolTip(Words(UiText::UndoLastHint));
+    QAction* history = edit->addAction(Words(UiText::History));
+    history->setToolTip(Words(UiText::HistoryHint));
+    edit->addSeparator();
+    saveLog_ = edit->addAction(Words(UiText::SaveLog));
+    saveLog_->setShortcut(QKeySequence::Save);
+    saveLog_->setShortcutContext(Qt::WindowShortcut);
+    saveLog_->setToolTip(Words(UiText::SaveLogHint));
     connect(undoLast_, &QAction::triggered, this, [this] { logic_.UndoLastClicked(); });
-    connect(history_, &QAction::triggered, this, [this] { logic_.HistoryClicked(); });
+    connect(history, &QAction::triggered, this, [this] { logic_.HistoryClicked(); });
+    connect(saveLog_, &QAction::triggered, this, [this] { logic_.SaveLogClicked(); });
 }
 
 void TForm1::OptionToggled() {
@@ -187,61 +214,95 @@ void TForm1::OptionToggled() {
                           .gameFolders = gameFoldersOption_->isChecked()});
 }
 
+// Every control of the layout, each in its parent, in the layout's order.
 void TForm1::MakeControls(QWidget* content) {
-    Memo1 = new LogPane(content);
-    PutInPlace(Memo1, FormControl("Memo1"));
-
-    MakeNormBox(content);
-    RadioGroup1 =
-        new RadioGroup(FromBytes(FormControl("RadioGroup1").text),
-                       {FromBytes(ItemText(kRenameItem)), FromBytes(ItemText(kRenumberItem)),
-                        FromBytes(ItemText(kCacheItem))},
-                       content);
-    PutInPlace(RadioGroup1, FormControl("RadioGroup1"));
-    MakeCacheBox(content);
-    MakeNewNumberBox(content);
+    for (const ControlLayout& control : FormControls()) {
+        QWidget* parent = control.parent.empty() ? content : controls_.at(control.parent);
+        controls_[control.name] = MakeControl(control, parent);
+    }
+    Memo1 = Named<LogPane>("Memo1");
+    grpnorm = Named<QGroupBox>("grpnorm");
+    Label1 = Named<QLabel>("Label1");
+    Label2 = Named<QLabel>("Label2");
+    Label3 = Named<QLabel>("Label3");
+    txtnewpre = Named<QLineEdit>("txtnewpre");
+    txtnullen = Named<QLineEdit>("txtnullen");
+    btnnorm = Named<QPushButton>("btnnorm");
+    cblast2 = Named<QCheckBox>("cblast2");
+    RadioGroup1 = Named<RadioGroup>("RadioGroup1");
+    grput = Named<QGroupBox>("grput");
+    btnutchache = Named<QPushButton>("btnutchache");
+    grpnewnumber = Named<QGroupBox>("grpnewnumber");
+    Label5 = Named<QLabel>("Label5");
+    Label4 = Named<QLabel>("Label4");
+    Label6 = Named<QLabel>("Label6");
+    btnnummerize = Named<QPushButton>("btnnummerize");
+    txtnullen2 = Named<QLineEdit>("txtnullen2");
+    txtnewpre2 = Named<QLineEdit>("txtnewpre2");
+    cblast = Named<QCheckBox>("cblast");
 }
 
-void TForm1::MakeNormBox(QWidget* content) {
-    grpnorm = MakeGroupBox(content, FormControl("grpnorm"));
-    Label1 = MakeLabel(grpnorm, FormControl("Label1"));
-    Label2 = MakeLabel(grpnorm, FormControl("Label2"));
-    Label3 = MakeLabel(grpnorm, FormControl("Label3"));
-    txtnewpre = MakeEdit(grpnorm, FormControl("txtnewpre"));
-    txtnullen = MakeEdit(grpnorm, FormControl("txtnullen"));
-    btnnorm = MakeButton(grpnorm, FormControl("btnnorm"));
-    cblast2 = MakeCheckBox(grpnorm, FormControl("cblast2"));
+QWidget* TForm1::MakeControl(const ControlLayout& control, QWidget* parent) {
+    QWidget* made = nullptr;
+    switch (control.kind) {
+        case ControlKind::LogPane:
+            made = new LogPane(parent);
+            PutInPlace(made, control);
+            break;
+        case ControlKind::GroupBox:
+            made = MakeGroupBox(parent, control);
+            break;
+        case ControlKind::Label:
+            made = MakeLabel(parent, control);
+            break;
+        case ControlKind::Edit:
+            made = MakeEdit(parent, control);
+            break;
+        case ControlKind::Button:
+            made = MakeButton(parent, control);
+            break;
+        case ControlKind::CheckBox:
+            made = MakeCheckBox(parent, control);
+            break;
+        case ControlKind::RadioGroup:
+            made = new RadioGroup(FromBytes(control.text),
+                                  {FromBytes(ItemText(kRenameItem)),
+                                   FromBytes(ItemText(kRenumberItem)), FromBytes(ItemText(kCacheItem))},
+                                  parent);
+            PutInPlace(made, control);
+            break;
+    }
+    made->setAccessibleName(FromBytes(AccessibleName(control.name)));
+    made->setAccessibleDescription(FromBytes(AccessibleDescription(control.name)));
+    return made;
 }
 
-void TForm1::MakeCacheBox(QWidget* content) {
-    grput = MakeGroupBox(content, FormControl("grput"));
-    btnutchache = MakeButton(grput, FormControl("btnutchache"));
-}
-
-void TForm1::MakeNewNumberBox(QWidget* content) {
-    grpnewnumber = MakeGroupBox(content, FormControl("grpnewnumber"));
-    Label5 = MakeLabel(grpnewnumber, FormControl("Label5"));
-    Label4 = MakeLabel(grpnewnumber, FormControl("Label4"));
-    Label6 = MakeLabel(grpnewnumber, FormControl("Label6"));
-    btnnummerize = MakeButton(grpnewnumber, FormControl("btnnummerize"));
-    txtnullen2 = MakeEdit(grpnewnumber, FormControl("txtnullen2"));
-    txtnewpre2 = MakeEdit(grpnewnumber, FormControl("txtnewpre2"));
-    cblast = MakeCheckBox(grpnewnumber, FormControl("cblast"));
+template <typename Control>
+Control* TForm1::Named(std::string_view name) const {
+    return static_cast<Control*>(controls_.at(name));
 }
 
 void TForm1::MakeDialogs() {
-    odnorm = new OpenFileDialog(this, OpenFileDialog::Settings::SeveralFiles());
+    odnorm = new OpenFileDialog(this, OpenFileDialog::Settings::SeveralFiles(),
+                                services_.MediaFolders());
     odut = new OpenFileDialog(
-        this, OpenFileDialog::Settings::OneFile(QString::fromLatin1(kIndexFileName),
-                                                QStringLiteral("%1 (%1)").arg(kIndexFileName)));
+        this,
+        OpenFileDialog::Settings::OneFile(QString::fromLatin1(kIndexFileName),
+                                          QStringLiteral("%1 (%1)").arg(kIndexFileName)),
+        services_.MediaFolders());
 }
 
-// Tab goes through the window's controls in their order, and inside a group
-// box through its own controls in theirs; hidden boxes are passed over.
+// Tab goes through the window's controls in the layout's order (TabOrder),
+// the radio group through its chosen item; hidden boxes are passed over.
 void TForm1::SetTabOrder() {
-    QList<QWidget*> chain = {Memo1, txtnewpre, txtnullen, btnnorm, cblast2};
-    for (int index = 0; index < RadioGroup1->Count(); ++index) chain << RadioGroup1->Item(index);
-    chain << btnutchache << btnnummerize << txtnullen2 << txtnewpre2 << cblast;
+    QList<QWidget*> chain;
+    for (std::string_view name : TabOrder()) {
+        if (name != "RadioGroup1") {
+            chain << controls_.at(name);
+            continue;
+        }
+        for (int index = 0; index < RadioGroup1->Count(); ++index) chain << RadioGroup1->Item(index);
+    }
     for (qsizetype index = 1; index < chain.size(); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }
@@ -255,6 +316,20 @@ void TForm1::ConnectEvents() {
     for (QLineEdit* edit : {txtnewpre, txtnullen, txtnewpre2, txtnullen2}) {
         edit->installEventFilter(this);
     }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar_->setActiveAction(menuBar_->actions().front());
+    });
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextKey, &QShortcut::activated, this, [] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr) return;
+        QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (!caret.isValid()) caret = focused->rect();
+        const QPoint at = caret.center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QApplication::sendEvent(focused, &menu);
+    });
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -277,39 +352,24 @@ void TForm1::btnutchacheClick(QObject* /*Sender*/) {
     logic_.StartClicked(kCacheItem);
 }
 
-void TForm1::ShowModeBox(int item) {
-    grpnorm->hide();
-    grput->hide();
-    grpnewnumber->hide();
-    switch (item) {
-        case kRenameItem:
-            grpnorm->show();
-            break;
-        case kRenumberItem:
-            grpnewnumber->show();
-            break;
-        case kCacheItem:
-            grput->show();
-            break;
-        default:
-            break;
-    }
+void TForm1::ShowControl(std::string_view name, bool shown) {
+    controls_.at(name)->setVisible(shown);
 }
 
-// cblast2 belongs to the first mode, cblast to the second.
-NumberBoxes TForm1::ReadNumberBoxes(int item) {
-    const bool renumber = item == kRenumberItem;
-    return {ToBytes((renumber ? txtnewpre2 : txtnewpre)->text()),
-            ToBytes((renumber ? txtnullen2 : txtnullen)->text()),
-            (renumber ? cblast : cblast2)->isChecked()};
+std::string TForm1::ControlText(std::string_view name) {
+    return ToBytes(static_cast<QLineEdit*>(controls_.at(name))->text());
+}
+
+bool TForm1::ControlChecked(std::string_view name) {
+    return static_cast<QCheckBox*>(controls_.at(name))->isChecked();
 }
 
 std::optional<std::vector<std::string>> TForm1::ChooseFiles(const std::string& preset) {
-    return services_.dialogs.Run(*odnorm, preset);
+    return services_.DialogsShown().Run(*odnorm, preset);
 }
 
 std::optional<std::string> TForm1::ChooseIndex(const std::string& preset) {
-    std::optional<std::vector<std::string>> paths = services_.dialogs.Run(*odut, preset);
+    std::optional<std::vector<std::string>> paths = services_.DialogsShown().Run(*odut, preset);
     if (!paths || paths->empty()) return std::nullopt;
     return paths->front();
 }
@@ -319,8 +379,40 @@ void TForm1::CheckChosenNames(const std::vector<std::string>& paths) {
     RefuseAmbiguousNames(paths);
 }
 
+std::optional<std::string> TForm1::ChooseLogFile(const std::string& preset) {
+    return services_.DialogsShown().ChooseLogFile(this, preset);
+}
+
+// The pane's lines as they show, in UTF-8, each ended by "\n". A new file
+// is made only where nothing bears the name; a file is replaced through a
+// file of its own beside it, so that it is whole or as it was.
+SavedLog TForm1::SaveLog(const std::string& path, bool replace) {
+    const QByteArray text = QByteArray::fromStdString(
+        LogFileText(Memo1->Text().toUtf8().toStdString(), "\n"));
+    const QString name = FromBytes(path);
+    if (!replace) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QFileInfo there(name);
+            if (there.exists() || there.isSymLink()) return {SavedLog::Result::NameTaken, {}};
+            return {SavedLog::Result::Failed, ToBytes(file.errorString())};
+        }
+        if (file.write(text) != text.size() || !file.flush()) {
+            const std::string reason = ToBytes(file.errorString());
+            file.remove();
+            return {SavedLog::Result::Failed, reason};
+        }
+        return {};
+    }
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return {SavedLog::Result::Failed, ToBytes(file.errorString())};
+    }
+    return {};
+}
+
 void TForm1::ShowError(const std::string& text) {
-    services_.boxes.Critical(this, QCoreApplication::applicationName(), FromBytes(text));
+    services_.Boxes().Critical(this, QCoreApplication::applicationName(), FromBytes(text));
 }
 
 void TForm1::RunStarted() {
@@ -381,27 +473,27 @@ void TForm1::ShowOptions(const WindowOptions& options) {
 
 std::optional<std::size_t> TForm1::ChooseRunToUndo(const HistoryTable& history) {
     if (historyDialog_ == nullptr) historyDialog_ = new HistoryDialog(this);
-    return services_.dialogs.Run(*historyDialog_, history);
+    return services_.DialogsShown().Run(*historyDialog_, history);
 }
 
 bool TForm1::Ask(const Question& question) {
-    return services_.boxes.Question(this, QCoreApplication::applicationName(),
-                                    FromBytes(question.text), FromBytes(question.yes),
-                                    FromBytes(question.no)) == QMessageBox::Yes;
+    return services_.Boxes().Question(this, QCoreApplication::applicationName(),
+                                      FromBytes(question.text), FromBytes(question.yes),
+                                      FromBytes(question.no)) == QMessageBox::Yes;
 }
 
 std::optional<std::string> TForm1::StoredSetting(const std::string& name) {
-    return services_.settings.Value(name);
+    return services_.Settings().Value(name);
 }
 
 void TForm1::StoreSetting(const std::string& name, const std::string& value) {
-    services_.settings.SetValue(name, value);
+    services_.Settings().SetValue(name, value);
 }
 
-// While a run lasts or a preview waits for its answer, the window and its
-// controls take no input.
+// While the window is busy (WindowLogic::Busy), it and its controls take
+// no input.
 void TForm1::FilterInputWhileBusy() {
-    if (logic_.Running() || logic_.Preview() != nullptr) {
+    if (logic_.Busy()) {
         QCoreApplication::instance()->installEventFilter(this);
     } else {
         QCoreApplication::instance()->removeEventFilter(this);
@@ -414,9 +506,18 @@ void TForm1::WakeFromAnyThread() {
 }
 
 // The window's end asks nothing: a run stops at its next safe point, and
-// the window closes once the core has stopped.
+// the window closes once the core has stopped. Its place is kept for the
+// next start.
 void TForm1::closeEvent(QCloseEvent* event) {
     logic_.Closing();
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect normal = (isMaximized() || isMinimized() || isFullScreen())
+                             ? normalGeometry().marginsAdded(frame)
+                             : frameGeometry();
+    logic_.KeepFormPlace({normal.left(), normal.top(), normal.width(), normal.height()});
     QWidget::closeEvent(event);
 }
 
@@ -428,14 +529,12 @@ void TForm1::dragMoveEvent(QDragMoveEvent* event) {
     if (HoldsLocalFiles(*event->mimeData())) event->acceptProposedAction();
 }
 
+// The file manager learns first that the drop is taken; the logic runs it
+// from the event loop.
 void TForm1::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths = DroppedPaths(*event->mimeData());
     event->acceptProposedAction();
-    // The file manager learns first that the drop is taken; the run, or
-    // its error box, follows from the event loop.
-    QMetaObject::invokeMethod(
-        this, [this, paths = std::move(paths)] { logic_.FilesDropped(paths); },
-        Qt::QueuedConnection);
+    logic_.Dropped(std::move(paths));
 }
 
 // The log pane and the edit boxes take dropped text themselves; dropped
@@ -446,24 +545,21 @@ void TForm1::TakeDropsOnControls() {
     }
 }
 
-// While a run lasts or a preview is shown, the window and its controls take
-// no input; the progress dialog and the preview, windows of their own, do.
+// While the window is busy, it and its controls take no input; the
+// progress dialog and the preview, windows of their own, do.
 bool TForm1::IsInputWhileBusy(QObject* watched, QEvent* event) const {
-    return (logic_.Running() || logic_.Preview() != nullptr) && IsUserInput(event->type()) &&
-           watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
-}
-
-// An edit box takes Ctrl+Z for its own undo even when it has nothing to
-// undo; then the key goes to the menu's "Letzten Lauf rückgängig machen".
-bool TForm1::EditCanUndo(QObject* watched, QEvent* event) const {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    return edit == nullptr || edit->isUndoAvailable() ||
-           !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo);
+    return logic_.Busy() && IsUserInput(event->type()) && watched->isWidgetType() &&
+           static_cast<QWidget*>(watched)->window() == this;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (IsInputWhileBusy(watched, event)) return true;
-    if (event->type() == QEvent::ShortcutOverride && !EditCanUndo(watched, event)) {
+    // An edit box takes Ctrl+Z for its own undo even when it has nothing to
+    // undo; the logic says when the key is the box's.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+        !EditBoxTakesUndoKey(true, edit->isUndoAvailable())) {
         event->ignore();
         return true;
     }
@@ -484,11 +580,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // Qt sizes a window without its frame, and the frame is known only once the
 // window manager has framed the window; the window is then shrunk by the
-// frame so that its outer size is the layout's.
+// frame so that its outer size is the one it opens with, and it can be made
+// no smaller than the layout.
 void TForm1::FitOuterSize() {
     if (outerSizeFitted_) return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0) return;
+    const bool framed = frame.width() > 0 || frame.height() > 0;
+    const int menu = menuBar_->heightForWidth(kFormPlace.width);
+    static_cast<FormContent*>(scrollArea_->widget())
+        ->SetBaseSize(layoutSize_ - frame - QSize(0, menu));
+    setMinimumSize(smallest_ - frame);
+    if (!framed) return;
     outerSizeFitted_ = true;
     resize(outerSize_ - frame);
 }

@@ -3,14 +3,17 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/log_pane.h"
 #include "window/open_file_dialog.h"
 #include "window/radio_group.h"
 #include "window/window_services.h"
+#include "window_logic/form_layout.h"
 #include "window_logic/window_logic.h"
 #include "window_logic/window_view.h"
 
@@ -30,17 +33,18 @@ class QScrollArea;
 
 namespace velloran {
 
+class FormContent;
 class HistoryDialog;
 class PreviewDialog;
 class ProgressDialog;
 
 // The program's one window, a view over WindowLogic: the log pane, the
 // choice of mode, one group box of settings per mode with its start button,
-// and the two file dialogs; above them a menu bar with the options, and the
-// preview of each plan in a dialog of its own; the menu "Bearbeiten" takes
-// runs back. Its handlers hand each event to the logic, and
-// it shows what the logic asks it to show. Files dropped onto it go to the
-// logic as they are.
+// and the two file dialogs, all made from the layout (FormControls); above
+// them a menu bar with the options, and the preview of each plan in a
+// dialog of its own; the menu "Bearbeiten" takes runs back and saves the
+// log. Its handlers hand each event to the logic, and it shows what the
+// logic asks it to show. Files dropped onto it go to the logic as they are.
 class TForm1 : public QWidget, private WindowView {
     Q_OBJECT
 
@@ -85,9 +89,7 @@ public:
     QAction* AllOrNothingOption() const { return allOrNothingOption_; }
     QAction* GameFoldersOption() const { return gameFoldersOption_; }
     QAction* UndoLastAction() const { return undoLast_; }
-    QAction* HistoryAction() const { return history_; }
-    // Made when the history is first shown.
-    HistoryDialog* HistoryWindow() const { return historyDialog_; }
+    QAction* SaveLogAction() const { return saveLog_; }
     // Made when the first plan is previewed.
     PreviewDialog* PreviewWindow() const { return preview_; }
 
@@ -109,11 +111,14 @@ protected:
 
 private:
     // WindowView.
-    void ShowModeBox(int item) override;
-    NumberBoxes ReadNumberBoxes(int item) override;
+    void ShowControl(std::string_view name, bool shown) override;
+    std::string ControlText(std::string_view name) override;
+    bool ControlChecked(std::string_view name) override;
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;
     std::optional<std::string> ChooseIndex(const std::string& preset) override;
     void CheckChosenNames(const std::vector<std::string>& paths) override;
+    std::optional<std::string> ChooseLogFile(const std::string& preset) override;
+    SavedLog SaveLog(const std::string& path, bool replace) override;
     void ShowError(const std::string& text) override;
     void RunStarted() override;
     void AddLogLines(const std::string& lines) override;
@@ -130,19 +135,19 @@ private:
     void StoreSetting(const std::string& name, const std::string& value) override;
 
     void MakeMenuBar();
-    void MakeUndoMenu();
-    bool EditCanUndo(QObject* watched, QEvent* event) const;
+    void MakeEditMenu();
     void OptionToggled();
-    void FilterInputWhileBusy();
+    void PlaceOnScreen();
     void MakeControls(QWidget* content);
-    void MakeNormBox(QWidget* content);
-    void MakeCacheBox(QWidget* content);
-    void MakeNewNumberBox(QWidget* content);
+    QWidget* MakeControl(const ControlLayout& control, QWidget* parent);
+    template <typename Control>
+    Control* Named(std::string_view name) const;
     void MakeDialogs();
     void SetTabOrder();
     void ConnectEvents();
     void TakeDropsOnControls();
     void FitOuterSize();
+    void FilterInputWhileBusy();
     bool IsInputWhileBusy(QObject* watched, QEvent* event) const;
 
     WindowServices& services_;
@@ -151,10 +156,13 @@ private:
     QAction* allOrNothingOption_;
     QAction* gameFoldersOption_;
     QAction* undoLast_;
-    QAction* history_;
-    HistoryDialog* historyDialog_ = nullptr;  // made when first shown
+    QAction* saveLog_;
+    std::map<std::string_view, QWidget*> controls_;  // every control of the layout, by name
+    HistoryDialog* historyDialog_ = nullptr;         // made when first shown
     QScrollArea* scrollArea_;
-    QSize outerSize_;
+    QSize outerSize_;   // the outer size it opens with
+    QSize layoutSize_;  // the layout's outer size, the menu bar included
+    QSize smallest_;    // the smallest outer size
     ProgressDialog* progress_ = nullptr;  // made on the first long run
     PreviewDialog* preview_ = nullptr;    // made on the first preview
     QTimer tick_;                         // pulls lines and progress from a run

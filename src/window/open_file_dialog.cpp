@@ -25,7 +25,6 @@
 #include "core/text/path.h"
 #include "window/byte_text.h"
 #include "window/folder_model.h"
-#include "window/window_services.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -84,13 +83,36 @@ bool HoldsWildcard(const QString& name) {
     return name.contains(u'*') || name.contains(u'?');
 }
 
+QString Words(UiText id) {
+    return FromBytes(TextOf(id));
+}
+
+// The folders in a folder, each a volume the system mounted there, in name
+// order.
+std::vector<std::string> VolumesIn(const std::string& folder) {
+    std::vector<std::string> volumes;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_directory(typeError)) volumes.push_back(entry->path().filename().string());
+    }
+    std::sort(volumes.begin(), volumes.end());
+    return volumes;
+}
+
 }  // namespace
 
-OpenFileDialog::OpenFileDialog(QWidget* parent, Settings settings)
-    : QDialog(parent), settings_(std::move(settings)), model_(new FolderModel(this)) {
+OpenFileDialog::OpenFileDialog(QWidget* parent, Settings settings,
+                               std::vector<std::string> mediaFolders, FolderModel* model)
+    : QDialog(parent),
+      settings_(std::move(settings)),
+      mediaFolders_(std::move(mediaFolders)),
+      model_(model != nullptr ? model : new FolderModel(this)) {
+    model_->setParent(this);
     setObjectName(QStringLiteral("openFileDialog"));
-    setWindowTitle(settings_.title.isEmpty() ? QStringLiteral("Öffnen") : settings_.title);
-    filters_ = settings_.filter.isEmpty() ? QStringList{QStringLiteral("Alle Dateien (*)")}
+    setWindowTitle(settings_.title.isEmpty() ? Words(UiText::OpenTitle) : settings_.title);
+    filters_ = settings_.filter.isEmpty() ? QStringList{Words(UiText::AllFiles)}
                                           : settings_.filter.split(QStringLiteral(";;"));
     patterns_ = PatternsOf(filters_.front());
     MakeControls();
@@ -113,19 +135,16 @@ void OpenFileDialog::MakeControls() {
         button->setAutoRaise(true);
         return button;
     };
-    backButton_ = toolButton(QStyle::SP_ArrowBack, QStringLiteral("Zurück (Alt+Links)"));
-    forwardButton_ = toolButton(QStyle::SP_ArrowForward, QStringLiteral("Vor (Alt+Rechts)"));
-    upButton_ = toolButton(QStyle::SP_FileDialogToParent,
-                           QStringLiteral("Übergeordneter Ordner (Alt+Hoch)"));
+    backButton_ = toolButton(QStyle::SP_ArrowBack, Words(UiText::GoBack));
+    forwardButton_ = toolButton(QStyle::SP_ArrowForward, Words(UiText::GoForward));
+    upButton_ = toolButton(QStyle::SP_FileDialogToParent, Words(UiText::GoUp));
+    for (QToolButton* button : {backButton_, forwardButton_, upButton_}) {
+        button->setAccessibleName(button->toolTip());
+    }
 
     places_ = new QListWidget(this);
     places_->setObjectName(QStringLiteral("places"));
-    auto* home = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                     QStringLiteral("Persönlicher Ordner"), places_);
-    home->setData(Qt::UserRole, QDir::homePath());
-    auto* computer = new QListWidgetItem(style()->standardIcon(QStyle::SP_ComputerIcon),
-                                         QStringLiteral("Computer"), places_);
-    computer->setData(Qt::UserRole, QDir::rootPath());
+    places_->setAccessibleName(Words(UiText::PlacesName));
     places_->setMaximumWidth(150);
 
     view_ = new QTreeView(this);
@@ -149,12 +168,14 @@ void OpenFileDialog::MakeControls() {
     fileType_->addItems(filters_);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    openButton_ = buttons->addButton(QStringLiteral("Öffnen"), QDialogButtonBox::AcceptRole);
-    cancelButton_ = buttons->addButton(FromBytes(CancelButtonText()), QDialogButtonBox::RejectRole);
+    openButton_ = buttons->addButton(Words(UiText::OpenTitle), QDialogButtonBox::AcceptRole);
+    cancelButton_ = buttons->addButton(Words(UiText::CancelButton), QDialogButtonBox::RejectRole);
     openButton_->setDefault(true);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Suchen in:"), this));
+    auto* lookInLabel = new QLabel(Words(UiText::LookIn), this);
+    lookInLabel->setBuddy(lookIn_);
+    top->addWidget(lookInLabel);
     top->addWidget(lookIn_);
     top->addWidget(backButton_);
     top->addWidget(forwardButton_);
@@ -163,9 +184,9 @@ void OpenFileDialog::MakeControls() {
     middle->addWidget(places_);
     middle->addWidget(view_, 1);
     auto* bottom = new QGridLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("&Dateiname:"), this);
+    auto* nameLabel = new QLabel(Words(UiText::FileNameLabel), this);
     nameLabel->setBuddy(nameEdit_);
-    auto* typeLabel = new QLabel(QStringLiteral("Datei&typ:"), this);
+    auto* typeLabel = new QLabel(Words(UiText::FileTypeLabel), this);
     typeLabel->setBuddy(fileType_);
     bottom->addWidget(nameLabel, 0, 0);
     bottom->addWidget(nameEdit_, 0, 1);
@@ -222,6 +243,8 @@ const std::string& OpenFileDialog::Folder() const {
 
 std::optional<std::vector<std::string>> OpenFileDialog::Ask(const std::string& preset) {
     chosen_.clear();
+    FillPlaces();
+    patterns_ = PatternsOf(filters_[std::max(0, fileType_->currentIndex())]);
     back_.clear();
     forward_.clear();
     const PathParts parts = StripFolder(preset);
@@ -254,15 +277,39 @@ void OpenFileDialog::ShowFolder(std::string folder) {
     Show(folder);
 }
 
+// A wildcard typed for the folder shown ends with it: another folder lists
+// what the file-type box says. What was chosen ends with it too.
 void OpenFileDialog::Show(const std::string& folder) {
+    if (folder != model_->Folder()) {
+        patterns_ = PatternsOf(filters_[std::max(0, fileType_->currentIndex())]);
+    }
     model_->List(folder, patterns_);
     lastFolder_ = folder;
     nameBoxIsSelection_ = false;
+    nameEdit_->setPlaceholderText({});
     FillLookIn();
     view_->scrollToTop();
     backButton_->setEnabled(!back_.empty());
     forwardButton_->setEnabled(!forward_.empty());
     upButton_->setEnabled(folder.size() > 1);
+}
+
+// The home folder, the computer, then every card and stick mounted now,
+// each by its label (the name its folder bears), read afresh at each
+// opening.
+void OpenFileDialog::FillPlaces() {
+    places_->clear();
+    const auto add = [this](QStyle::StandardPixmap icon, const QString& text, const QString& path) {
+        auto* place = new QListWidgetItem(style()->standardIcon(icon), text, places_);
+        place->setData(Qt::UserRole, path);
+    };
+    add(QStyle::SP_DirHomeIcon, Words(UiText::HomePlace), QDir::homePath());
+    add(QStyle::SP_ComputerIcon, Words(UiText::ComputerPlace), QDir::rootPath());
+    for (const std::string& media : mediaFolders_) {
+        for (const std::string& volume : VolumesIn(media)) {
+            add(QStyle::SP_DriveHDIcon, FromBytes(volume), FromBytes(WithSeparator(media) + volume));
+        }
+    }
 }
 
 // "Suchen in" holds the folder and the folders above it, nearest first.
@@ -345,8 +392,8 @@ void OpenFileDialog::SelectionChanged() {
     nameBoxIsSelection_ = true;
     if (files > kNamesSpelledOut) {
         nameEdit_->clear();
-        nameEdit_->setPlaceholderText(
-            FromBytes(GroupedNumber(files, os::ThousandsSeparator()) + " Dateien ausgewählt"));
+        nameEdit_->setPlaceholderText(FromBytes(
+            TextOf(UiText::FilesChosen, {GroupedNumber(files, os::ThousandsSeparator())})));
         return;
     }
     QStringList names;
@@ -428,16 +475,7 @@ std::string OpenFileDialog::Resolved(const std::string& name) const {
 }
 
 void OpenFileDialog::Refuse(const QString& name) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("%1\nDatei nicht gefunden.\nBitte überprüfen Sie den "
-                                        "Dateinamen.")
-                             .arg(name));
-}
-
-std::optional<std::vector<std::string>> DialogRunner::Run(OpenFileDialog& dialog,
-                                                          const std::string& preset) {
-    if (std::optional<Answer> queued = TakeQueued()) return *std::move(queued);
-    return dialog.Ask(preset);
+    QMessageBox::warning(this, windowTitle(), FromBytes(TextOf(UiText::FileNotFound, {ToBytes(name)})));
 }
 
 }  // namespace velloran

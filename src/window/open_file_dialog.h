@@ -22,12 +22,13 @@ class FolderModel;
 
 // The window's open-file dialog, made once with the window and reused by
 // every run: the folder's list (navigation by double click, Backspace,
-// "Suchen in", back, forward and up), a name box that takes typed names,
-// paths and wildcards, the file-type filter, and German texts. It lists the
-// folder afresh each time it shows it, on a flat model that a selection of
-// 100,000 files does not slow down, and keeps nothing of the folder once it
-// has closed: what lasts between runs (the last choice, the path proposed)
-// is the window logic's.
+// "Suchen in", back, forward and up), the places (the home folder, the
+// computer, and the cards and sticks mounted now), a name box that takes
+// typed names, paths and wildcards, the file-type filter, and German texts.
+// It lists the folder afresh each time it shows it, on a flat model that a
+// selection of 100,000 files does not slow down, and keeps nothing of the
+// folder once it has closed: what lasts between runs (the last choice, the
+// path proposed) is the window logic's.
 class OpenFileDialog : public QDialog {
     Q_OBJECT
 
@@ -46,7 +47,11 @@ public:
         }
     };
 
-    OpenFileDialog(QWidget* parent, Settings settings);
+    // The folders in which the system mounts removable media
+    // (SystemServices::MediaFolders): each folder in them is a place. The
+    // dialog takes the model of its folders, or makes its own.
+    OpenFileDialog(QWidget* parent, Settings settings, std::vector<std::string> mediaFolders = {},
+                   FolderModel* model = nullptr);
     ~OpenFileDialog() override;
 
     // Opens the dialog modally with `preset` (a path or a bare name)
@@ -64,6 +69,7 @@ public:
     FolderModel& Model() { return *model_; }
     QTreeView& View() { return *view_; }
     QLineEdit& NameEdit() { return *nameEdit_; }
+    QListWidget& Places() { return *places_; }
 
 protected:
     void done(int result) override;
@@ -82,11 +88,13 @@ private:
     void FilterChosen(int index);
     void SelectionChanged();
     void FillLookIn();
+    void FillPlaces();
     std::vector<int> SelectedRows() const;
     std::string Resolved(const std::string& name) const;
     void Refuse(const QString& name);
 
     Settings settings_;
+    std::vector<std::string> mediaFolders_;
     QStringList filters_;
     std::vector<std::string> patterns_;
     FolderModel* model_;

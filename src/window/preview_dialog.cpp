@@ -31,11 +31,11 @@ PreviewDialog::PreviewDialog(QWidget* parent)
     : QDialog(parent),
       counts_(new QLabel(this)),
       note_(new QLabel(this)),
-      onlyProblems_(new QCheckBox(QString::fromStdString(PreviewFilterText()), this)),
+      onlyProblems_(new QCheckBox(QString::fromStdString(TextOf(UiText::PreviewFilter)), this)),
       table_(new QTableView(this)),
       model_(new PreviewModel(this)),
       renameButton_(new QPushButton(QString(), this)),
-      cancelButton_(new QPushButton(QString::fromStdString(CancelButtonText()), this)) {
+      cancelButton_(new QPushButton(QString::fromStdString(TextOf(UiText::CancelButton)), this)) {
     setObjectName(QStringLiteral("previewDialog"));
     setSizeGripEnabled(true);
     resize(kSize);
@@ -70,6 +70,7 @@ PreviewDialog::PreviewDialog(QWidget* parent)
 // table's cost does not grow with its rows.
 void PreviewDialog::MakeTable() {
     table_->setObjectName(QStringLiteral("previewTable"));
+    table_->setAccessibleName(QString::fromStdString(TextOf(UiText::PreviewTableName)));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,7 +87,7 @@ void PreviewDialog::MakeTable() {
 }
 
 void PreviewDialog::Show(const PlanPreview& preview) {
-    setWindowTitle(QString::fromStdString(PreviewTitle(preview.ModeName())));
+    setWindowTitle(QString::fromStdString(TextOf(UiText::PreviewTitle, {preview.ModeName()})));
     renameButton_->setText(QString::fromStdString(preview.ConfirmText()));
     counts_->setText(QString::fromStdString(preview.CountsText()));
     note_->setText(QString::fromStdString(preview.Note()));

@@ -32,11 +32,9 @@ public:
     void Forget();
 
     QLabel* Counts() const { return counts_; }
-    QLabel* Note() const { return note_; }
     QCheckBox* OnlyProblems() const { return onlyProblems_; }
     QTableView* Table() const { return table_; }
     QPushButton* RenameButton() const { return renameButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
 
 signals:
     void Confirmed();

@@ -26,13 +26,14 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       mode_(new QLabel(this)),
       label_(new QLabel(this)),
       bar_(new QProgressBar(this)),
-      cancelButton_(new QPushButton(FromBytes(CancelButtonText()), this)) {
+      cancelButton_(new QPushButton(FromBytes(TextOf(UiText::CancelButton)), this)) {
     setObjectName(QStringLiteral("progressDialog"));
     setMinimumWidth(360);
     QFont bold = mode_->font();
     bold.setBold(true);
     mode_->setFont(bold);
     bar_->setRange(0, kBarSteps);
+    bar_->setAccessibleName(FromBytes(TextOf(UiText::ProgressBarName)));
     cancelButton_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -31,7 +31,7 @@ std::string TakenBackLine(const UndoOutcome& takenBack, std::string_view separat
     if (left > 0) {
         line += "; " + GroupedNumber(left, separator) +
                 (left == 1 ? " behält ihren neuen" : " behalten ihre neuen") + " (" +
-                HistoryMenuPath() + ")";
+                TextOf(UiText::HistoryMenuPath) + ")";
     }
     return line + ".";
 }

@@ -20,6 +20,10 @@ public:
 
     // The dialog opens: the last choice is no longer the run's.
     void Clear() { chosenPaths_.clear(); }
+    // The path proposed next, as a choice of an earlier start left it.
+    void Propose(std::string path) {
+        if (!path.empty()) fileName_ = std::move(path);
+    }
     // Takes paths (not empty) as the choice. The process's current folder
     // becomes the folder of the first, so that a bare name handed to the
     // file system lands beside the chosen files, whatever folder the

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "window_logic/window_texts.h"
+#include "window_logic/window_view.h"
+
 namespace velloran {
 
 namespace {
@@ -18,8 +21,8 @@ constexpr ControlLayout kControls[] = {
      "Wenn keine Änderung gewünscht, freilassen"},
     {"Label2", ControlKind::Label, "grpnorm", {64, 72, 123, 13}, "Mindestlänge der Nummer"},
     {"Label3", ControlKind::Label, "grpnorm", {40, 16, 97, 13}, "Dateiname soll sein: "},
-    {"txtnewpre", ControlKind::Edit, "grpnorm", {8, 48, 209, 21}, ""},
-    {"txtnullen", ControlKind::Edit, "grpnorm", {48, 88, 113, 21}, "4"},
+    {"txtnewpre", ControlKind::Edit, "grpnorm", {8, 48, 209, 21}, "", "Label3", "Label1"},
+    {"txtnullen", ControlKind::Edit, "grpnorm", {48, 88, 113, 21}, "4", "Label2"},
     {"btnnorm", ControlKind::Button, "grpnorm", {40, 144, 129, 33}, "Öffnen und verarbeiten"},
     {"cblast2", ControlKind::CheckBox, "grpnorm", {40, 120, 161, 17}, "Letzte Zahl verarbeiten?"},
     {"RadioGroup1", ControlKind::RadioGroup, "", {0, 200, 249, 169}, "Was soll er tun?"},
@@ -38,14 +41,36 @@ constexpr ControlLayout kControls[] = {
      "grpnewnumber",
      {32, 144, 161, 33},
      "Öffnen und verabeiten"},
-    {"txtnullen2", ControlKind::Edit, "grpnewnumber", {32, 96, 161, 21}, "4"},
-    {"txtnewpre2", ControlKind::Edit, "grpnewnumber", {8, 56, 209, 21}, ""},
+    {"txtnullen2", ControlKind::Edit, "grpnewnumber", {32, 96, 161, 21}, "4", "Label5"},
+    {"txtnewpre2", ControlKind::Edit, "grpnewnumber", {8, 56, 209, 21}, "", "Label6", "Label4"},
     {"cblast",
      ControlKind::CheckBox,
      "grpnewnumber",
      {32, 120, 161, 17},
      "Letzte Zahl verarbeiten?"},
 };
+
+constexpr ModeControls kModes[] = {
+    {kRenameItem, "grpnorm", "btnnorm", "txtnewpre", "txtnullen", "cblast2"},
+    {kRenumberItem, "grpnewnumber", "btnnummerize", "txtnewpre2", "txtnullen2", "cblast"},
+    {kCacheItem, "grput", "btnutchache", "", "", ""},
+};
+
+bool TakesFocus(ControlKind kind) {
+    return kind != ControlKind::GroupBox && kind != ControlKind::Label;
+}
+
+// The text as a name: without "&" and without blanks and colons at its ends.
+std::string Spoken(std::string_view text) {
+    std::string spoken;
+    for (const char c : text) {
+        if (c != '&') spoken += c;
+    }
+    const auto isFill = [](char c) { return c == ' ' || c == ':'; };
+    while (!spoken.empty() && isFill(spoken.back())) spoken.pop_back();
+    const auto first = std::find_if_not(spoken.begin(), spoken.end(), isFill);
+    return {first, spoken.end()};
+}
 
 }  // namespace
 
@@ -59,6 +84,43 @@ const ControlLayout& FormControl(std::string_view name) {
                      [&](const ControlLayout& control) { return control.name == name; });
     if (found == std::end(kControls)) throw std::out_of_range("no control " + std::string(name));
     return *found;
+}
+
+std::span<const ModeControls> FormModes() {
+    return kModes;
+}
+
+const ModeControls& ModeOf(int item) {
+    const auto found = std::find_if(std::begin(kModes), std::end(kModes),
+                                    [&](const ModeControls& mode) { return mode.item == item; });
+    if (found == std::end(kModes)) throw std::out_of_range("no mode " + std::to_string(item));
+    return *found;
+}
+
+std::vector<std::string_view> TabOrder() {
+    std::vector<std::string_view> order;
+    const auto addChildren = [&](std::string_view parent, const auto& self) -> void {
+        for (const ControlLayout& control : kControls) {
+            if (control.parent != parent) continue;
+            if (TakesFocus(control.kind)) order.push_back(control.name);
+            if (control.kind == ControlKind::GroupBox) self(control.name, self);
+        }
+    };
+    addChildren("", addChildren);
+    return order;
+}
+
+std::string AccessibleName(std::string_view name) {
+    const ControlLayout& control = FormControl(name);
+    if (control.kind == ControlKind::LogPane) return TextOf(UiText::LogPaneName);
+    if (!control.labelledBy.empty()) return Spoken(FormControl(control.labelledBy).text);
+    return Spoken(control.text);
+}
+
+std::string AccessibleDescription(std::string_view name) {
+    const ControlLayout& control = FormControl(name);
+    return control.describedBy.empty() ? std::string()
+                                       : Spoken(FormControl(control.describedBy).text);
 }
 
 }  // namespace velloran

@@ -40,8 +40,9 @@ std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNo
     return {};
 }
 
-// What an undo does besides its rows, and what it cannot do.
-std::string UndoNoteOf(const UndoPreview& undo, std::string_view separator) {
+// What an undo does besides its rows, and what it cannot do. The plan's
+// size is given apart: the preview holds the plan by then.
+std::string UndoNoteOf(const UndoPreview& undo, std::size_t planned, std::string_view separator) {
     std::vector<std::string> notes;
     if (undo.linesBack > 0) {
         notes.push_back(GroupedNumber(undo.linesBack, separator) +
@@ -55,7 +56,7 @@ std::string UndoNoteOf(const UndoPreview& undo, std::string_view separator) {
         notes.push_back(FilesText(undo.gone.size(), separator) +
                         " aus dem Journal gibt es nicht mehr.");
     }
-    if (undo.plan.Size() == 0 && notes.empty()) {
+    if (planned == 0 && notes.empty()) {
         notes.push_back("Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.");
     }
     std::string note;
@@ -72,7 +73,7 @@ PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
       note_(NoteOf(plan_, counts_, allOrNothing, thousandsSeparator)),
-      confirmText_(RenameButtonText()) {
+      confirmText_(TextOf(UiText::RenameButton)) {
     FindProblems();
 }
 
@@ -81,8 +82,8 @@ PlanPreview::PlanPreview(std::string title, UndoPreview undo, std::string_view t
       plan_{std::move(undo.plan), std::nullopt},
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
-      note_(UndoNoteOf(undo, thousandsSeparator)),
-      confirmText_(UndoButtonText()) {
+      note_(UndoNoteOf(undo, plan_.plan.Size(), thousandsSeparator)),
+      confirmText_(TextOf(UiText::UndoButton)) {
     FindProblems();
 }
 

@@ -148,7 +148,7 @@ void RunController::CarryOut(const ModePlan& plan) {
     if (run.journalFailed) {
         WriteSummary(plan.plan, run.result, RunEnding::Failed);
         if (run.takenBack) lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
-        throw RunError(JournalStoppedText(run.journalPath));
+        throw RunError(TextOf(UiText::JournalStopped, {run.journalPath}));
     }
     if (run.takenBack) {
         WriteSummary(plan.plan, run.result, RunEnding::Stopped);
@@ -210,8 +210,8 @@ void RunController::Tick() {
 ProgressShown RunController::Progress() const {
     const std::size_t done = done_;
     const std::size_t total = total_;
-    std::string text = cancel_      ? CancellingText()
-                       : total == 0 ? PreparingText()
+    std::string text = cancel_      ? TextOf(UiText::Cancelling)
+                       : total == 0 ? TextOf(UiText::Preparing)
                                     : ProgressText(done, total, thousandsSeparator_);
     return {modeName_, std::move(text), done, total, cancel_};
 }

@@ -74,7 +74,7 @@ Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) 
                         : std::string()) +
             "Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die "
             "Dateien ihre neuen Namen; der Lauf lässt sich später unter „" +
-            HistoryMenuPath() + "“ rückgängig machen.",
+            TextOf(UiText::HistoryMenuPath) + "“ rückgängig machen.",
         "&Zurücknehmen", "&Belassen"};
 }
 

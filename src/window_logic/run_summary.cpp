@@ -1,7 +1,6 @@
 #include "window_logic/run_summary.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "core/os/system_errors.h"
 #include "core/plan/refusal_text.h"
@@ -12,24 +11,15 @@ namespace velloran {
 
 namespace {
 
-// Why an entry kept its name, as a key: the system's code when a call
+// Why an entry kept its name, in words: the system's for a call that
 // failed, else the plan's refusal. An entry the plan let through whose file
-// was not there when the run looked has the code of a missing file.
-struct Reason {
-    SystemError error = kNoError;
-    Refusal refusal = Refusal::None;
-
-    bool operator==(const Reason&) const = default;
-};
-
-Reason ReasonOf(const PlannedRename& entry, const FileOutcome& outcome) {
-    if (outcome.error != kNoError) return {outcome.error, Refusal::None};
-    if (entry.verdict == PlanVerdict::Refused) return {kNoError, entry.refusal};
-    return {os::NoSuchFileError(), Refusal::None};
-}
-
-std::string ReasonText(const Reason& reason) {
-    return reason.error != kNoError ? os::ReasonText(reason.error) : RefusalText(reason.refusal);
+// was not there when the run looked has the words of a missing file. Files
+// are counted by these words, so that a name the plan found taken and one
+// taken only when the run came to it count as one reason.
+std::string ReasonOf(const PlannedRename& entry, const FileOutcome& outcome) {
+    if (outcome.error != kNoError) return os::ReasonText(outcome.error);
+    if (entry.verdict == PlanVerdict::Refused) return RefusalText(entry.refusal);
+    return os::ReasonText(os::NoSuchFileError());
 }
 
 }  // namespace
@@ -38,7 +28,7 @@ RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
     RunSummary summary;
     summary.total = plan.Size();
     summary.cancelled = result.cancelled;
-    std::vector<std::pair<Reason, std::size_t>> reasons;
+    std::vector<std::pair<std::string, std::size_t>>& reasons = summary.reasons;
     for (std::size_t i = 0; i < plan.Size(); ++i) {
         const FileOutcome& outcome = result.outcomes[i];
         switch (outcome.kind) {
@@ -68,7 +58,7 @@ RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
             continue;
         }
         ++summary.notRenamed;
-        const Reason reason = ReasonOf(plan[i], outcome);
+        const std::string reason = ReasonOf(plan[i], outcome);
         const auto known = std::find_if(reasons.begin(), reasons.end(), [&](const auto& counted) {
             return counted.first == reason;
         });
@@ -78,8 +68,6 @@ RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
             reasons.emplace_back(reason, 1);
         }
     }
-    for (const auto& [reason, count] : reasons)
-        summary.reasons.emplace_back(ReasonText(reason), count);
     return summary;
 }
 

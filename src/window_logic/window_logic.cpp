@@ -11,6 +11,7 @@
 #include "core/text/number_locator.h"
 #include "core/text/path.h"
 #include "window_logic/folder_files.h"
+#include "window_logic/form_layout.h"
 #include "window_logic/run_history.h"
 #include "window_logic/window_options.h"
 #include "window_logic/window_texts.h"
@@ -48,15 +49,37 @@ std::vector<std::string> FilesOfDrop(FileSystem& fileSystem,
     return files;
 }
 
+// The names under which the window keeps its place and the dialogs' last
+// choices between starts.
+constexpr char kFormPlaceSetting[] = "formPlace";
+constexpr char kFilesSetting[] = "lastFiles";
+constexpr char kIndexSetting[] = "lastIndex";
+
 }  // namespace
+
+bool EditBoxTakesUndoKey(bool inEditBox, bool boxCanUndo) {
+    return inEditBox && boxCanUndo;
+}
 
 WindowLogic::WindowLogic(WindowView& view, RunServices& services)
     : view_(view), services_(services), runner_(view, services) {}
 
 void WindowLogic::FormCreate() {
-    view_.ShowModeBox(kNoItem);
+    for (const ModeControls& mode : FormModes()) view_.ShowControl(mode.box, false);
     options_ = LoadOptions(view_);
     view_.ShowOptions(options_);
+    if (std::optional<std::string> files = view_.StoredSetting(kFilesSetting)) files_.Propose(*files);
+    if (std::optional<std::string> index = view_.StoredSetting(kIndexSetting)) index_.Propose(*index);
+}
+
+ScreenRect WindowLogic::OpeningPlace(const ScreenRect& layoutPlace, const WorkAreaAt& workAreaAt) {
+    const std::optional<std::string> kept = view_.StoredSetting(kFormPlaceSetting);
+    return velloran::OpeningPlace(kept ? FormPlaceOf(*kept) : std::nullopt, layoutPlace,
+                                  workAreaAt);
+}
+
+void WindowLogic::KeepFormPlace(const ScreenRect& frame) {
+    view_.StoreSetting(kFormPlaceSetting, FormPlaceText(frame));
 }
 
 void WindowLogic::OptionsChosen(const WindowOptions& options) {
@@ -66,8 +89,10 @@ void WindowLogic::OptionsChosen(const WindowOptions& options) {
 }
 
 void WindowLogic::ModeChosen(int item) {
+    if (item == shownItem_) return;
     shownItem_ = item;
-    view_.ShowModeBox(item);
+    for (const ModeControls& mode : FormModes()) view_.ShowControl(mode.box, false);
+    if (item != kNoItem) view_.ShowControl(ModeOf(item).box, true);
 }
 
 const FileChoice& WindowLogic::Choice(int item) const {
@@ -92,6 +117,12 @@ void WindowLogic::ChooseAndRun(int item) {
     files_.Clear();
     std::optional<std::vector<std::string>> paths = view_.ChooseFiles(files_.FileName());
     if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings);
+}
+
+void WindowLogic::Dropped(std::vector<std::string> paths) {
+    if (Busy() || paths.empty()) return;
+    drops_.push_back(std::move(paths));
+    view_.WakeFromAnyThread();
 }
 
 void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
@@ -119,6 +150,7 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
+    view_.StoreSetting(item == kCacheItem ? kIndexSetting : kFilesSetting, choice.FileName());
     ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
     if (options_.preview) {
         runner_.Plan(ItemText(item), std::move(request));
@@ -129,6 +161,11 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
 
 void WindowLogic::Tick() {
     runner_.Tick();
+    if (!drops_.empty() && !Busy()) {
+        const std::vector<std::string> paths = std::move(drops_.front());
+        drops_.erase(drops_.begin());
+        FilesDropped(paths);
+    }
     if (std::optional<UndoPreview> undo = runner_.TakePlannedUndo()) {
         ShowPlannedUndo(std::move(*undo));
         return;
@@ -145,7 +182,7 @@ void WindowLogic::PreviewConfirmed() {
     std::unique_ptr<PlanPreview> preview = std::move(preview_);
     view_.HidePreview();
     if (!previewedUndo_.empty()) {
-        runner_.Undo(UndoTitle(), std::exchange(previewedUndo_, {}));
+        runner_.Undo(TextOf(UiText::UndoTitle), std::exchange(previewedUndo_, {}));
         return;
     }
     runner_.Start(preview->ModeName(), preview->TakePlan(), Rules());
@@ -178,7 +215,7 @@ void WindowLogic::UndoLastClicked() {
     Guarded([&] {
         const std::optional<PastRun> latest = Journals().LatestNotUndone();
         if (!latest) {
-            view_.AddLogLines(NothingToUndoText() + "\n");
+            view_.AddLogLines(TextOf(UiText::NothingToUndo) + "\n");
             return;
         }
         // What lies behind a damaged journal cannot be told: the user
@@ -201,16 +238,16 @@ void WindowLogic::HistoryClicked() {
 // Undo and the history need the journals' folder: without one, the error box.
 JournalStore WindowLogic::Journals() const {
     std::optional<JournalStore> journals = JournalsOf(services_);
-    if (!journals) throw RunError(NoJournalFolderText());
+    if (!journals) throw RunError(TextOf(UiText::NoJournalFolder));
     return std::move(*journals);
 }
 
 // With the preview on, the undo's plan is shown first, as a run's.
 void WindowLogic::UndoRun(const std::string& journalPath) {
     if (options_.preview) {
-        runner_.PlanUndo(UndoTitle(), journalPath);
+        runner_.PlanUndo(TextOf(UiText::UndoTitle), journalPath);
     } else {
-        runner_.Undo(UndoTitle(), journalPath);
+        runner_.Undo(TextOf(UiText::UndoTitle), journalPath);
     }
 }
 
@@ -218,12 +255,12 @@ void WindowLogic::UndoRun(const std::string& journalPath) {
 void WindowLogic::ShowPlannedUndo(UndoPreview undo) {
     if (undo.plan.Size() == 0 && undo.linesBack == 0 && undo.missingFolders.empty() &&
         undo.gone.empty()) {
-        runner_.Undo(UndoTitle(), runner_.JournalPath());
+        runner_.Undo(TextOf(UiText::UndoTitle), runner_.JournalPath());
         return;
     }
     previewedUndo_ = runner_.JournalPath();
     preview_ =
-        std::make_unique<PlanPreview>(UndoTitle(), std::move(undo), os::ThousandsSeparator());
+        std::make_unique<PlanPreview>(TextOf(UiText::UndoTitle), std::move(undo), os::ThousandsSeparator());
     view_.ShowPreview(*preview_);
 }
 
@@ -238,20 +275,46 @@ void WindowLogic::Closing() {
     if (preview_) PreviewCancelled();
 }
 
-// A number mode's boxes (cblast2 belongs to the first mode, cblast to the
-// second, which the view knows).
+// A number mode's boxes, as the layout gives them to its mode.
 NumberSettings WindowLogic::ReadNumberSettings(int item) {
-    const NumberBoxes boxes = view_.ReadNumberBoxes(item);
-    const std::int32_t minLength = ParseMinLength(boxes.minLength);
-    return {boxes.newPrefix, minLength, boxes.useLastNumber};
+    const ModeControls& mode = ModeOf(item);
+    const std::int32_t minLength = ParseMinLength(view_.ControlText(mode.minLength));
+    return {view_.ControlText(mode.prefix), minLength, view_.ControlChecked(mode.lastNumber)};
 }
 
+void WindowLogic::SaveLogClicked() {
+    if (Busy()) return;
+    Guarded([&] {
+        const std::optional<std::string> path = view_.ChooseLogFile(logFile_);
+        if (path) SaveLog(*path);
+    });
+}
+
+// A new file, unless the user agrees to replace the one that bears the name.
+void WindowLogic::SaveLog(const std::string& path) {
+    SavedLog saved = view_.SaveLog(path, false);
+    if (saved.result == SavedLog::Result::NameTaken) {
+        const Question replace{TextOf(UiText::ReplaceLogFile, {path}), TextOf(UiText::ReplaceButton),
+                               TextOf(UiText::CancelButton)};
+        if (!view_.Ask(replace)) return;
+        saved = view_.SaveLog(path, true);
+    }
+    if (saved.result != SavedLog::Result::Saved) {
+        throw RunError(TextOf(UiText::LogNotSaved, {path, saved.reason}));
+    }
+    logFile_ = path;
+}
+
+// The handler's dialogs and boxes are modal: while they are open, the window
+// is busy for what comes from the event loop (a drop, the wake of a run).
 void WindowLogic::Guarded(const std::function<void()>& handler) {
+    ++handling_;
     try {
         handler();
     } catch (const std::exception& error) {
         view_.ShowError(WithFullStop(error.what()));
     }
+    --handling_;
 }
 
 }  // namespace velloran

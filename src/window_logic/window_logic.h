@@ -8,6 +8,7 @@
 #include "core/journal/journal_store.h"
 #include "core/plan/number_settings.h"
 #include "window_logic/file_choice.h"
+#include "window_logic/form_place.h"
 #include "window_logic/plan_preview.h"
 #include "window_logic/run_controller.h"
 #include "window_logic/window_view.h"
@@ -16,6 +17,13 @@ namespace velloran {
 
 // The name the cache's dialog lists and proposes first.
 inline constexpr char kIndexFileName[] = "cache.ini";
+// The name the save dialog of the log proposes first.
+inline constexpr char kLogFileName[] = "Protokoll.txt";
+
+// Ctrl+Z belongs to an edit box only while the box has typing of its own to
+// undo; anywhere else, and in a box with nothing to undo, it takes the last
+// run back (WindowLogic::UndoLastClicked).
+bool EditBoxTakesUndoKey(bool inEditBox, bool boxCanUndo);
 
 // Everything the window decides that is not drawing: what the radio group
 // and each start button do, the settings read from the controls, the
@@ -30,10 +38,18 @@ class WindowLogic {
 public:
     WindowLogic(WindowView& view, RunServices& services);
 
-    // The window is made: no mode is shown, and the options are those kept
-    // from the last start.
+    // The window is made: no mode is shown, and the options and the
+    // dialogs' last choices are those kept from the last start.
     void FormCreate();
-    // The user chose a radio item (a different one than before).
+    // Where the window opens (OpeningPlace): where it was left at the last
+    // start, else at the layout's place (its outer frame in the view's
+    // pixels, scaled to the screen). The view asks before FormCreate.
+    ScreenRect OpeningPlace(const ScreenRect& layoutPlace, const WorkAreaAt& workAreaAt);
+    // The window closes with this outer frame (its place when it is not
+    // maximised or minimised): kept for the next start.
+    void KeepFormPlace(const ScreenRect& frame);
+    // The user chose a radio item: its mode's box shows, alone. Choosing
+    // the item that is shown changes nothing.
     void ModeChosen(int item);
     // The start button of the item's mode: its settings, its dialog, then
     // the preview of its plan or, with the preview off, its run.
@@ -44,12 +60,17 @@ public:
     // the cache mode takes the first index (kIndexFileName) among them. With
     // no mode shown, or nothing to take, nothing happens.
     void FilesDropped(const std::vector<std::string>& paths);
+    // A drop as the view receives it: taken at once, so that the file
+    // manager is free, and run from the event loop (the view's wake, then
+    // Tick) as FilesDropped. A drop onto a busy window is not taken.
+    void Dropped(std::vector<std::string> paths);
     // "Abbrechen" in the progress dialog.
     void CancelClicked() { runner_.Cancel(); }
     // The window closes: the run stops at its next safe point first.
     void Closing();
     // The view's timer during a run, and its wake-up (WindowView): a plan
-    // made for the preview is shown once its run has ended.
+    // made for the preview is shown once its run has ended, a drop taken is
+    // run.
     void Tick();
 
     // The preview's buttons: "Umbenennen" carries out the plan shown, as it
@@ -72,6 +93,10 @@ public:
     void UndoLastClicked();
     // "Verlauf der Läufe": the runs in a table; the one chosen is undone.
     void HistoryClicked();
+    // "Protokoll speichern": the log pane's lines into a file chosen in the
+    // save dialog. A file that bears the name is replaced only when the
+    // user says so; the next save proposes the same file.
+    void SaveLogClicked();
 
     // The user set the options' check marks: kept for the next start, and
     // the next run goes by them.
@@ -80,6 +105,10 @@ public:
 
     int ShownItem() const { return shownItem_; }
     bool Running() const { return runner_.Running(); }
+    // While a run lasts, a preview waits for its answer or a handler waits
+    // in a dialog or a box, the window takes no input (the progress dialog,
+    // the preview and the close button aside) and ignores a drop.
+    bool Busy() const { return runner_.Running() || preview_ != nullptr || handling_ > 0; }
     // The last choice of the item's dialog: the number modes share one.
     const FileChoice& Choice(int item) const;
     RunController& Runner() { return runner_; }
@@ -92,7 +121,7 @@ private:
     JournalStore Journals() const;
     void UndoRun(const std::string& journalPath);
     void ShowPlannedUndo(UndoPreview undo);
-    bool Busy() const { return runner_.Running() || preview_ != nullptr; }
+    void SaveLog(const std::string& path);
     RunRules Rules() const { return {options_.allOrNothing}; }
 
     WindowView& view_;
@@ -103,6 +132,9 @@ private:
     WindowOptions options_;
     std::unique_ptr<PlanPreview> preview_;
     std::string previewedUndo_;  // the journal of the undo previewed, if one is
+    std::vector<std::vector<std::string>> drops_;  // taken, not yet run
+    std::string logFile_ = kLogFileName;           // the save dialog's proposal
+    int handling_ = 0;                             // handlers under way
     RunController runner_;
 };
 

@@ -1,17 +1,132 @@
 #include "window_logic/window_texts.h"
 
+#include <array>
+
 #include "window_logic/window_view.h"
 
 namespace velloran {
 
+namespace {
+
+// In the order of UiText.
+constexpr std::array kGerman = std::to_array<std::string_view>({
+    "Dateien umbenennen",
+    "Dateien umbenennen und neu nummerieren",
+    "UT-Cache umbenennen",
+    "Wird vorbereitet …",
+    "Wird abgebrochen …",
+    "Abbrechen",
+    "Vorschau: %1",
+    "Nur &abgelehnte und fehlende zeigen",
+    "&Umbenennen",
+    "&Optionen",
+    "&Vorschau vor dem Umbenennen",
+    "Zeigt nach der Wahl der Dateien, welche Datei welchen Namen bekommt; umbenannt wird erst "
+    "mit „Umbenennen“.",
+    "&Alles oder nichts",
+    "Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen Namen nicht bekommen "
+    "kann.",
+    "Wiederhergestellte Dateien in die &Spielordner einsortieren",
+    "Legt jede Datei, die der Cache wiederherstellt, in den Ordner des Spiels neben dem Cache, in "
+    "den sie gehört (System, Maps, Textures, Sounds, Music).",
+    "&Bearbeiten",
+    "&Letzten Lauf rückgängig machen",
+    "Gibt den Dateien des letzten Laufs, der noch nicht rückgängig gemacht ist, ihre alten Namen "
+    "zurück; auch einem Lauf von velloran-cli.",
+    "Protokoll &speichern …",
+    "Schreibt die Zeilen des Protokolls in eine Textdatei.",
+    "&Verlauf der Läufe …",
+    "Listet die aufgezeichneten Läufe des Fensters und von velloran-cli; jeder lässt sich "
+    "rückgängig machen.",
+    "Bearbeiten, Verlauf der Läufe",
+    "Rückgängig machen",
+    "&Rückgängig machen",
+    "Schließen",
+    "Verlauf der Läufe",
+    "Noch keine Läufe aufgezeichnet.",
+    "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht.",
+    "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal lässt sich kein "
+    "Lauf rückgängig machen",
+    "Das Journal %1 kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
+    "Umbenennung angehalten, jede getane steht im Journal",
+    "Protokoll speichern",
+    "Textdateien (*.txt)",
+    "Die Datei %1 gibt es schon.\n\nSoll sie durch das Protokoll ersetzt werden?",
+    "&Ersetzen",
+    "Das Protokoll wurde nicht gespeichert: %1 lässt sich nicht schreiben (%2)",
+    "Protokoll",
+    "Dateien und ihre neuen Namen",
+    "Aufgezeichnete Läufe",
+    "Fortschritt",
+    "Nr.",
+    "Öffnen",
+    "Alle Dateien (*)",
+    "Suchen &in:",
+    "&Dateiname:",
+    "Datei&typ:",
+    "Zurück (Alt+Links)",
+    "Vor (Alt+Rechts)",
+    "Übergeordneter Ordner (Alt+Hoch)",
+    "Persönlicher Ordner",
+    "Computer",
+    "Orte",
+    "%1 Dateien ausgewählt",
+    "%1\nDatei nicht gefunden.\nBitte überprüfen Sie den Dateinamen.",
+    "Name",
+    "Größe",
+    "Geändert",
+    "Aus&schneiden",
+    "&Kopieren",
+    "E&infügen",
+    "&Löschen",
+    "&Alles auswählen",
+    "Die Auswahl ist nicht eindeutig: „%1“ steht hier für mehr als eine Datei, weil ein "
+    "Dateiname kein gültiges UTF-8 ist. Es wurde nichts umbenannt",
+});
+static_assert(kGerman.size() == static_cast<std::size_t>(UiText::AmbiguousChoice) + 1,
+              "a text for every name");
+
+}  // namespace
+
+std::string TextOf(UiText id) {
+    return std::string(kGerman[static_cast<std::size_t>(id)]);
+}
+
+std::string TextOf(UiText id, std::initializer_list<std::string_view> parts) {
+    const std::string_view pattern = kGerman[static_cast<std::size_t>(id)];
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const std::size_t part = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && part < parts.size()) {
+            text += parts.begin()[part];
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
+// A doubled "&" stands for itself.
+std::string PlainTextOf(UiText id) {
+    const std::string_view marked = kGerman[static_cast<std::size_t>(id)];
+    std::string plain;
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] == '&' && at + 1 < marked.size()) ++at;
+        plain += marked[at];
+    }
+    return plain;
+}
+
 std::string ItemText(int item) {
     switch (item) {
         case kRenameItem:
-            return "Dateien umbenennen";
+            return TextOf(UiText::RenameItem);
         case kRenumberItem:
-            return "Dateien umbenennen und neu nummerieren";
+            return TextOf(UiText::RenumberItem);
         case kCacheItem:
-            return "UT-Cache umbenennen";
+            return TextOf(UiText::CacheItem);
         default:
             return {};
     }
@@ -33,114 +148,6 @@ std::string FilesText(std::size_t count, std::string_view separator) {
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
     return GroupedNumber(done, separator) + " von " + GroupedNumber(total, separator) + " Dateien";
-}
-
-std::string PreparingText() {
-    return "Wird vorbereitet …";
-}
-
-std::string CancellingText() {
-    return "Wird abgebrochen …";
-}
-
-std::string CancelButtonText() {
-    return "Abbrechen";
-}
-
-std::string PreviewTitle(const std::string& modeName) {
-    return "Vorschau: " + modeName;
-}
-
-std::string PreviewFilterText() {
-    return "Nur &abgelehnte und fehlende zeigen";
-}
-
-std::string RenameButtonText() {
-    return "&Umbenennen";
-}
-
-std::string OptionsMenuText() {
-    return "&Optionen";
-}
-
-std::string PreviewOptionText() {
-    return "&Vorschau vor dem Umbenennen";
-}
-
-std::string PreviewOptionHint() {
-    return "Zeigt nach der Wahl der Dateien, welche Datei welchen Namen bekommt; umbenannt wird "
-           "erst mit „Umbenennen“.";
-}
-
-std::string AllOrNothingOptionText() {
-    return "&Alles oder nichts";
-}
-
-std::string AllOrNothingOptionHint() {
-    return "Benennt keine Datei um, wenn eine der gewählten Dateien ihren neuen Namen nicht "
-           "bekommen kann.";
-}
-
-std::string GameFoldersOptionText() {
-    return "Wiederhergestellte Dateien in die &Spielordner einsortieren";
-}
-
-std::string GameFoldersOptionHint() {
-    return "Legt jede Datei, die der Cache wiederherstellt, in den Ordner des Spiels neben dem "
-           "Cache, in den sie gehört (System, Maps, Textures, Sounds, Music).";
-}
-
-std::string UndoMenuText() {
-    return "&Bearbeiten";
-}
-
-std::string UndoLastText() {
-    return "&Letzten Lauf rückgängig machen";
-}
-
-std::string UndoLastHint() {
-    return "Gibt den Dateien des letzten Laufs, der noch nicht rückgängig gemacht ist, ihre "
-           "alten Namen zurück; auch einem Lauf von velloran-cli.";
-}
-
-std::string HistoryText() {
-    return "&Verlauf der Läufe …";
-}
-
-std::string HistoryHint() {
-    return "Listet die aufgezeichneten Läufe des Fensters und von velloran-cli; jeder lässt sich "
-           "rückgängig machen.";
-}
-
-std::string HistoryMenuPath() {
-    return "Bearbeiten, Verlauf der Läufe";
-}
-
-std::string UndoTitle() {
-    return "Rückgängig machen";
-}
-
-std::string UndoButtonText() {
-    return "&Rückgängig machen";
-}
-
-std::string CloseButtonText() {
-    return "Schließen";
-}
-
-std::string NothingToUndoText() {
-    return "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht.";
-}
-
-std::string NoJournalFolderText() {
-    return "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal lässt "
-           "sich kein Lauf rückgängig machen";
-}
-
-std::string JournalStoppedText(const std::string& journalPath) {
-    return "Das Journal " + journalPath +
-           " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten Umbenennung "
-           "angehalten, jede getane steht im Journal";
 }
 
 }  // namespace velloran

@@ -1,14 +1,105 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-// The German words of the window that every view shows alike: the modes'
-// names and the texts of a run besides the core's log lines. UTF-8.
+// The words of the window that every view shows alike, in one table
+// addressed by name: a second language is a second table of the same
+// order. German is the source. UTF-8; "&" marks the letter that Alt goes
+// with, as both Qt and Windows read it; "%1", "%2" stand for what the
+// caller fills in.
 namespace velloran {
 
-// The radio item's text, which also titles the progress dialog of its runs.
+enum class UiText : std::uint8_t {
+    // The radio items, which also title the progress dialog of their runs.
+    RenameItem,
+    RenumberItem,
+    CacheItem,
+    // A run and its progress dialog.
+    Preparing,
+    Cancelling,
+    CancelButton,
+    // The preview.
+    PreviewTitle,  // %1: the mode
+    PreviewFilter,
+    RenameButton,
+    // The menus, their entries and what each does in a sentence.
+    OptionsMenu,
+    PreviewOption,
+    PreviewOptionHint,
+    AllOrNothingOption,
+    AllOrNothingOptionHint,
+    GameFoldersOption,
+    GameFoldersOptionHint,
+    UndoMenu,
+    UndoLast,
+    UndoLastHint,
+    SaveLog,
+    SaveLogHint,
+    History,
+    HistoryHint,
+    HistoryMenuPath,
+    // Undo and the history of runs.
+    UndoTitle,
+    UndoButton,
+    CloseButton,
+    HistoryTitle,
+    NoRunsYet,
+    NothingToUndo,
+    NoJournalFolder,
+    JournalStopped,  // %1: the journal
+    // Keeping the log.
+    SaveLogTitle,
+    LogFileType,
+    ReplaceLogFile,  // %1: the file
+    ReplaceButton,
+    LogNotSaved,  // %1: the file, %2: why
+    // The names that screen readers give controls without a text of their own.
+    LogPaneName,
+    PreviewTableName,
+    HistoryTableName,
+    ProgressBarName,
+    // The preview's column of the rows' numbers in the run.
+    NumberColumn,
+    // The file dialog.
+    OpenTitle,
+    AllFiles,
+    LookIn,
+    FileNameLabel,
+    FileTypeLabel,
+    GoBack,
+    GoForward,
+    GoUp,
+    HomePlace,
+    ComputerPlace,
+    PlacesName,
+    FilesChosen,  // %1: how many
+    FileNotFound,  // %1: the name
+    NameColumn,
+    SizeColumn,
+    ChangedColumn,
+    // The log pane's own menu.
+    Cut,
+    Copy,
+    Paste,
+    Delete,
+    SelectAll,
+    // A choice that may stand for other files than the one the user saw.
+    AmbiguousChoice,  // %1: the name
+};
+
+// The text in the window's language.
+std::string TextOf(UiText id);
+// The text with "%1", "%2"... replaced by the given parts, in their order.
+std::string TextOf(UiText id, std::initializer_list<std::string_view> parts);
+// Without the "&" of its mnemonic, as a title or a screen reader says it.
+std::string PlainTextOf(UiText id);
+
+// The radio item's text (kRenameItem...), which also titles the progress
+// dialog of its runs.
 std::string ItemText(int item);
 
 // A count with the thousands separator of the regional settings: "100.000".
@@ -17,45 +108,5 @@ std::string GroupedNumber(std::size_t count, std::string_view separator);
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator);
-// Before the first progress (the files are read, the plan is made).
-std::string PreparingText();
-// After "Abbrechen", until the core reaches a point where it may stop.
-std::string CancellingText();
-std::string CancelButtonText();
-
-// The preview: its title, its filter and the button that carries the plan
-// out. "&" marks the letter that Alt goes with, as both Qt and Windows read it.
-std::string PreviewTitle(const std::string& modeName);
-std::string PreviewFilterText();
-std::string RenameButtonText();
-
-// The menu of the options, its check marks, and what each does in a
-// sentence (shown when the pointer rests on it).
-std::string OptionsMenuText();
-std::string PreviewOptionText();
-std::string PreviewOptionHint();
-std::string AllOrNothingOptionText();
-std::string AllOrNothingOptionHint();
-std::string GameFoldersOptionText();
-std::string GameFoldersOptionHint();
-
-// The menu that takes runs back, before the options: its two entries, the
-// way to the history in words for the log, and the title of an undo (its
-// progress dialog and its preview).
-std::string UndoMenuText();
-std::string UndoLastText();
-std::string UndoLastHint();
-std::string HistoryText();
-std::string HistoryHint();
-std::string HistoryMenuPath();
-std::string UndoTitle();
-std::string UndoButtonText();
-std::string CloseButtonText();
-// When every run is undone, or none was journaled.
-std::string NothingToUndoText();
-// There is no state folder for the journals.
-std::string NoJournalFolderText();
-// The journal could not be written on: the run stopped.
-std::string JournalStoppedText(const std::string& journalPath);
 
 }  // namespace velloran

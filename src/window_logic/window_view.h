@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the window's logic asks of a view: the few things that need a
@@ -21,13 +22,6 @@ inline constexpr int kNoItem = -1;
 inline constexpr int kRenameItem = 0;
 inline constexpr int kRenumberItem = 1;
 inline constexpr int kCacheItem = 2;
-
-// What a number mode's controls hold at the moment of a click.
-struct NumberBoxes {
-    std::string newPrefix;  // the prefix box's text
-    std::string minLength;  // the minimum-length box's text, unparsed
-    bool useLastNumber = false;
-};
 
 // The window's options, each a check mark the user sets and the window
 // keeps between starts.
@@ -70,14 +64,24 @@ struct ProgressShown {
     bool cancelling = false;  // "Abbrechen" was clicked: the button is off
 };
 
+// How writing the log into a file went.
+struct SavedLog {
+    enum class Result { Saved, NameTaken, Failed };
+    Result result = Result::Saved;
+    std::string reason;  // Failed: why, in the system's words
+};
+
 class WindowView {
 public:
     virtual ~WindowView() = default;
 
-    // Hides every mode's group box, then shows the item's (none for kNoItem).
-    virtual void ShowModeBox(int item) = 0;
-    // The boxes of a number mode (kRenameItem or kRenumberItem).
-    virtual NumberBoxes ReadNumberBoxes(int item) = 0;
+    // Shows or hides the control of the layout (FormControls) by its name,
+    // with what it holds: a group box its controls.
+    virtual void ShowControl(std::string_view name, bool shown) = 0;
+    // What the edit box of that name holds, and whether the check box of
+    // that name is ticked, at the moment of asking.
+    virtual std::string ControlText(std::string_view name) = 0;
+    virtual bool ControlChecked(std::string_view name) = 0;
 
     // The multi-select dialog of the number modes, modal, with `preset` (a
     // path, or empty) proposed: the full path of each chosen file in the
@@ -117,6 +121,17 @@ public:
     // box closed without an answer gives the second.
     virtual bool Ask(const Question& question) = 0;
 
+    // The save dialog of the log, modal, with `preset` (a path, or a bare
+    // name for the dialog's own folder) proposed: the path chosen, or
+    // nothing. It asks nothing about a file that bears the name already;
+    // the logic does.
+    virtual std::optional<std::string> ChooseLogFile(const std::string& preset) = 0;
+    // Writes the log pane's lines into the file as UTF-8 text with the
+    // system's line ends: as a new file (NameTaken where anything bears the
+    // name), or with `replace` in place of the file that bears it, whole or
+    // not at all.
+    virtual SavedLog SaveLog(const std::string& path, bool replace) = 0;
+
     // The error box, modal: the text as it stands, the program's name as its
     // caption, the stop icon and one OK button.
     virtual void ShowError(const std::string& text) = 0;
@@ -134,8 +149,9 @@ public:
     // The run is over and all it had to show is shown (the last lines, any
     // error box): the timer stops and the window takes input again.
     virtual void RunEnded() = 0;
-    // Any thread: asks the view's thread to call WindowLogic::Tick soon (the
-    // worker has finished, and the run's end need not wait for the timer).
+    // Any thread: asks the view's thread to call WindowLogic::Tick soon,
+    // from its event loop (the worker has finished, and the run's end need
+    // not wait for the timer; a drop was taken).
     virtual void WakeFromAnyThread() = 0;
 };
 

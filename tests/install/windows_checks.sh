@@ -25,7 +25,8 @@ check_programs() {
   local folder=$1
   # What every 64-bit Windows has; a statically linked program needs no more.
   shopt -s nocasematch  # the import table spells them as the linker found them
-  local system='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|COMCTL32|COMDLG32|SHLWAPI|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+  # OLEACC: the accessibility of every window (MSAA), part of Windows since 2000.
+  local system='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|OLEACC|COMCTL32|COMDLG32|SHLWAPI|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
   for program in velloran.exe velloran-cli.exe; do
     [ -f "$folder/$program" ] || fail "$program is missing"
     local dlls

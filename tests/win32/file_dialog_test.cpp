@@ -19,28 +19,12 @@ using test::Click;
 using test::PumpUntil;
 using test::TempFolder;
 
-// The open dialog of this thread, once it shows.
-HWND OpenDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 int confirmations = 0;
 
 // Runs inside the dialog's own message loop: confirms the proposed name as
 // the Enter key or "Öffnen" would.
 void CALLBACK ConfirmTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
-    const HWND dialog = OpenDialog();
+    const HWND dialog = test::ShownDialog();
     if (dialog == nullptr) return;
     KillTimer(nullptr, timer);
     ++confirmations;
@@ -51,7 +35,7 @@ TEST(SystemFileDialog, ConfirmsTheProposedFileOfTheLastChoiceForARun) {
     const test::CurrentFolder backAfterwards(test::CurrentFolderPath());
     TempFolder folder;
     folder.AddFile("img7.jpg");
-    WindowServices services;
+    test::TestServices services;
     TForm1 form(test::WithoutPreview(services));
     int runsFinished = 0;
     form.OnRunFinished([&] { ++runsFinished; });

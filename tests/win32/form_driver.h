@@ -1,16 +1,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
+// clang-format off
 #include <windows.h>
+#include <oleacc.h>
+#include <shlobj.h>
+// clang-format on
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
-#include "win32/window_services.h"
+#include "win32/test_services.h"
 #include "window_logic/window_options.h"
 
 // Drives the Win32 window in the test's own thread, as a user's messages
@@ -38,7 +43,7 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
 
 // The services of a window that runs at once, the old direct way, without
 // a preview (preview_test.cpp tests the preview); its settings stay in memory.
-inline WindowServices& WithoutPreview(WindowServices& services) {
+inline TestServices& WithoutPreview(TestServices& services) {
     services.settings.SetValue(kPreviewSetting, "false");
     return services;
 }
@@ -68,6 +73,74 @@ inline RECT PlaceInParent(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+// A drop of files and folders, as Explorer hands them over (DROPFILES with
+// wide names), for WM_DROPFILES.
+inline HGLOBAL DropOf(const std::vector<std::string>& paths) {
+    std::wstring names;
+    for (const std::string& path : paths) names += os::WideForDisplay(path) + L'\0';
+    names += L'\0';
+    const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(names.begin(), names.end(),
+              reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
+    GlobalUnlock(memory);
+    return memory;
+}
+
+// The dialog (window class #32770) this thread shows now, or null: a modal
+// one runs its own loop, where a test's timer looks for it.
+inline HWND ShownDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// What a screen reader learns of a control through the system's
+// accessible object (MSAA).
+struct Heard {
+    std::string name;
+    std::string description;
+    std::string value;
+    long role = 0;
+};
+
+inline Heard HeardOf(HWND control) {
+    IAccessible* accessible = nullptr;
+    // IAccessible's id, spelt out as the program does.
+    const GUID id = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), id,
+                                   reinterpret_cast<void**>(&accessible)) != S_OK) {
+        return {"(nothing)", "", "", 0};
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto read = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+        BSTR text = nullptr;
+        (accessible->*get)(self, &text);
+        std::string bytes = text != nullptr ? os::Wtf8FromWide(text) : "";
+        SysFreeString(text);
+        return bytes;
+    };
+    Heard heard{read(&IAccessible::get_accName), read(&IAccessible::get_accDescription),
+                read(&IAccessible::get_accValue), 0};
+    VARIANT role{};
+    if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4) heard.role = role.lVal;
+    accessible->Release();
+    return heard;
 }
 
 }  // namespace velloran::test

@@ -5,6 +5,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "support/gated_file_system.h"
 #include "support/long_runs.h"
+#include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "win32/form_driver.h"
@@ -62,7 +64,7 @@ protected:
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     TempFolder folder_;
     test::GatedFileSystem gate_{4};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };
@@ -75,6 +77,10 @@ TEST_F(LongRunTest, AbbrechenStopsTheRunAtTheNextSafePoint) {
     ASSERT_TRUE(PumpUntil(form_, [&] { return TextOf(progress.Label()) == "3 von 6 Dateien"; }))
         << TextOf(progress.Label());
     EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETPOS, 0, 0), 500);
+    // A screen reader hears the bar by its name, and its value.
+    const test::Heard bar = test::HeardOf(progress.Bar());
+    EXPECT_EQ(bar.name, "Fortschritt");
+    EXPECT_EQ(bar.value, "50 %");
 
     Click(progress.CancelButton());
     EXPECT_FALSE(IsWindowEnabled(progress.CancelButton())) << "once is enough";

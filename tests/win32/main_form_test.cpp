@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <windows.h>
+#include <oleacc.h>
 
 #include <set>
 #include <string>
@@ -30,7 +31,6 @@ using test::TempFolder;
 class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest() {
-        services_.boxes.SetRecording(true);
         form_.OnRunFinished([this] { ++runsFinished_; });
     }
 
@@ -49,7 +49,7 @@ protected:
 
     // A confirmed choice moves the process to the chosen files' folder.
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{test::WithoutPreview(services_)};
     int runsFinished_ = 0;
 };
@@ -195,7 +195,7 @@ TEST_F(MainFormTest, ARefusedMinimumLengthShowsTheErrorBoxAndOpensNoDialog) {
     services_.boxes.SetNextAnswer(IDOK);
     Click(form_.btnnorm);
     ASSERT_EQ(services_.boxes.ShownBoxes().size(), 1u);
-    const MessageBoxes::Shown& box = services_.boxes.ShownBoxes().front();
+    const test::RecordedBoxes::Shown& box = services_.boxes.ShownBoxes().front();
     EXPECT_EQ(box.caption, "Velloran");
     EXPECT_EQ(box.text, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR | MB_OK));
@@ -226,6 +226,36 @@ TEST_F(MainFormTest, ARunRenamesTheChosenFilesAndLogsThemAfterTypedText) {
     EXPECT_TRUE(services_.boxes.ShownBoxes().empty());
 }
 
+// Ctrl+S writes the pane's lines in UTF-8 with CR LF into a new file; a
+// file that bears the name is replaced only when the user says so.
+TEST_F(MainFormTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
+    TempFolder folder;
+    AppendLogLines(form_.Memo1, "C:\\Fotos\\DSC1.JPG\n===> Süd0001.JPG\n");
+    const std::string saved = folder / "Protokoll.txt";
+    services_.dialogs.SetNextSaveChoice(saved);
+    MSG key{form_.Memo1, WM_KEYDOWN, 'S', 1, 0, {}};
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(form_.PreTranslate(key));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    const std::string lines = "C:\\Fotos\\DSC1.JPG\r\n===> Süd0001.JPG\r\n";
+    EXPECT_EQ(folder.Content("Protokoll.txt"), lines);
+
+    AppendLogLines(form_.Memo1, "mehr\n");
+    for (const int answer : {IDNO, IDYES}) {
+        services_.dialogs.SetNextSaveChoice(saved);
+        services_.boxes.SetNextAnswer(answer);
+        SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kSaveLogId, 0);
+        ASSERT_FALSE(services_.boxes.ShownBoxes().empty());
+        EXPECT_EQ(services_.boxes.ShownBoxes().back().type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+        EXPECT_EQ(folder.Content("Protokoll.txt"), answer == IDNO ? lines : lines + "mehr\r\n");
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"Protokoll.txt"}) << "nothing left beside it";
+}
+
 // The edit box's own limit (some 32,000 characters) would cut a long run's
 // log short without a word.
 TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
@@ -234,22 +264,6 @@ TEST_F(MainFormTest, TheLogPaneHoldsMoreThanTheEditBoxsOwnLimit) {
     AppendLogLines(form_.Memo1, lines);
     AppendLogLines(form_.Memo1, "Fertig.\n");
     EXPECT_EQ(PaneText(form_.Memo1), lines + "Fertig.\n");
-}
-
-// A drop of a folder and of a file, as Explorer
-// hands them over (DROPFILES with wide names).
-HGLOBAL DropOf(const std::vector<std::string>& paths) {
-    std::wstring names;
-    for (const std::string& path : paths) names += os::WideForDisplay(path) + L'\0';
-    names += L'\0';
-    const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(names.begin(), names.end(),
-              reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
-    GlobalUnlock(memory);
-    return memory;
 }
 
 TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothing) {
@@ -261,13 +275,13 @@ TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothin
     folder.AddFile("einzeln5.jpg");
     const std::vector<std::string> dropped = {folder / "Karte", folder / "einzeln5.jpg"};
 
-    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(dropped)), 0);
     PumpUntil(
         form_, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(runsFinished_, 0) << "no mode shown";
 
     Click(form_.RadioItem(kRenameItem));
-    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(dropped)), 0);
+    SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(dropped)), 0);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == 1; }));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Karte", "einzeln0005.jpg"}));
     EXPECT_EQ(test::NamesIn(folder / "Karte/"),
@@ -290,22 +304,190 @@ TEST_F(MainFormTest, OpensAtItsPlaceMovedOntoTheFreeAreaOfTheScreen) {
         expected);
 }
 
-// The controls keep their places and sizes; a window made smaller than them
-// scrolls them.
-TEST_F(MainFormTest, AWindowSmallerThanItsControlsScrollsThem) {
+RECT FrameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return frame;
+}
+
+// The layout's size is the window's smallest; what a larger window gains,
+// the log pane takes, while the other controls keep their places and sizes.
+TEST_F(MainFormTest, AWindowMadeLargerGivesTheRoomToTheLogPane) {
+    const RECT layout = FrameOf(form_.Handle());
+    const int width = layout.right - layout.left;
+    const int height = layout.bottom - layout.top;
     SetWindowPos(form_.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    RECT frame = FrameOf(form_.Handle());
+    EXPECT_EQ(frame.right - frame.left, width) << "no smaller than the layout";
+    EXPECT_EQ(frame.bottom - frame.top, height);
+
+    const RECT pane = test::PlaceInParent(form_.Memo1);
+    const RECT radio = test::PlaceInParent(form_.RadioGroup1);
+    SetWindowPos(form_.Handle(), nullptr, 0, 0, width + 300, height + 200,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT grown = test::PlaceInParent(form_.Memo1);
+    EXPECT_EQ(grown.left, pane.left);
+    EXPECT_EQ(grown.top, pane.top);
+    EXPECT_EQ(grown.right - grown.left, pane.right - pane.left + 300);
+    EXPECT_EQ(grown.bottom - grown.top, pane.bottom - pane.top + 200);
+    const RECT radioAfter = test::PlaceInParent(form_.RadioGroup1);
+    EXPECT_TRUE(EqualRect(&radio, &radioAfter)) << "the other controls keep their places";
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
-    ASSERT_TRUE(GetScrollInfo(form_.Handle(), SB_HORZ, &info));
-    EXPECT_LT(static_cast<int>(info.nPage), info.nMax);
-    const RECT paneBefore = test::PlaceInParent(form_.Memo1);
-    SendMessageW(form_.Handle(), WM_HSCROLL, SB_PAGEDOWN, 0);
-    RECT pane{};
-    GetWindowRect(form_.Memo1, &pane);
-    MapWindowPoints(HWND_DESKTOP, form_.Handle(), reinterpret_cast<POINT*>(&pane), 2);
-    EXPECT_EQ(pane.left, paneBefore.left - static_cast<int>(info.nPage));
-    EXPECT_EQ(pane.right - pane.left, paneBefore.right - paneBefore.left) << "its size kept";
+    GetScrollInfo(form_.Handle(), SB_HORZ, &info);
+    EXPECT_GE(static_cast<int>(info.nPage), info.nMax) << "nothing to scroll";
+}
+
+// Where the user left the window is where the next start opens it.
+TEST(MainFormPlace, TheNextStartOpensWhereTheWindowWasLeft) {
+    test::TestServices services;
+    RECT left{};
+    {
+        TForm1 form(services);
+        SetWindowPos(form.Handle(), nullptr, 40, 30, 900, 640, SWP_NOZORDER);
+        left = FrameOf(form.Handle());
+        SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+    }
+    TForm1 form(services);
+    const RECT opened = FrameOf(form.Handle());
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT inside{};
+    IntersectRect(&inside, &opened, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&inside, &opened)) << "inside the work area";
+    if (monitor.rcWork.right - monitor.rcWork.left >= 940 &&
+        monitor.rcWork.bottom - monitor.rcWork.top >= 670) {
+        EXPECT_TRUE(EqualRect(&opened, &left));
+    }
+}
+
+// The width of the control's text in its font.
+int TextWidth(HWND control) {
+    const std::wstring text = os::WideForDisplay(TextOf(control));
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// Every text shows whole, whatever font the system gives for the layout's:
+// no label runs past the edge of its group box, no check box or radio item
+// is too narrow for its text. (The Windows tests' prefix gives a sans font
+// wider than the layout's own, as a Linux desktop's Wine may.)
+TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
+    const int box = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    for (const ControlLayout& layout : FormControls()) {
+        const HWND control = ControlNamed(NamedControls(form_), layout.name);
+        SCOPED_TRACE(std::string(layout.name));
+        RECT client{};
+        GetClientRect(control, &client);
+        if (layout.kind == ControlKind::Label) {
+            EXPECT_LE(TextWidth(control), client.right);
+            RECT parent{};
+            GetClientRect(GetParent(control), &parent);
+            EXPECT_LE(test::PlaceInParent(control).right, parent.right - 2) << "inside its box";
+        } else if (layout.kind == ControlKind::CheckBox) {
+            EXPECT_LE(TextWidth(control) + box, client.right);
+        }
+    }
+    for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
+        RECT client{};
+        GetClientRect(form_.RadioItem(item), &client);
+        EXPECT_LE(TextWidth(form_.RadioItem(item)) + box, client.right) << "item " << item;
+    }
+}
+
+// Every control has a name of its own for screen readers; the two boxes of
+// a number mode are named by their labels, not both by the group box.
+TEST_F(MainFormTest, ScreenReadersHearEachControlByItsOwnName) {
+    const struct {
+        HWND control;
+        std::string name;
+        std::string description;
+    } cases[] = {
+        {form_.Memo1, "Protokoll", ""},
+        {form_.txtnewpre, "Dateiname soll sein", "Wenn keine Änderung gewünscht, freilassen"},
+        {form_.txtnullen, "Mindestlänge der Nummer", ""},
+        {form_.txtnewpre2, "Dateiname soll sein", "Wenn keine Änderung gewünscht, freilassen"},
+        {form_.txtnullen2, "Mindestlänge der Nummer", ""},
+        {form_.btnutchache, "Cache.ini wählen", ""},
+        {form_.cblast, "Letzte Zahl verarbeiten?", ""},
+        {form_.grpnewnumber, "Neu nummerieren und umbenennen", ""},
+    };
+    for (const auto& c : cases) {
+        const test::Heard heard = test::HeardOf(c.control);
+        EXPECT_EQ(heard.name, c.name);
+        EXPECT_EQ(heard.description, c.description) << c.name;
+    }
+    EXPECT_EQ(test::HeardOf(form_.RadioItem(kCacheItem)).name, "UT-Cache umbenennen");
+}
+
+// Every pixel of a control as it draws itself: its own and what it lets
+// its parent draw behind it.
+std::vector<COLORREF> PixelsOf(HWND control, UINT message = WM_PRINT) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const RECT all{0, 0, client.right, client.bottom};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SendMessageW(control, message, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The radio items in "Was soll er tun?" lie on the window's face colour
+// from edge to edge: no bar of another colour along their edges. A themed
+// button draws its parent's background behind it: the group box must give
+// its face there, not leave what was in the picture before.
+TEST_F(MainFormTest, TheRadioItemsLieOnTheFaceColourToTheirEdges) {
+    ShowWindow(form_.Handle(), SW_SHOW);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    RECT group{};
+    GetClientRect(form_.RadioGroup1, &group);
+    const std::vector<COLORREF> behind = PixelsOf(form_.RadioGroup1, WM_PRINTCLIENT);
+    const RECT item = test::PlaceInParent(form_.RadioItem(kRenumberItem));
+    for (const auto& [x, y] : {std::pair{item.left, item.top}, std::pair{item.left + 2, item.bottom - 1},
+                               std::pair{item.right - 1, item.top + 1}}) {
+        EXPECT_EQ(behind[static_cast<std::size_t>(y * group.right + x)], face)
+            << "behind the items at " << x << ", " << y;
+    }
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageW(
+                  form_.RadioGroup1, WM_CTLCOLORSTATIC,
+                  reinterpret_cast<WPARAM>(GetDC(form_.RadioItem(kRenameItem))),
+                  reinterpret_cast<LPARAM>(form_.RadioItem(kRenameItem)))),
+              GetSysColorBrush(COLOR_BTNFACE));
+    for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
+        const HWND radio = form_.RadioItem(item);
+        RECT client{};
+        GetClientRect(radio, &client);
+        const std::vector<COLORREF> pixels = PixelsOf(radio);
+        const int width = client.right;
+        const int height = client.bottom;
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; };
+        const std::pair<int, int> edges[] = {{0, 0},          {width / 2, 0},
+                                             {width - 1, 0},  {0, height - 1},
+                                             {width - 1, height - 1}, {width / 2, height - 1}};
+        for (const auto& [x, y] : edges) {
+            EXPECT_EQ(at(x, y), face) << "item " << item << " at " << x << ", " << y;
+        }
+    }
 }
 
 // Closing the window ends it without a question.

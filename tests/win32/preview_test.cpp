@@ -62,7 +62,7 @@ protected:
     }
 
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
-    WindowServices services_;
+    test::TestServices services_;
     TForm1 form_{services_};
     int runsFinished_ = 0;
 };
@@ -75,9 +75,10 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
     PreviewDialog& preview = *form_.Preview();
     EXPECT_EQ(TextOf(preview.Counts()), "3 Dateien: 2 werden umbenannt, 1 abgelehnt.");
     EXPECT_EQ(ListView_GetItemCount(preview.List()), 3);
-    EXPECT_EQ(Cell(preview.List(), 1, 0), "foto2.jpg");
-    EXPECT_EQ(Cell(preview.List(), 1, 1), "bild0002.jpg");
-    EXPECT_EQ(Cell(preview.List(), 2, 2), "abgelehnt: eine frühere Datei bekommt diesen Namen");
+    // The row's number, then its old and new name and what becomes of it.
+    EXPECT_EQ(Cell(preview.List(), 1, 1), "foto2.jpg");
+    EXPECT_EQ(Cell(preview.List(), 1, 2), "bild0002.jpg");
+    EXPECT_EQ(Cell(preview.List(), 2, 3), "abgelehnt: eine frühere Datei bekommt diesen Namen");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg", "foto2.jpg"}));
     EXPECT_EQ(TextOf(form_.Memo1), "");
 
@@ -95,7 +96,7 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
     // The filter: the refused file alone.
     Click(preview.OnlyProblems());
     EXPECT_EQ(ListView_GetItemCount(preview.List()), 1);
-    EXPECT_EQ(Cell(preview.List(), 0, 0), "img2.jpg");
+    EXPECT_EQ(Cell(preview.List(), 0, 1), "img2.jpg");
     Click(preview.OnlyProblems());
     EXPECT_EQ(ListView_GetItemCount(preview.List()), 3);
 
@@ -140,13 +141,52 @@ TEST_F(PreviewTest, EscapeMovesNothingAndGivesTheWindowBack) {
     EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
 }
 
+// The undo's preview carries its plan out with "Rückgängig machen", as the
+// Linux window does; each row shows its number in the run, the filter on or
+// off, and a cell cut short shows whole where the pointer rests.
+TEST_F(PreviewTest, TheUndosPreviewNamesItsButtonAndEveryRowItsNumber) {
+    TempFolder folder;
+    for (const char* name : {"img1.jpg", "img2.jpg", "foto2.jpg"}) folder.AddFile(name);
+    ChooseAndWaitForThePreview(folder, {"img1.jpg", "foto2.jpg", "img2.jpg"});
+    PreviewDialog& preview = *form_.Preview();
+    EXPECT_EQ(TextOf(preview.RenameButton()), "&Umbenennen");
+    EXPECT_EQ(Cell(preview.List(), 1, 0), "2");
+    Click(preview.OnlyProblems());
+    ASSERT_EQ(ListView_GetItemCount(preview.List()), 1);
+    EXPECT_EQ(Cell(preview.List(), 0, 0), "3") << "its number in the run";
+
+    // The pointer rests on the row: its cells whole.
+    NMLVGETINFOTIPW tip{};
+    wchar_t text[1024] = {};
+    tip.hdr.hwndFrom = preview.List();
+    tip.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(preview.List()));
+    tip.hdr.code = LVN_GETINFOTIPW;
+    tip.pszText = text;
+    tip.cchTextMax = 1024;
+    tip.iItem = 0;
+    SendMessageW(preview.Handle(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_NE(os::Wtf8FromWide(text).find("abgelehnt: eine frühere Datei bekommt diesen Namen"),
+              std::string::npos)
+        << os::Wtf8FromWide(text);
+    Click(preview.OnlyProblems());
+
+    const int planned = runsFinished_;
+    PressKey(preview.List(), VK_RETURN);
+    ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == planned + 1; }));
+    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kUndoLastId, 0);
+    ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() != nullptr; }));
+    EXPECT_EQ(TextOf(preview.RenameButton()), "&Rückgängig machen");
+    PressKey(preview.List(), VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() == nullptr; }));
+}
+
 // A menu entry chosen, as the menu sends it.
 void ChooseMenuEntry(TForm1& form, int id) {
     SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 TEST(PreviewOptions, AreToggledThroughTheMenuAndKeptAcrossARestart) {
-    WindowServices services;
+    test::TestServices services;
     {
         TForm1 form(services);
         EXPECT_TRUE(form.OptionChecked(TForm1::kPreviewOptionId)) << "on at the first start";

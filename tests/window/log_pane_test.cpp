@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QtTest/QTest>
 #include <string>
 
-#include "window/log_text.h"
+#include "window_logic/log_text.h"
 
 namespace velloran {
 namespace {
@@ -90,6 +91,40 @@ TEST_F(LogPaneTest, TheWidestLineCanBeScrolledToItsEnd) {
     pane_.AppendLogLines("kurz\n" + wide + "\nkurz\n");
     const int needed = pane_.fontMetrics().horizontalAdvance(QString::fromStdString(wide));
     EXPECT_GE(pane_.horizontalScrollBar()->maximum() + pane_.viewport()->width(), needed);
+}
+
+// Assistive technology reads the pane as an editable text of many lines:
+// all of it or a part, line by line, and where the caret stands.
+TEST_F(LogPaneTest, AssistiveTechnologyReadsItsTextLinesAndCaret) {
+    pane_.setAccessibleName(QStringLiteral("Protokoll"));
+    pane_.AppendLogLines("/tmp/a/img1.jpg\n===> img0001.jpg\n");
+    pane_.Type(QStringLiteral("Südtirol"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane_);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Protokoll"));
+    EXPECT_TRUE(accessible->state().multiLine);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString whole = QStringLiteral("/tmp/a/img1.jpg\n===> img0001.jpg\nSüdtirol");
+    EXPECT_EQ(text->characterCount(), whole.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), whole);
+    EXPECT_EQ(text->text(16, 20), QStringLiteral("===>"));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(20, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("===> img0001.jpg\n"));
+    EXPECT_EQ(start, 16);
+    EXPECT_EQ(end, 33);
+    EXPECT_EQ(text->cursorPosition(), whole.size()) << "after the typing";
+
+    text->setSelection(0, 16, 20);
+    EXPECT_EQ(pane_.SelectedText(), QStringLiteral("===>"));
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->setCursorPosition(3);
+    EXPECT_EQ(pane_.Cursor().line, 0u);
+    EXPECT_EQ(pane_.Cursor().column, 3);
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(20).center()), 20);
 }
 
 // A million lines of a long run take little more than their own bytes: no

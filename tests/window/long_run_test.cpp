@@ -4,9 +4,11 @@
 // lasts exactly as long as a test wants.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <chrono>
@@ -94,6 +96,14 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
 
     WaitForProgressText(QStringLiteral("3 von 6 Dateien"));
     EXPECT_EQ(Progress()->windowTitle(), QStringLiteral("Dateien umbenennen"));
+    // A screen reader reads the bar's value: half of the files.
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(Progress()->findChild<QProgressBar*>());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Fortschritt"));
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt() * 2,
+              bar->valueInterface()->maximumValue().toInt());
     EXPECT_EQ(Progress()->CancelButton()->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();

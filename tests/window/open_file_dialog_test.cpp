@@ -7,10 +7,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,117 @@ TEST_F(OpenFileDialogTest, FiltersNarrowTheListAndTheIndexDialogTakesAMissingNam
     EXPECT_EQ(listed, QStringList{"CACHE.INI"});
 }
 
+// A typed wildcard narrows the folder shown, and only that: the next folder
+// and the next opening list what the file-type box says.
+TEST_F(OpenFileDialogTest, ATypedWildcardNarrowsOnlyTheFolderShown) {
+    for (const char* name : {"DSC1.JPG", "IMG2.JPG", "Urlaub/IMG3.JPG"}) {
+        if (std::string(name).starts_with("Urlaub")) folder_.AddFolder("Urlaub");
+        folder_.AddFile(name);
+    }
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    QStringList narrowed;
+    QStringList below;
+    QStringList back;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        TypeAndConfirm(shown, QStringLiteral("DSC*"));
+        narrowed = Listed(shown);
+        TypeAndConfirm(shown, QStringLiteral("Urlaub"));
+        below = Listed(shown);
+        QTest::keyClick(&shown, Qt::Key_Left, Qt::AltModifier);
+        back = Listed(shown);
+        shown.reject();
+    });
+    dialog.Ask("");
+    EXPECT_EQ(narrowed, (QStringList{"Urlaub", "DSC1.JPG"}));
+    EXPECT_EQ(below, QStringList{"IMG3.JPG"});
+    EXPECT_EQ(back, (QStringList{"Urlaub", "DSC1.JPG", "IMG2.JPG"}));
+
+    QStringList reopened;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        TypeAndConfirm(shown, QStringLiteral("IMG*"));
+        shown.reject();
+    });
+    dialog.Ask("");
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        reopened = Listed(shown);
+        shown.reject();
+    });
+    dialog.Ask("");
+    EXPECT_EQ(reopened, (QStringList{"Urlaub", "DSC1.JPG", "IMG2.JPG"}));
+}
+
+// The name box counts a large choice; in a folder with nothing chosen it
+// says nothing of it.
+TEST_F(OpenFileDialogTest, TheCountOfAChoiceGoesWithItsFolder) {
+    folder_.AddFolder("leer");
+    for (int i = 1; i <= 150; ++i) folder_.AddFile("img" + std::to_string(i) + ".jpg", "");
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+    QString counted;
+    QString inTheOther;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        shown.ShowFolder(folder_.Path());
+        Click(shown, 1);
+        shown.View().setFocus();
+        QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
+        counted = shown.NameEdit().placeholderText();
+        shown.ShowFolder(folder_ / "leer");
+        inTheOther = shown.NameEdit().placeholderText();
+        shown.reject();
+    });
+    dialog.Ask("");
+    EXPECT_EQ(counted, QStringLiteral("150 Dateien ausgewählt"));
+    EXPECT_EQ(inTheOther, QString());
+}
+
+// The places list each card and stick mounted in the media folders, by its
+// label, read afresh at each opening; a camera card's DCIM is one double
+// click away. The folder here stands for /media/USER with a card in it.
+TEST_F(OpenFileDialogTest, ThePlacesListTheMountedCardsEachTimeTheDialogOpens) {
+    folder_.AddFolder("media");
+    folder_.AddFolder("media/KAMERA");
+    folder_.AddFolder("media/KAMERA/DCIM");
+    folder_.AddFile("media/KAMERA/DCIM/IMG_0001.JPG");
+    const std::string media = folder_ / "media/";
+    OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles(),
+                          {media, folder_ / "nirgends/"});
+    QStringList places;
+    std::string card;
+    std::string dcim;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        for (int row = 0; row < shown.Places().count(); ++row) {
+            places << shown.Places().item(row)->text();
+        }
+        QListWidget& list = shown.Places();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(2)).center());
+        card = shown.Folder();
+        DoubleClick(shown, 0);
+        dcim = shown.Folder();
+        shown.reject();
+    });
+    dialog.Ask("");
+    EXPECT_EQ(places, (QStringList{QStringLiteral("Persönlicher Ordner"), QStringLiteral("Computer"),
+                                   QStringLiteral("KAMERA")}));
+    EXPECT_EQ(card, media + "KAMERA/");
+    EXPECT_EQ(dcim, media + "KAMERA/DCIM/");
+
+    // The card is pulled, a stick put in.
+    std::filesystem::rename(media + "KAMERA", media + "USB-STICK");
+    places.clear();
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        for (int row = 0; row < shown.Places().count(); ++row) {
+            places << shown.Places().item(row)->text();
+        }
+        shown.reject();
+    });
+    dialog.Ask("");
+    EXPECT_EQ(places, (QStringList{QStringLiteral("Persönlicher Ordner"), QStringLiteral("Computer"),
+                                   QStringLiteral("USB-STICK")}));
+}
+
 TEST_F(OpenFileDialogTest, ATypedNameThatIsNotThereIsRefusedAndTheDialogStays) {
     folder_.AddFile("img1.jpg");
     OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
@@ -222,6 +335,17 @@ TEST_F(OpenFileDialogTest, TextsReadGerman) {
     }
 }
 
+// A model that counts every name the dialog reads: the work that grows with
+// the files handled.
+class CountingFolderModel : public FolderModel {
+public:
+    const std::string& Name(int row) const override {
+        ++namesRead;
+        return FolderModel::Name(row);
+    }
+    mutable std::size_t namesRead = 0;
+};
+
 // Choosing a whole folder costs work in step with its files: a choice ten
 // times as large reads the names about ten times as often, never a hundred
 // times, as a dialog that looks each chosen name up in the listing would.
@@ -230,12 +354,13 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
     const auto chooseAll = [&](int count, std::size_t& work) {
         TempFolder folder;
         for (int i = 1; i <= count; ++i) folder.AddFile("img" + std::to_string(i) + ".jpg", "");
-        OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles());
+        auto* model = new CountingFolderModel;
+        OpenFileDialog dialog(&window_, OpenFileDialog::Settings::SeveralFiles(), {}, model);
         std::size_t before = 0;
         QString nameBox;
         WhenFileDialogShows([&](OpenFileDialog& shown) {
             shown.ShowFolder(folder.Path());
-            before = shown.Model().NamesRead();
+            before = model->namesRead;
             Click(shown, 0);
             shown.View().setFocus();
             QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
@@ -243,7 +368,7 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
             ClickOpen(shown);
         });
         const std::optional<std::vector<std::string>> chosen = dialog.Ask("");
-        work = dialog.Model().NamesRead() - before;
+        work = model->namesRead - before;
         ASSERT_TRUE(chosen);
         ASSERT_EQ(chosen->size(), static_cast<std::size_t>(count));
         EXPECT_EQ(chosen->front(), folder / "img1.jpg");
@@ -259,17 +384,20 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
     EXPECT_LE(large, 20 * small) << "2,000 files: " << small << ", 20,000 files: " << large;
 }
 
-TEST(DialogRunner, QueuedAnswersStandInForTheDialogInTheirOrder) {
+// The program's dialogs are the real ones, each with its preset.
+TEST(ShownDialogs, RunTheDialogWithItsPreset) {
     QWidget window;
+    TempFolder folder;
+    folder.AddFile("a1.txt");
     OpenFileDialog dialog(&window, OpenFileDialog::Settings::SeveralFiles());
-    DialogRunner runner;
-    runner.SetNextAnswer(std::vector<std::string>{"/a/x1", "/a/x2"});
-    runner.SetNextAnswer(std::nullopt);
-    EXPECT_EQ(runner.PendingAnswers(), 2);
-
-    EXPECT_EQ(runner.Run(dialog, ""), (std::vector<std::string>{"/a/x1", "/a/x2"}));
-    EXPECT_EQ(runner.Run(dialog, ""), std::nullopt);
-    EXPECT_EQ(runner.PendingAnswers(), 0);
+    QString preset;
+    WhenFileDialogShows([&](OpenFileDialog& shown) {
+        preset = FileNameEdit(shown).text();
+        TypeAndConfirm(shown, QStringLiteral("a1.txt"));
+    });
+    ShownDialogs dialogs;
+    EXPECT_EQ(dialogs.Run(dialog, folder / "a1.txt"), std::vector<std::string>{folder / "a1.txt"});
+    EXPECT_EQ(preset, QStringLiteral("a1.txt"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -74,6 +75,15 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg", "foto2.jpg"}));
     EXPECT_EQ(form_.Memo1->Text(), QString());
 
+    // A screen reader reads the table's rows and cells.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(preview.Table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Dateien und ihre neuen Namen"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+              QStringLiteral("bild0002.jpg"));
+
     // The filter, by its mnemonic: the refused file alone, under its number.
     QApplication::setActiveWindow(&preview);
     QTest::keyClick(&preview, Qt::Key_A, Qt::AltModifier);
@@ -120,10 +130,11 @@ TEST_F(PreviewWindowTest, AbbrechenLeavesTheFilesAndTheLog) {
 // as they were left.
 TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
     QTemporaryDir home;
-    const QString file = home.filePath(QStringLiteral("Velloran.conf"));
+    const QString file = home.filePath(QStringLiteral("Velloran.ini"));
     {
-        WindowServices services;
-        services.settings.UseFile(file);
+        SettingsFile settings(file);
+        test::TestServices services;
+        services.store = &settings;
         TForm1 form(services);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -151,8 +162,9 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         EXPECT_TRUE(form.Logic().Options().gameFolders);
     }
 
-    WindowServices services;
-    services.settings.UseFile(file);
+    SettingsFile settings(file);
+    test::TestServices services;
+    services.store = &settings;
     TForm1 form(services);
     EXPECT_FALSE(form.PreviewOption()->isChecked());
     EXPECT_TRUE(form.AllOrNothingOption()->isChecked());

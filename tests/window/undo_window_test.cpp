@@ -160,8 +160,7 @@ TEST(KilledWindowRun, TheNextStartTakesItBackWhenEverTheKillCame) {
         SCOPED_TRACE("killed after " + std::to_string(moment) + " renames");
         if (RunWindowAndKill(folder, moment)) ++killed;
 
-        WindowServices services;
-        services.boxes.SetRecording(true);
+        test::TestServices services;
         services.boxes.SetNextAnswer(QMessageBox::Yes);
         TForm1 form(services);
         form.PreviewOption()->setChecked(false);

@@ -14,7 +14,7 @@
 
 #include "support/temp_folder.h"
 #include "window/main_form.h"
-#include "window/window_services.h"
+#include "window/test_services.h"
 
 // Texts read as texts in a failure.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -41,10 +41,7 @@ inline const std::string kReplacementName =
 // its settings stay in memory.
 class WindowFixture : public ::testing::Test {
 protected:
-    WindowFixture() {
-        services_.boxes.SetRecording(true);
-        form_.PreviewOption()->setChecked(false);
-    }
+    WindowFixture() { form_.PreviewOption()->setChecked(false); }
     void SetUp() override {
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
@@ -58,7 +55,7 @@ protected:
     }
 
     void Choose(int item) { QTest::mouseClick(form_.RadioGroup1->Item(item), Qt::LeftButton); }
-    const std::deque<MessageBoxes::Shown>& Boxes() const { return services_.boxes.ShownBoxes(); }
+    const std::deque<RecordedBoxes::Shown>& Boxes() const { return services_.boxes.ShownBoxes(); }
 
     // Runs act, and when it started a run, waits until the run has ended
     // and shown all it has to show.
@@ -75,7 +72,7 @@ protected:
     }
 
     std::filesystem::path startFolder_ = std::filesystem::current_path();
-    WindowServices services_;
+    TestServices services_;
     TForm1 form_{services_};
 };
 

@@ -14,7 +14,7 @@
 
 #include "window/application_setup.h"
 #include "window/main_form.h"
-#include "window/window_services.h"
+#include "window/test_services.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     velloran::SetUpApplication(application);
-    velloran::WindowServices services;
+    velloran::test::TestServices services;
     velloran::TForm1 form(services);
     form.PreviewOption()->setChecked(false);
     form.txtnullen->setText(QStringLiteral("6"));

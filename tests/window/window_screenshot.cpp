@@ -27,7 +27,7 @@
 #include "window/main_form.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
-#include "window/window_services.h"
+#include "window/test_services.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 constexpr int kPatience = 60000;
 
 bool SaveModes(const QDir& folder) {
-    velloran::WindowServices services;
+    velloran::test::TestServices services;
     velloran::TForm1 form(services);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
@@ -71,7 +71,7 @@ bool SaveLongRun(const QDir& folder) {
     const std::vector<std::string> paths = MakePhotos(photos, 3000);
     if (paths.empty()) return false;
     velloran::test::GatedFileSystem gate(1235);
-    velloran::WindowServices services;
+    velloran::test::TestServices services;
     services.run.fileSystem = &gate;
     services.run.progressDelay = 0ms;
     velloran::TForm1 form(services);

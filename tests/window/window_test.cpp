@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/memory_settings.h"
 #include "support/temp_folder.h"
 #include "window/dialog_driver.h"
 #include "window/inotify_watches.h"
@@ -138,6 +141,36 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
               form_.RadioGroup1->Item(kCacheItem)->y());
 }
 
+// Screen readers name every control by its own words; the two boxes of a
+// number mode by their labels, not both by the group box.
+TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndRole) {
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {form_.Memo1, QAccessible::EditableText, "Protokoll"},
+        {form_.txtnewpre, QAccessible::EditableText, "Dateiname soll sein"},
+        {form_.txtnullen, QAccessible::EditableText, "Mindestlänge der Nummer"},
+        {form_.txtnewpre2, QAccessible::EditableText, "Dateiname soll sein"},
+        {form_.txtnullen2, QAccessible::EditableText, "Mindestlänge der Nummer"},
+        {form_.btnnorm, QAccessible::Button, "Öffnen und verarbeiten"},
+        {form_.btnutchache, QAccessible::Button, "Cache.ini wählen"},
+        {form_.cblast2, QAccessible::CheckBox, "Letzte Zahl verarbeiten?"},
+        {form_.grpnewnumber, QAccessible::Grouping, "Neu nummerieren und umbenennen"},
+        {form_.RadioGroup1->Item(kRenumberItem), QAccessible::RadioButton,
+         "Dateien umbenennen und neu nummerieren"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.name.toStdString();
+        EXPECT_EQ(accessible->role(), c.role) << c.name.toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_.txtnewpre)->text(QAccessible::Description),
+              QStringLiteral("Wenn keine Änderung gewünscht, freilassen"));
+}
+
 TEST_F(WindowTest, TextsFitTheirControlsInTheLayoutFont) {
     const QFontInfo font(form_.Label1->font());
     EXPECT_EQ(font.pixelSize(), 11);
@@ -224,19 +257,86 @@ TEST_F(WindowTest, TabGoesThroughTheShownBoxInItsOwnOrder) {
     }
 }
 
-TEST_F(WindowTest, SmallerWindowScrolls) {
+// The layout's size is the window's smallest; what a larger window gains,
+// the log pane takes, while the other controls keep their places and sizes.
+TEST_F(WindowTest, AWindowMadeLargerGivesTheRoomToTheLogPane) {
     auto* scroll = form_.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
+    const QSize layout = form_.size();
     form_.resize(300, 200);
     QTest::qWait(0);
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form_.Memo1->size(), QSize(361, 385)) << "controls keep their sizes";
+    EXPECT_EQ(form_.size(), layout) << "no smaller than the layout";
 
-    form_.resize(632, 433);
+    form_.resize(layout + QSize(300, 200));
     QTest::qWait(0);
+    EXPECT_EQ(form_.Memo1->geometry(), QRect(256, 8, 361 + 300, 385 + 200));
+    EXPECT_EQ(form_.RadioGroup1->geometry(), QRect(0, 200, 249, 169));
+    EXPECT_EQ(form_.grpnorm->geometry(), QRect(0, 8, 233, 185));
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+
+    form_.resize(layout);
+    QTest::qWait(0);
+    EXPECT_EQ(form_.Memo1->geometry(), QRect(256, 8, 361, 385));
+}
+
+// F10 opens the first menu, Shift+F10 the focused control's own menu, as
+// elsewhere on the desktop.
+TEST_F(WindowTest, F10OpensTheMenuAndShiftF10TheFocusedControlsMenu) {
+    QApplication::setActiveWindow(&form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    for (QWidget* control : std::initializer_list<QWidget*>{form_.Memo1, form_.txtnewpre}) {
+        if (control == form_.txtnewpre) Choose(kRenameItem);
+        // Offscreen, a closed menu gives the window no activation back.
+        QApplication::setActiveWindow(&form_);
+        control->setFocus();
+        QStringList items;
+        test::WhenShown<QMenu>([&](QMenu& menu) {
+            for (QAction* action : menu.actions()) items << action->text().remove(u'&');
+            menu.close();
+        });
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::qWait(0);
+        EXPECT_TRUE(items.filter(QStringLiteral("Kopieren")).size() == 1)
+            << control->objectName().toStdString() << ": " << items.join(u',').toStdString();
+    }
+
+    QApplication::setActiveWindow(&form_);
+    form_.Memo1->setFocus();
+    QTest::keyClick(form_.Memo1, Qt::Key_F10);
+    QMenu* edit = form_.MenuBar()->actions().front()->menu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 2000));
+    edit->close();
+}
+
+// Ctrl+S writes the pane's lines as shown, in UTF-8 with the system's line
+// ends, into a new file; a file that bears the name is replaced only when
+// the user says so.
+TEST_F(WindowTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
+    TempFolder folder;
+    form_.Memo1->AppendLogLines("/tmp/Urlaub/img1.jpg\n===> bild0001.jpg\n");
+    form_.Memo1->Type(QStringLiteral("Notiz: Südtirol"));
+    QApplication::setActiveWindow(&form_);
+    form_.Memo1->setFocus();
+    const std::string saved = folder / "Protokoll.txt";
+    services_.dialogs.SetNextSaveChoice(saved);
+    QTest::keyClick(form_.Memo1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(services_.dialogs.PendingAnswers(), 0);
+    const std::string lines = "/tmp/Urlaub/img1.jpg\n===> bild0001.jpg\nNotiz: Südtirol\n";
+    EXPECT_EQ(folder.Content("Protokoll.txt"), lines);
+
+    form_.Memo1->AppendLogLines("mehr\n");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        services_.dialogs.SetNextSaveChoice(saved);
+        services_.boxes.SetNextAnswer(answer);
+        form_.SaveLogAction()->trigger();
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_TRUE(Boxes().back().text.startsWith(QStringLiteral("Die Datei ")));
+        EXPECT_EQ(Boxes().back().icon, QMessageBox::Question);
+        EXPECT_EQ(folder.Content("Protokoll.txt"),
+                  answer == QMessageBox::No ? lines : lines + "mehr\n");
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"Protokoll.txt"});
 }
 
 TEST_F(WindowTest, RefusedMinimumLengthShowsTheBoxAndOpensNoDialog) {
@@ -431,6 +531,42 @@ TEST_F(WindowTest, ANameChosenThatStandsForTwoFilesIsRefused) {
     ClickAndWait(form_.btnnorm);
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), alone / test::kReplacementName);
+}
+
+// The dialog opens in the folder of the last choice, with its first file
+// proposed, also at the window's next start.
+TEST(WindowRestart, TheDialogOpensInTheFolderOfTheLastChoice) {
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    TempFolder folder;
+    folder.AddFile("img1.jpg");
+    test::MemorySettings kept;
+    {
+        test::TestServices services;
+        services.store = &kept;
+        TForm1 form(services);
+        form.PreviewOption()->setChecked(false);
+        form.RadioGroup1->Item(kRenameItem)->click();
+        form.txtnullen->setText(QStringLiteral("1"));
+        QSignalSpy finished(&form, &TForm1::RunFinished);
+        services.dialogs.SetNextAnswer(std::vector<std::string>{folder / "img1.jpg"});
+        form.btnnorm->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, test::kPatience));
+    }
+    test::TestServices services;
+    services.store = &kept;
+    TForm1 form(services);
+    form.RadioGroup1->Item(kRenameItem)->click();
+    std::string shownFolder;
+    QString proposed;
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        shownFolder = dialog.Folder();
+        proposed = FileNameEdit(dialog).text();
+        dialog.reject();
+    });
+    form.btnnorm->click();
+    EXPECT_EQ(shownFolder, folder.Path());
+    EXPECT_EQ(proposed, QStringLiteral("img1.jpg"));
+    std::filesystem::current_path(startFolder);
 }
 
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {

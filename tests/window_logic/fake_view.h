@@ -10,7 +10,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -21,13 +24,30 @@ namespace velloran::test {
 
 // A view without a toolkit: it answers the dialogs from queues, keeps what
 // it was asked to show, and lets the test drive the logic's timer.
+// What a number mode's controls hold.
+struct NumberBoxes {
+    std::string newPrefix;
+    std::string minLength;
+    bool useLastNumber = false;
+};
+
 class FakeView : public WindowView {
 public:
-    void ShowModeBox(int item) override { shownBoxes.push_back(item); }
-    NumberBoxes ReadNumberBoxes(int item) override {
-        readBoxes.push_back(item);
-        return boxes[item];
+    // The group boxes shown, as the layout names them.
+    void ShowControl(std::string_view name, bool shown) override {
+        if (shown) {
+            visible.insert(std::string(name));
+        } else {
+            visible.erase(std::string(name));
+        }
     }
+    // The number modes' boxes, each of its mode: cblast2 is the first
+    // mode's, cblast the second's.
+    std::string ControlText(std::string_view name) override {
+        NumberBoxes& of = BoxesOf(name);
+        return name.starts_with("txtnewpre") ? of.newPrefix : of.minLength;
+    }
+    bool ControlChecked(std::string_view name) override { return BoxesOf(name).useLastNumber; }
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override {
         return Answer(fileAnswers, preset);
     }
@@ -69,6 +89,18 @@ public:
         events.push_back("history");
         return Answer(historyAnswers, "");
     }
+    std::optional<std::string> ChooseLogFile(const std::string& preset) override {
+        events.push_back("save dialog");
+        return Answer(logFileAnswers, preset);
+    }
+    SavedLog SaveLog(const std::string& path, bool replace) override {
+        saves.emplace_back(path, replace);
+        events.push_back("save");
+        if (saveAnswers.empty()) return {};
+        const SavedLog answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     bool Ask(const Question& question) override {
         questions.push_back(question);
         events.push_back("question");
@@ -109,10 +141,15 @@ public:
     std::deque<std::optional<std::string>> indexAnswers;
     std::deque<std::optional<std::size_t>> historyAnswers;
     std::deque<std::optional<bool>> questionAnswers;
+    std::deque<std::optional<std::string>> logFileAnswers;
+    std::deque<SavedLog> saveAnswers;  // none left: saved
     std::function<void(const std::vector<std::string>&)> checkNames;
+    // What happens while a dialog or a box is open: the event loop runs on.
+    std::function<void()> onDialog;
 
-    std::vector<int> shownBoxes;
-    std::vector<int> readBoxes;
+    std::set<std::string> visible;
+    std::vector<int> readBoxes;  // the mode of each box read, once a mode in a row
+    std::vector<std::pair<std::string, bool>> saves;  // the file, and whether to replace
     std::vector<std::string> presets;
     std::vector<std::string> errors;
     std::string pane;
@@ -126,14 +163,26 @@ public:
     std::shared_ptr<std::map<std::string, std::string>> stored =
         std::make_shared<std::map<std::string, std::string>>();
     // What a run showed, in order: started, lines, progress, hidden, error,
-    // ended, preview, preview hidden; history and question.
+    // ended, preview, preview hidden; history and question; save dialog, save.
     std::vector<std::string> events;
 
 private:
+    NumberBoxes& BoxesOf(std::string_view name) {
+        const int item = name == "txtnewpre" || name == "txtnullen" || name == "cblast2"
+                             ? kRenameItem
+                         : name == "txtnewpre2" || name == "txtnullen2" || name == "cblast"
+                             ? kRenumberItem
+                             : kNoItem;
+        EXPECT_NE(item, kNoItem) << "no number box " << name;
+        if (readBoxes.empty() || readBoxes.back() != item) readBoxes.push_back(item);
+        return boxes[item];
+    }
+
     template <typename Chosen>
     std::optional<Chosen> Answer(std::deque<std::optional<Chosen>>& answers,
                                  const std::string& preset) {
         presets.push_back(preset);
+        if (onDialog) onDialog();
         if (answers.empty()) {
             ADD_FAILURE() << "a dialog opened that the test did not answer";
             return std::nullopt;

@@ -23,6 +23,24 @@ RunSummary RunOnTheFake(FakeFileSystem& disk, const ModeRequest& request) {
     return SummarizeRun(plan.plan, CarryOutMode(plan, disk, log));
 }
 
+// One reason, one line: a name that the plan found taken and a name taken
+// only when the run came to it read the same, and count together.
+TEST(SummarizeRun, AReasonTheDiskAndThePlanGiveAlikeIsOneLine) {
+    FakeFileSystem disk;
+    for (const char* name : {"a1.txt", "b2.txt", "c3.txt", "x0001.txt"}) disk.AddFile(name);
+    const ModePlan plan = PlanMode(
+        {PlanKind::RenameByNumber, {disk / "a1.txt", disk / "b2.txt", disk / "c3.txt"}, {"x", 4, false}},
+        disk, ".");
+    disk.AddFile("x0002.txt");  // after the plan
+    disk.AddFile("x0003.txt");
+    VectorLog log;
+    const RunSummary summary = SummarizeRun(plan.plan, CarryOutMode(plan, disk, log));
+
+    EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
+              (std::vector<std::string>{"3 Dateien nicht umbenannt: der Name ist belegt",
+                                        "Fertig: 0 Dateien umbenannt, 3 nicht umbenannt."}));
+}
+
 TEST(GroupedNumber, GroupsThreeDigitsWithTheRegionalSeparator) {
     const struct {
         std::size_t count;

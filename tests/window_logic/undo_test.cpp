@@ -100,6 +100,7 @@ TEST_F(UndoTest, ThePreviewShowsTheUndosPlanFirst) {
     ASSERT_NE(view_.preview, nullptr);
     EXPECT_EQ(view_.preview->ModeName(), "Rückgängig machen");
     EXPECT_EQ(view_.preview->ConfirmText(), "&Rückgängig machen");
+    EXPECT_EQ(view_.preview->Note(), "") << "nothing to say beyond its rows";
     ASSERT_EQ(view_.preview->RowCount(), 3u);
     EXPECT_EQ(view_.preview->Row(0).oldName, "img000003.jpg");
     EXPECT_EQ(view_.preview->Row(0).newName, "img3.jpg");

@@ -39,13 +39,27 @@ protected:
     WindowLogic logic_{view_, services_};
 };
 
-TEST_F(WindowLogicTest, EachItemShowsItsOwnBoxAndNoneAtFirst) {
+// The radio items' order is not the boxes' order: the second item shows
+// grpnewnumber, the third grput.
+TEST_F(WindowLogicTest, EachItemShowsItsOwnBoxAloneAndNoneAtFirst) {
+    view_.visible = {"grpnorm", "grput", "grpnewnumber"};
     logic_.FormCreate();
     EXPECT_EQ(logic_.ShownItem(), kNoItem);
-    for (const int item : {kRenumberItem, kCacheItem, kRenameItem}) logic_.ModeChosen(item);
-    EXPECT_EQ(view_.shownBoxes,
-              (std::vector<int>{kNoItem, kRenumberItem, kCacheItem, kRenameItem}));
+    EXPECT_TRUE(view_.visible.empty());
+    const struct {
+        int item;
+        std::string box;
+    } modes[] = {{kRenumberItem, "grpnewnumber"}, {kCacheItem, "grput"}, {kRenameItem, "grpnorm"}};
+    for (const auto& mode : modes) {
+        logic_.ModeChosen(mode.item);
+        EXPECT_EQ(view_.visible, std::set<std::string>{mode.box}) << mode.item;
+    }
     EXPECT_EQ(logic_.ShownItem(), kRenameItem);
+
+    // The item already chosen changes nothing, not even a box shown meanwhile.
+    view_.visible.insert("grput");
+    logic_.ModeChosen(kRenameItem);
+    EXPECT_EQ(view_.visible, (std::set<std::string>{"grpnorm", "grput"}));
 }
 
 TEST_F(WindowLogicTest, ARefusedMinimumLengthShowsTheErrorAndOpensNoDialog) {
@@ -243,6 +257,103 @@ TEST_F(WindowLogicTest, ADropWithARefusedMinimumLengthMovesNothing) {
     EXPECT_FALSE(logic_.Runner().Running());
     EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
     EXPECT_EQ(logic_.Choice(kRenameItem).FileName(), "");
+}
+
+// A drop is taken at once and runs from the event loop, after the view's
+// wake; a drop onto a busy window is not taken, and one taken while a
+// dialog opened meanwhile is not run under it.
+TEST_F(WindowLogicTest, ADropRunsFromTheEventLoopAndNotWhileTheWindowIsBusy) {
+    TempFolder folder;
+    for (const char* name : {"img1.jpg", "img2.jpg"}) folder.AddFile(name);
+    logic_.ModeChosen(kRenameItem);
+
+    logic_.Dropped(folder.Paths({"img1.jpg"}));
+    EXPECT_FALSE(logic_.Running()) << "not before the event loop";
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg"}));
+    logic_.Tick();
+    EXPECT_TRUE(logic_.Running());
+    logic_.Dropped(folder.Paths({"img2.jpg"}));  // during the run: not taken
+    view_.RunToTheEnd(logic_);
+    logic_.Tick();
+    EXPECT_FALSE(logic_.Running());
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"img0001.jpg", "img2.jpg"}));
+
+    // Taken, then a dialog opens before the loop comes round to it.
+    logic_.Dropped(folder.Paths({"img2.jpg"}));
+    view_.fileAnswers = {std::nullopt};
+    view_.onDialog = [&] { logic_.Tick(); };
+    logic_.StartClicked(kRenameItem);
+    EXPECT_FALSE(logic_.Running());
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"img0001.jpg", "img2.jpg"}));
+}
+
+TEST(EditBoxTakesUndoKey, OnlyAnEditBoxWithTypingOfItsOwnToUndo) {
+    EXPECT_TRUE(EditBoxTakesUndoKey(true, true));
+    EXPECT_FALSE(EditBoxTakesUndoKey(true, false)) << "the last run is taken back";
+    EXPECT_FALSE(EditBoxTakesUndoKey(false, true));
+    EXPECT_FALSE(EditBoxTakesUndoKey(false, false));
+}
+
+// The log goes into a new file; a file that bears the name is replaced
+// only when the user agrees; a failure ends in the error box; the next
+// save proposes the file of the last one.
+TEST_F(WindowLogicTest, SavingTheLogReplacesAFileOnlyWhenTheUserAgrees) {
+    using Result = SavedLog::Result;
+    view_.logFileAnswers = {"/tmp/a.txt", "/tmp/b.txt", "/tmp/c.txt", "/tmp/d.txt", std::nullopt};
+    view_.saveAnswers = {{Result::Saved, ""},           {Result::NameTaken, ""},
+                         {Result::NameTaken, ""},       {Result::Saved, ""},
+                         {Result::Failed, "kein Platz"}};
+    view_.questionAnswers = {false, true};
+    for (int save = 0; save < 5; ++save) logic_.SaveLogClicked();
+
+    EXPECT_EQ(view_.saves, (std::vector<std::pair<std::string, bool>>{{"/tmp/a.txt", false},
+                                                                      {"/tmp/b.txt", false},
+                                                                      {"/tmp/c.txt", false},
+                                                                      {"/tmp/c.txt", true},
+                                                                      {"/tmp/d.txt", false}}));
+    ASSERT_EQ(view_.questions.size(), 2u);
+    EXPECT_EQ(view_.questions[0].text,
+              "Die Datei /tmp/b.txt gibt es schon.\n\nSoll sie durch das Protokoll ersetzt "
+              "werden?");
+    EXPECT_EQ(view_.questions[0].yes, "&Ersetzen");
+    EXPECT_EQ(view_.errors, std::vector<std::string>{
+                                "Das Protokoll wurde nicht gespeichert: /tmp/d.txt lässt sich "
+                                "nicht schreiben (kein Platz)"});
+    std::erase(view_.presets, "");  // the questions'
+    EXPECT_EQ(view_.presets, (std::vector<std::string>{"Protokoll.txt", "/tmp/a.txt",
+                                                       "/tmp/a.txt", "/tmp/c.txt",
+                                                       "/tmp/c.txt"}));
+}
+
+// The dialogs' last choices and the window's place outlast the window.
+TEST(WindowLogicRestart, TheLastChoicesAndThePlaceAreKeptForTheNextStart) {
+    const test::CurrentFolder backAfterwards(CurrentFolderPath());
+    TempFolder folder;
+    folder.AddFile("img1.jpg");
+    test::TestRunServices services;
+    const ScreenRect layout{755, 167, 632, 453};
+    const WorkAreaAt fullHd = [](const ScreenRect&) { return ScreenRect{0, 0, 1920, 1040}; };
+    FakeView first;
+    {
+        WindowLogic logic(first, services);
+        logic.FormCreate();
+        EXPECT_EQ(logic.OpeningPlace(layout, fullHd), layout) << "the first start";
+        RunDirectly(logic);
+        first.fileAnswers = {std::vector<std::string>{folder / "img1.jpg"}};
+        first.indexAnswers = {folder / "cache.ini"};
+        logic.StartClicked(kRenameItem);
+        first.RunToTheEnd(logic);
+        logic.StartClicked(kCacheItem);
+        first.RunToTheEnd(logic);
+        logic.KeepFormPlace({40, 30, 1000, 700});
+    }
+    FakeView next;
+    next.stored = first.stored;
+    WindowLogic logic(next, services);
+    EXPECT_EQ(logic.OpeningPlace(layout, fullHd), (ScreenRect{40, 30, 1000, 700}));
+    logic.FormCreate();
+    EXPECT_EQ(logic.Choice(kRenameItem).FileName(), folder / "img1.jpg");
+    EXPECT_EQ(logic.Choice(kCacheItem).FileName(), folder / "cache.ini");
 }
 
 }  // namespace

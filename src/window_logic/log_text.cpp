@@ -1,4 +1,4 @@
-#include "window/log_text.h"
+#include "window_logic/log_text.h"
 
 #include <algorithm>
 #include <iterator>

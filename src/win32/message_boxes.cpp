@@ -1,26 +1,18 @@
-#include "win32/error_box.h"
+#include "win32/message_boxes.h"
 
 #include <commctrl.h>
-
-#include <utility>
 
 #include "core/os/windows/wide_text.h"
 
 namespace velloran {
 
-int MessageBoxes::Critical(HWND owner, const std::string& caption, const std::string& text) {
-    const UINT type = MB_ICONERROR | MB_OK;
-    if (recording_) shown_.push_back({caption, text, type});
-    if (nextAnswer_) return *std::exchange(nextAnswer_, std::nullopt);
+int SystemMessageBoxes::Critical(HWND owner, const std::string& caption, const std::string& text) {
     return MessageBoxW(owner, os::WideForDisplay(text).c_str(), os::WideForDisplay(caption).c_str(),
-                       type);
+                       MB_ICONERROR | MB_OK);
 }
 
-// A task dialog, since a message box cannot name its buttons.
-int MessageBoxes::Question(HWND owner, const std::string& caption, const std::string& text,
-                           const std::string& yesText, const std::string& noText) {
-    if (recording_) shown_.push_back({caption, text, MB_ICONQUESTION | MB_YESNO});
-    if (nextAnswer_) return *std::exchange(nextAnswer_, std::nullopt);
+int SystemMessageBoxes::Question(HWND owner, const std::string& caption, const std::string& text,
+                                 const std::string& yesText, const std::string& noText) {
     const std::wstring wideCaption = os::WideForDisplay(caption);
     const std::wstring wideText = os::WideForDisplay(text);
     const std::wstring wideYes = os::WideForDisplay(yesText);

@@ -1,4 +1,4 @@
-#include "win32/settings_store.h"
+#include "win32/registry_settings.h"
 
 #include <windows.h>
 
@@ -12,28 +12,26 @@ constexpr wchar_t kKey[] = L"Software\\Velloran\\Velloran";
 
 }  // namespace
 
-std::optional<std::string> SettingsStore::Value(const std::string& name) const {
-    if (!registry_) {
-        const auto kept = memory_.find(name);
-        if (kept == memory_.end()) return std::nullopt;
-        return kept->second;
-    }
+std::optional<std::string> RegistrySettings::Value(const std::string& name) const {
     const std::optional<std::wstring> wideName = os::WideFromWtf8(name);
     if (!wideName) return std::nullopt;
-    wchar_t value[256] = {};
-    DWORD size = sizeof value - sizeof(wchar_t);  // room for the end left
-    if (RegGetValueW(HKEY_CURRENT_USER, kKey, wideName->c_str(), RRF_RT_REG_SZ, nullptr, value,
+    // A path kept there may be long: the size is asked first.
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kKey, wideName->c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
                      &size) != ERROR_SUCCESS) {
         return std::nullopt;
     }
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, kKey, wideName->c_str(), RRF_RT_REG_SZ, nullptr,
+                     value.data(), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(wcsnlen(value.c_str(), value.size()));
     return os::Wtf8FromWide(value);
 }
 
-void SettingsStore::SetValue(const std::string& name, const std::string& value) {
-    if (!registry_) {
-        memory_[name] = value;
-        return;
-    }
+void RegistrySettings::SetValue(const std::string& name, const std::string& value) {
     const std::optional<std::wstring> wideName = os::WideFromWtf8(name);
     const std::optional<std::wstring> wideValue = os::WideFromWtf8(value);
     if (!wideName || !wideValue) return;
