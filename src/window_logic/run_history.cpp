@@ -80,7 +80,7 @@ Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) 
 
 std::string DamagedLatestRunText(const PastRun& run) {
     return DamageText(run.path, *run.damage) +
-           "; was davor steht, lässt sich unter „" + HistoryMenuPath() +
+           "; was davor steht, lässt sich unter „" + TextOf(UiText::HistoryMenuPath) +
            "“ zurücknehmen (Lauf " + std::to_string(run.number) + ")";
 }
 
