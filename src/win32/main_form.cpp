@@ -409,6 +409,13 @@ void TForm1::ShowBusy() {
 }
 
 void TForm1::ShowModeBox(int item) {
+    // A mode given at the start is chosen by the logic, not by a click.
+    if (item != kNoItem) {
+        for (int other = kRenameItem; other <= kCacheItem; ++other) {
+            SendMessageW(radioItems_[other], BM_SETCHECK,
+                         other == item ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
     ShowWindow(grpnorm, SW_HIDE);
     ShowWindow(grput, SW_HIDE);
     ShowWindow(grpnewnumber, SW_HIDE);

@@ -275,6 +275,11 @@ void TForm1::btnutchacheClick(QObject* /*Sender*/) {
 }
 
 void TForm1::ShowModeBox(int item) {
+    // A mode given at the start is chosen by the logic, not by a click.
+    if (item != kNoItem && RadioGroup1->ItemIndex() != item) {
+        const QSignalBlocker quiet(RadioGroup1);
+        RadioGroup1->Item(item)->setChecked(true);
+    }
     grpnorm->hide();
     grput->hide();
     grpnewnumber->hide();

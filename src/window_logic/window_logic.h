@@ -10,6 +10,7 @@
 #include "window_logic/file_choice.h"
 #include "window_logic/plan_preview.h"
 #include "window_logic/run_controller.h"
+#include "window_logic/start_arguments.h"
 #include "window_logic/window_view.h"
 
 namespace velloran {
@@ -44,6 +45,14 @@ public:
     // the cache mode takes the first index (kIndexFileName) among them. With
     // no mode shown, or nothing to take, nothing happens.
     void FilesDropped(const std::vector<std::string>& paths);
+    // The files and folders the program was started with, and its mode if
+    // one was given (start_arguments.h); called once, after FormCreate. They
+    // are taken as a drop is, once the window is shown and a mode is chosen,
+    // and their plan is always previewed first, whatever the option says:
+    // the user has not seen the mode's settings yet. A mode given is chosen
+    // at once; without one the log says what waits. Until the user chooses
+    // other files, they wait for a mode that finds something among them.
+    void StartWith(const StartArguments& start);
     // "Abbrechen" in the progress dialog.
     void CancelClicked() { runner_.Cancel(); }
     // The window closes: the run stops at its next safe point first.
@@ -88,7 +97,10 @@ private:
     void Guarded(const std::function<void()>& handler);
     NumberSettings ReadNumberSettings(int item);
     void ChooseAndRun(int item);
-    void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings);
+    bool TakeDrop(const std::vector<std::string>& paths, bool preview);
+    void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings,
+                    bool preview);
+    void OfferGivenFiles();
     JournalStore Journals() const;
     void UndoRun(const std::string& journalPath);
     void ShowPlannedUndo(UndoPreview undo);
@@ -102,7 +114,10 @@ private:
     FileChoice index_{kIndexFileName};  // the cache's dialog
     WindowOptions options_;
     std::unique_ptr<PlanPreview> preview_;
-    std::string previewedUndo_;  // the journal of the undo previewed, if one is
+    std::string previewedUndo_;       // the journal of the undo previewed, if one is
+    std::vector<std::string> given_;  // the files given at the start, while they wait
+    int foundNothingFor_ = kNoItem;   // the mode that found nothing among them, said once
+    bool shown_ = false;              // FormShown came
     RunController runner_;
 };
 

@@ -1,5 +1,7 @@
 #include "window_logic/window_texts.h"
 
+#include "core/text/quoted.h"
+#include "window_logic/form_layout.h"
 #include "window_logic/window_view.h"
 
 namespace velloran {
@@ -132,6 +134,68 @@ std::string JournalStoppedText(const std::string& journalPath) {
     return "Das Journal " + journalPath +
            " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten Umbenennung "
            "angehalten, jede getane steht im Journal";
+}
+
+std::string StartHelpText() {
+    std::string text = R"(Aufruf: velloran [--mode rename|renumber|cache] [DATEI|ORDNER...]
+        velloran --help | --version
+
+Öffnet das Fenster von Velloran. Beim Start übergebene Dateien und Ordner
+nimmt es wie Dateien, die auf das Fenster gezogen werden: ein Ordner steht
+für die Dateien darin. Mit --mode zeigt es für sie sofort die Vorschau in
+diesem Modus, ohne wartet es, bis im Fenster ein Modus gewählt ist.
+Umbenannt wird erst mit „Umbenennen“ in der Vorschau.
+
+Optionen:
+)";
+    text += "      --mode MODUS  rename    " + ItemText(kRenameItem) + "\n";
+    text += "                    renumber  " + ItemText(kRenumberItem) + "\n";
+    text += "                    cache     " + ItemText(kCacheItem) + " (die erste cache.ini)\n";
+    text += R"(  -h, --help        zeigt diese Hilfe
+      --version     zeigt die Version
+  --                alles danach ist ein Pfad, auch wenn es mit - beginnt
+
+Für Skripte gibt es velloran-cli (velloran-cli --help).
+)";
+    return text;
+}
+
+std::string StartVersionText() {
+    return "velloran " VELLORAN_VERSION "\n";
+}
+
+std::string StartWrongUseText(const std::string& problem) {
+    return "velloran: " + problem + " (Hilfe: velloran --help).\n";
+}
+
+std::string UnknownStartOptionText(const std::string& option) {
+    return "Unbekannte Option " + Quoted(option);
+}
+
+std::string ModeMissingText() {
+    return "Die Option --mode braucht einen Modus: rename, renumber oder cache";
+}
+
+std::string UnknownModeText(const std::string& mode) {
+    return "Unbekannter Modus " + Quoted(mode) + ", bekannt sind rename, renumber und cache";
+}
+
+std::string GivenFilesWaitingText(std::size_t files, std::size_t folders,
+                                  std::string_view separator) {
+    std::string given;
+    if (files > 0) given = FilesText(files, separator);
+    if (files > 0 && folders > 0) given += " und ";
+    if (folders > 0) given += GroupedNumber(folders, separator) + " Ordner";
+    return "Beim Start übergeben: " + given + ". Sie warten auf einen Modus: wählen Sie unter „" +
+           std::string(FormControl("RadioGroup1").text) +
+           "“, was mit ihnen geschehen soll; die Vorschau zeigt dann, was aus ihnen wird, bevor "
+           "etwas umbenannt wird.";
+}
+
+std::string NothingGivenForModeText(int item) {
+    return "Unter dem beim Start Übergebenen ist nichts für „" + ItemText(item) + "“" +
+           (item == kCacheItem ? " (keine cache.ini)" : " (keine Datei)") +
+           "; es wartet auf einen anderen Modus.";
 }
 
 }  // namespace velloran

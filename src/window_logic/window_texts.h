@@ -56,4 +56,20 @@ std::string NoJournalFolderText();
 // The journal could not be written on: the run stopped.
 std::string JournalStoppedText(const std::string& journalPath);
 
+// Started as "velloran [--mode MODE] [FILE|FOLDER...]" (start_arguments.h):
+// what --help and --version print, wrong use with what is wrong, and the
+// log's word on the files and folders given at the start.
+std::string StartHelpText();
+std::string StartVersionText();
+std::string StartWrongUseText(const std::string& problem);
+std::string UnknownStartOptionText(const std::string& option);
+std::string ModeMissingText();
+std::string UnknownModeText(const std::string& mode);
+// No mode is shown yet: what waits, and for what.
+std::string GivenFilesWaitingText(std::size_t files, std::size_t folders,
+                                  std::string_view separator);
+// The mode shown finds nothing to take among them (no file in the folders;
+// the cache: no cache.ini): they wait for another mode.
+std::string NothingGivenForModeText(int item);
+
 }  // namespace velloran

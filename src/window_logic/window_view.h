@@ -71,7 +71,8 @@ class WindowView {
 public:
     virtual ~WindowView() = default;
 
-    // Hides every mode's group box, then shows the item's (none for kNoItem).
+    // Hides every mode's group box, then shows the item's (none for kNoItem),
+    // and checks the item's radio button where it is not checked yet.
     virtual void ShowModeBox(int item) = 0;
     // The boxes of a number mode (kRenameItem or kRenumberItem).
     virtual NumberBoxes ReadNumberBoxes(int item) = 0;
