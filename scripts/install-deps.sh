@@ -22,6 +22,7 @@ packages=(
   dpkg-dev file                        # CPack's Debian package: dpkg-shlibdeps finds the libraries
   dosfstools exfatprogs                # mkfs.vfat, mkfs.exfat: images of cards for the tests
   fusefat exfat-fuse                   # FAT and exFAT through FUSE, mounted by the tests
+  bash-completion zsh fish             # the shells whose completions of velloran-cli are tried
 )
 case "${1:-}" in
   --windows)
