@@ -105,7 +105,8 @@ public:
 
 private:
     int RunMode(const CommandLine& line) {
-        ModeRequest request{*ModeOf(line.command), line.operands, line.settings};
+        ModeRequest request{*ModeOf(line.command), console::ExpandFileArguments(line.operands),
+                            line.settings};
         if (line.filesFrom) {
             std::vector<std::string> listed =
                 ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');

@@ -23,9 +23,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // is passed over.
 std::vector<std::string> SplitPathList(std::string_view list, char separator);
 
-// Reads the list from the file, or from standard input for "-", as bytes.
-// Raises EFOpenError when it cannot be opened or read, and RunError when it
-// names no file.
+// The list's text as the program holds paths, by the mark at its start (a
+// byte order mark, as Windows editors and PowerShell write one): a UTF-8
+// list without its mark; a UTF-16 one, little or big endian, as UTF-8 (an
+// unpaired surrogate, which a Windows name may hold, as WTF-8 writes it).
+// A list without a mark is taken byte for byte. Raises RunError for a
+// UTF-16 list that ends in the middle of a code unit; `source` names the
+// list there.
+std::string TextOfList(std::string bytes, const std::string& source);
+
+// Reads the list from the file, or from standard input for "-", as its text
+// (TextOfList) and splits it. Raises EFOpenError when it cannot be opened or
+// read, and RunError when it names no file.
 std::vector<std::string> ReadPathList(const std::string& source, char separator);
 
 }  // namespace velloran::cli

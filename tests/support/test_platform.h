@@ -41,8 +41,10 @@ unsigned PermissionsOf(const std::string& path);
 // the limit kills the process, unless it ignores SIGXFSZ as our programs do.
 bool LimitFileSize(unsigned long bytes);
 
-// Windows only: the read-only attribute, which holds for every user.
+// Windows only: the read-only attribute, which holds for every user; the
+// hidden attribute, which Explorer and cmd honour.
 bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
+bool SetHiddenAttribute(const std::string& path);
 
 // Moves the process to another folder for the life of the object.
 class CurrentFolder {

@@ -114,4 +114,8 @@ bool SetReadOnlyAttribute(const std::string&, bool) {
     return false;
 }
 
+bool SetHiddenAttribute(const std::string&) {
+    return false;
+}
+
 }  // namespace velloran::test

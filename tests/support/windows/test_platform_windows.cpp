@@ -161,4 +161,10 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
     return SetFileAttributesW(Wide(path).c_str(), changed) != 0;
 }
 
+bool SetHiddenAttribute(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(Wide(path).c_str(), attributes | FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
 }  // namespace velloran::test
