@@ -17,9 +17,9 @@ std::size_t LastPartStart(std::string_view path, char separator);
 // Whether the text holds "*" or "?".
 bool HoldsWildcard(std::string_view text);
 
-// Whether the name matches the pattern, character by character (a UTF-8
-// sequence counts as one character), as given: the caller folds letter
-// case where the file system ignores it.
-bool MatchesWildcard(std::string_view name, std::string_view pattern);
+// Whether the name matches the pattern as cmd matches it: as
+// MatchesWildcard does, letter case aside, and a pattern ending in ".*"
+// also without that end where the name has no dot.
+bool MatchesLikeCmd(std::string_view name, std::string_view pattern);
 
 }  // namespace velloran::cli

@@ -17,35 +17,24 @@ namespace {
 
 using cli::HoldsWildcard;
 using cli::LastPartStart;
-using cli::MatchesWildcard;
+using cli::MatchesLikeCmd;
 using test::RunCli;
 using test::TempFolder;
 
+// Beyond the plain match (core/text/wildcard_test.cpp): a pattern ending
+// in ".*" takes names without a dot too, as cmd's "*.*" does.
 TEST(Wildcards, MatchAsCmdMatches) {
     const struct {
         std::string name;
         std::string pattern;
         bool matches;
     } cases[] = {
-        {"IMG1.JPG", "*.JPG", true},
-        {"IMG1.JPG.BAK", "*.JPG", false},
-        {"IMG1.JPG", "IMG?.JPG", true},
-        {"IMG12.JPG", "IMG?.JPG", false},
-        {"IMG.JPG", "IMG*.JPG", true},
-        {"ÜBUNG7.TXT", "?BUNG*", true},  // one character, two bytes
-        {"ФОТО2.JPG", "ФОТ?2*", true},
-        {"A.B.C", "*.C", true},
-        {"ABCABD", "*ABD", true},
-        {"README", "*.*", true},  // as in cmd: also names without a dot
-        {"IMG7", "IMG*.*", true},
-        {"IMG7.JPG", "IMG*.*", true},
-        {"DSC7", "IMG*.*", false},
-        {"", "*", true},
-        {"X", "", false},
+        {"README", "*.*", true},          {"a.b.c", "*.*", true},    {"img7", "IMG*.*", true},
+        {"img7.jpg", "img*.*", true},     {"dsc7", "img*.*", false}, {"img7.jpg", "*.jpg", true},
+        {"img7.jpg.bak", "*.jpg", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name + " " + c.pattern);
-        EXPECT_EQ(MatchesWildcard(c.name, c.pattern), c.matches);
+        EXPECT_EQ(MatchesLikeCmd(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
     }
 }
 
@@ -71,8 +60,8 @@ TEST(Wildcards, TheProgramExpandsItsFileArgumentsOnWindows) {
     folder.AddFile("Karte/c5.jpg");
     ASSERT_TRUE(test::SetHiddenAttribute(folder / "versteckt4.jpg"));
 
-    const auto run = RunCli({"rename", "-n", "*.jpg", "Karte\\*", "nichts*.jpg", "READ?E"}, "",
-                            folder.Path());
+    const auto run =
+        RunCli({"rename", "-n", "*.jpg", "Karte\\*", "nichts*.jpg", "READ?E"}, "", folder.Path());
 
     EXPECT_EQ(run.out,
               "umbenennen\tÜbung1.jpg\tÜbung0001.jpg\n"
