@@ -7,7 +7,6 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
-#include "core/text/name_escape.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -41,8 +40,8 @@ protected:
 TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
     const auto before = FolderState(folder_);
     const auto run = RunCli({"cache", "-n", folder_ / "cache.ini"});
-    // Paths as the dry run writes them: a backslash (Windows' separator) escaped.
-    const auto path = [&](const std::string& key) { return EscapeName(folder_ / (key + ".uxx")); };
+    // Paths as the dry run writes them: as they are, Windows' separator too.
+    const auto path = [&](const std::string& key) { return folder_ / (key + ".uxx"); };
     EXPECT_EQ(run.out, "umbenennen\t" + path(Key("SWAPA")) + "\t" + Key("SWAPB") + ".uxx\n" +
                            "fehlt\t" + path(Key("MISSING")) + "\tgone.u\n" + "umbenennen\t" +
                            path(Key("SWAPB")) + "\t" + Key("SWAPA") + ".uxx\n" + "umbenennen\t" +

@@ -204,14 +204,15 @@ TEST_F(StartTest, TheCacheModeTakesTheIndexInAGivenFolder) {
 TEST_F(StartTest, RelativePathsAreReadAgainstTheStartFolder) {
     folder_.AddFolder("b");
     folder_.AddFile("b/img7.jpg");
+    const std::string separator(1, os::FolderSeparator());
+    const std::string missing = "fehlt" + separator + "x.jpg";
     std::vector<std::string> given;
     {
         test::CurrentFolder inFolder(folder_.Path());
-        const std::string separator(1, os::FolderSeparator());
-        given = FromStartFolder({"img1.jpg", "b" + separator + "img7.jpg", "fehlt/x.jpg"});
+        given = FromStartFolder({"img1.jpg", "b" + separator + "img7.jpg", missing});
     }
-    EXPECT_EQ(given, (std::vector<std::string>{folder_ / "img1.jpg", folder_ / "b/img7.jpg",
-                                               "fehlt/x.jpg"}));
+    EXPECT_EQ(given,
+              (std::vector<std::string>{folder_ / "img1.jpg", folder_ / "b/img7.jpg", missing}));
 }
 
 TEST_F(StartTest, AnInterruptedRunIsAskedAboutFirst) {
