@@ -1,6 +1,6 @@
 ; The Windows installer of Velloran, built by scripts/package.sh --windows
 ; with Debian's makensis:
-;   makensis -DVERSION=<x.y.z> -DBUILD=<folder of the .exe files>
+;   makensis -DVERSION=<x.y.z> -DBUILD=<folder of the files it installs>
 ;            -DSOURCE=<repository> -DOUTFILE=<setup.exe> installer/velloran.nsi
 ; It installs for the user who runs it, without administrator rights: into
 ; %LOCALAPPDATA%\Programs\Velloran, with a Start-menu entry, "Velloran" in
@@ -105,8 +105,8 @@ Section "Velloran" SectionProgram
   SetOutPath "$INSTDIR"
   File "${BUILD}\velloran.exe"
   File "${BUILD}\velloran-cli.exe"
-  File "/oname=LICENSE.txt" "${SOURCE}\LICENSE"
-  File "/oname=README.md" "${SOURCE}\README.md"
+  File "${BUILD}\LICENSE.txt"
+  File "${BUILD}\README.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\velloran.exe" "" \

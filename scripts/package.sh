@@ -31,13 +31,18 @@ if [ "${1:-}" = "--windows" ]; then
       -DCMAKE_BUILD_TYPE=Release -DVELLORAN_BUILD_TESTS=OFF -DVELLORAN_BUILD_CLI=ON
   fi
   cmake --build "$build" -j "$(nproc)" --target velloran velloran-cli
-  # The two programs, without their symbols, as the installer and the
-  # archive hold them.
+  # What the installer and the archive hold: the two programs without
+  # their symbols, the licence and the README.
   programs="$build/programs"
   rm -rf "$programs" && mkdir -p "$programs" "$dist"
   x86_64-w64-mingw32-strip -o "$programs/velloran.exe" "$build/src/win32/velloran.exe"
   x86_64-w64-mingw32-strip -o "$programs/velloran-cli.exe" "$build/src/cli/velloran-cli.exe"
   tests/install/windows_checks.sh programs "$programs"
+  # The installer keeps each file's time: every one gets SOURCE_DATE_EPOCH
+  # (the header of Debian's installer stub has a fixed time of its own).
+  cp LICENSE "$programs/LICENSE.txt"
+  cp README.md "$programs/README.md"
+  touch -d "@$SOURCE_DATE_EPOCH" "$programs"/*
 
   setup="$dist/velloran-$version-setup.exe"
   makensis -V2 -DVERSION="$version" -DBUILD="$PWD/$programs" -DSOURCE="$PWD" \
@@ -51,9 +56,7 @@ if [ "${1:-}" = "--windows" ]; then
   archive="$PWD/$dist/velloran-$version-windows-x64.zip"
   folder="$build/velloran-$version"
   rm -rf "$folder" "$archive" && mkdir -p "$folder"
-  cp "$programs/velloran.exe" "$programs/velloran-cli.exe" "$folder/"
-  cp LICENSE "$folder/LICENSE.txt"
-  cp README.md "$folder/README.md"
+  cp "$programs"/* "$folder/"
   chmod 755 "$folder" "$folder"/*.exe && chmod 644 "$folder/LICENSE.txt" "$folder/README.md"
   touch -d "@$SOURCE_DATE_EPOCH" "$folder" "$folder"/*
   (cd "$build" && find "velloran-$version" | LC_ALL=C sort |
