@@ -20,7 +20,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORAN_SANITIZE=ON \
 # The programs too: the install checks install them and start the window,
 # and the command line's tests run velloran-cli.
 cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_window_logic_tests \
-  velloran_window_tests velloran velloran_cli_tests velloran-cli
+  velloran_window_tests velloran velloran_cli_tests velloran_crash_tests velloran-cli
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
 scripts/test-windows.sh

@@ -37,7 +37,7 @@ _velloran_cli() {
     local options
     case $command in
         rename | renumber) options="--prefix --min-length --last --files-from --null -0 $runs $common" ;;
-        cache) options="$runs $common" ;;
+        cache) options="--game-folders $runs $common" ;;
         undo | history) options=$common ;;
         *) return ;;
     esac

@@ -28,6 +28,8 @@ complete -c velloran-cli -n $number_modes -l last -d 'die letzte Zahl im Namen s
 complete -c velloran-cli -n $number_modes -l files-from -r -F -d 'die Pfade aus einer Liste (- ist die Standardeingabe)'
 complete -c velloran-cli -n $number_modes -s 0 -l null -d 'die Pfade der Liste sind durch Nullbytes getrennt'
 
+complete -c velloran-cli -n '__fish_seen_subcommand_from cache' -l game-folders -d 'jede Datei in den Ordner des Spiels, den ihre Endung nennt'
+
 complete -c velloran-cli -n $runs -s n -l dry-run -d 'zeigt den Plan und ändert nichts'
 complete -c velloran-cli -n $runs -l journal -r -F -d 'zeichnet den Lauf in DATEI auf'
 complete -c velloran-cli -n $runs -l no-journal -d 'zeichnet nichts auf'

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/output.h"
+#include "core/os/state_folder.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {
@@ -22,6 +23,7 @@ enum class Option : std::uint8_t {
     Journal,
     NoJournal,
     AllOrNothing,
+    GameFolders,
     Quiet,
     Verbose,
     Help,
@@ -40,9 +42,10 @@ struct OptionSpec {
 
 constexpr std::array<bool, 5> kNumberModes = {true, true, false, false, false};
 constexpr std::array<bool, 5> kRuns = {true, true, true, false, false};
+constexpr std::array<bool, 5> kCache = {false, false, true, false, false};
 constexpr std::array<bool, 5> kAll = {true, true, true, true, true};
 
-constexpr std::array<OptionSpec, 13> kOptions = {{
+constexpr std::array<OptionSpec, 14> kOptions = {{
     {Option::Prefix, "prefix", 0, true, kNumberModes},
     {Option::MinLength, "min-length", 0, true, kNumberModes},
     {Option::Last, "last", 0, false, kNumberModes},
@@ -52,6 +55,7 @@ constexpr std::array<OptionSpec, 13> kOptions = {{
     {Option::Journal, "journal", 0, true, kRuns},
     {Option::NoJournal, "no-journal", 0, false, kRuns},
     {Option::AllOrNothing, "all-or-nothing", 0, false, kRuns},
+    {Option::GameFolders, "game-folders", 0, false, kCache},
     {Option::Quiet, "quiet", 'q', false, kAll},
     {Option::Verbose, "verbose", 'v', false, kAll},
     {Option::Help, "help", 'h', false, kAll},
@@ -216,6 +220,9 @@ private:
             case Option::AllOrNothing:
                 line_.allOrNothing = true;
                 break;
+            case Option::GameFolders:
+                line_.intoGameFolders = true;
+                break;
             case Option::Quiet:
                 line_.verbosity = Verbosity::Quiet;
                 break;
@@ -342,6 +349,12 @@ Optionen für rename und renumber:
   -0, --null              die Pfade der LISTE sind durch Nullbytes getrennt,
                           wie find -print0 sie schreibt
 
+Optionen für cache:
+      --game-folders      legt jede wiederhergestellte Datei in den Ordner des
+                          Spiels neben dem Cache, in den sie gehört: .u und
+                          .int in System, .unr in Maps, .utx in Textures, .uax
+                          in Sounds, .umx in Music, wo es den Ordner gibt
+
 Optionen für rename, renumber und cache:
   -n, --dry-run           zeigt den Plan und ändert nichts, auch den Index nicht
       --journal DATEI     zeichnet den Lauf in DATEI auf, die es noch nicht
@@ -374,7 +387,8 @@ nicht umbenannt wurde. Strg+C beendet das Programm vor der ersten
 Umbenennung sofort, danach bricht es zwischen zwei Umbenennungen ab.
 
 Jeder Lauf wird vor jeder Umbenennung in einem Journal aufgezeichnet, im
-Ordner $XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran); die
+Ordner )" + os::StateFolderInWords() +
+           R"(; die
 letzten 50 Läufe und alle der letzten 30 Tage bleiben. Auch ein Lauf, den
 ein Absturz oder Stromausfall unterbrach, lässt sich so rückgängig machen.
 

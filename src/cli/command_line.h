@@ -38,6 +38,7 @@ struct CommandLine {
     std::optional<std::string> journal;  // a file of the user's choice
     bool noJournal = false;              // none at all; else one in the user's state folder
     bool allOrNothing = false;
+    bool intoGameFolders = false;  // cache: --game-folders
     Verbosity verbosity = Verbosity::Normal;
 };
 

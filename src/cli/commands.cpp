@@ -13,7 +13,9 @@
 #include "core/journal/journal_store.h"
 #include "core/journal/journaled_run.h"
 #include "core/journal/undo.h"
+#include "core/os/file_errors.h"
 #include "core/os/file_system.h"
+#include "core/os/journal_file.h"
 #include "core/os/regional_settings.h"
 #include "core/os/system_errors.h"
 #include "core/plan/mode_plan.h"
@@ -33,7 +35,18 @@ public:
                      const DecidedPlan* plan)
         : log_(log), messages_(messages), progress_(progress), plan_(plan) {}
 
+    // The first rename is near (an undo plans first, with Ctrl+C ending it
+    // at once, as a run's plan does): from now on Ctrl+C waits for a point
+    // where the run may end, so that the journal stays true.
+    bool Announce(std::size_t /*first*/, const std::vector<RenameStep>& /*steps*/) override {
+        console::WaitForASafePointOnInterrupt();
+        return true;
+    }
+
     void Progress(const RunProgress& progress, const RunResult& soFar) override {
+        // Also the end of a run with nothing to rename comes before any
+        // other change on disk (an undo's index).
+        console::WaitForASafePointOnInterrupt();
         for (; plan_ != nullptr && explained_ < progress.settled; ++explained_) {
             if (auto message = NotRenamedMessage(*plan_, soFar, explained_)) {
                 messages_.AddLogLine(*message);
@@ -106,7 +119,7 @@ public:
 private:
     int RunMode(const CommandLine& line) {
         ModeRequest request{*ModeOf(line.command), console::ExpandFileArguments(line.operands),
-                            line.settings};
+                            line.settings, line.intoGameFolders};
         if (line.filesFrom) {
             std::vector<std::string> listed =
                 ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');
@@ -115,7 +128,7 @@ private:
         }
         FileSystem& fileSystem = SystemFileSystem();
         const ModePlan plan = PlanMode(request, fileSystem, os::DecimalSeparator());
-        if (line.dryRun) return DryRun(plan.plan);
+        if (line.dryRun) return DryRun(plan);
         // From the journal on, a Ctrl+C leaves a true record behind.
         console::WaitForASafePointOnInterrupt();
         RunOutput output(streams_, verbosity_, &plan.plan);
@@ -123,6 +136,11 @@ private:
         try {
             run = CarryOutJournaled(plan, fileSystem, output.log, output.observer,
                                     JournalChoiceOf(line));
+        } catch (const EStateFolderError& error) {
+            output.observer.Finish();
+            throw RunError(std::string(error.what()) +
+                           "; ohne Journal (--no-journal) lässt sich der Lauf nicht rückgängig "
+                           "machen");
         } catch (const RunError&) {
             output.observer.Finish();
             throw;
@@ -146,7 +164,8 @@ private:
 
     // The plan, line by line, in batches: 200,000 entries need not be one
     // text in memory.
-    int DryRun(const DecidedPlan& plan) {
+    int DryRun(const ModePlan& modePlan) {
+        const DecidedPlan& plan = modePlan.plan;
         StreamLog out(verbosity_ == Verbosity::Quiet ? nullptr : streams_.out);
         constexpr std::size_t kBatch = 4096;
         for (std::size_t i = 0; i < plan.Size() && !out.Failed(); ++i) {
@@ -157,6 +176,11 @@ private:
         if (out.Failed()) {
             Message(OutputClosedText(out));
             return kOutputClosed;
+        }
+        // The run would end in the index's error after its renames.
+        if (const std::optional<std::string> error = ForeseenIndexError(modePlan)) {
+            Message(*error);
+            return kRunFailed;
         }
         return StatusOf(plan);
     }
@@ -223,22 +247,50 @@ private:
                " nicht mehr angefasst";
     }
 
+    // The user's journals; raises why there are none.
+    static JournalStore UserJournals() {
+        std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
+        if (!store) throw RunError("Es gibt keinen Ordner für die Journale");
+        return std::move(*store);
+    }
+
+    // Says why each journal of the store that is not to be read is refused
+    // (someone else could have written it, it is no regular file, or too
+    // large for a journal); true when there was none.
+    bool EveryJournalReadable(const JournalStore& store) const {
+        bool readable = true;
+        for (const std::string& path : store.Journals()) {
+            try {
+                os::CheckJournalFile(path);
+            } catch (const RunError& refusal) {
+                Message(refusal.what());
+                readable = false;
+            }
+        }
+        return readable;
+    }
+
     // The run that undo is asked for: the latest not yet undone, a number
     // of the history, or a journal by its path; none when the latest is
-    // asked for and every run is undone.
-    static std::optional<std::string> JournalToUndo(const std::string& operand) {
+    // asked for and every run is undone. A journal of the store that is
+    // not read stops it: the latest run, and the numbers, would be decided
+    // without it.
+    std::optional<std::string> JournalToUndo(const std::string& operand) const {
         const bool isNumber = !operand.empty() && operand.size() <= 9 &&
                               operand.find_first_not_of("0123456789") == std::string::npos;
         if (!operand.empty() && !isNumber) return operand;
-        const std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
-        if (!store) throw RunError("Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME)");
+        const JournalStore store = UserJournals();
+        if (!EveryJournalReadable(store)) {
+            throw RunError("Nichts wird rückgängig gemacht, solange ein Journal in " +
+                           store.Folder() + " nicht gelesen wird");
+        }
         if (operand.empty()) {
-            const std::optional<PastRun> latest = store->LatestNotUndone();
+            const std::optional<PastRun> latest = store.LatestNotUndone();
             if (!latest) return std::nullopt;
             return latest->path;
         }
         const std::size_t number = std::stoul(operand);
-        const std::vector<PastRun> runs = store->History();
+        const std::vector<PastRun> runs = store.History();
         if (number == 0 || number > runs.size()) {
             throw RunError("Einen Lauf " + operand + " gibt es nicht (velloran-cli history)");
         }
@@ -252,7 +304,10 @@ private:
                 "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht");
             return kEveryFileAsAsked;
         }
-        console::WaitForASafePointOnInterrupt();
+        // Ctrl+C ends the undo at once until its first rename is near (the
+        // observer's first call): reading the journal and planning change
+        // nothing, and a journal or folder that does not answer must not
+        // hold the program.
         RunOutput output(streams_, verbosity_, nullptr);
         std::optional<UndoOutcome> undone;
         try {
@@ -296,14 +351,16 @@ private:
         return outcome.status;
     }
 
+    // The runs of the journals that are read; a journal that is not read
+    // is named on standard error, and the status says so.
     int ShowHistory() {
-        const std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
-        if (!store) throw RunError("Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME)");
-        const std::string text = HistoryText(store->History());
+        const JournalStore store = UserJournals();
+        const bool readable = EveryJournalReadable(store);
+        const std::string text = HistoryText(store.History());
         if (std::fputs(text.c_str(), streams_.out) < 0 || std::fflush(streams_.out) != 0) {
             return errno == EPIPE ? kOutputClosed : kRunFailed;
         }
-        return kEveryFileAsAsked;
+        return readable ? kEveryFileAsAsked : kRunFailed;
     }
 
     const Streams& streams_;

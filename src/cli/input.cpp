@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
-#include <utility>
+#include <string_view>
 
-#include "cli/cli_texts.h"
 #include "cli/console/console.h"
+#include "cli/list_text.h"
+#include "cli/output.h"
 #include "core/os/file_errors.h"
 #include "core/os/name_rules.h"
 
@@ -18,103 +19,130 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-bool ReadWholeStream(std::FILE* stream, std::string& bytes) {
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, got);
-    return std::ferror(stream) == 0;
+// The list as the messages name it.
+std::string ListName(const std::string& source) {
+    return source == "-" ? "Die Liste der Standardeingabe" : "Die Liste " + source;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const std::unique_ptr<std::FILE, CloseFile> file(console::OpenForReading(path));
-    return file && ReadWholeStream(file.get(), bytes);
+std::string TooLargeText(const std::string& list) {
+    return list + " wird nicht gelesen: sie ist größer als 256 MiB";
 }
 
-std::vector<std::string> SplitPathList(std::string_view list, char separator) {
-    const bool crEndsLine = separator == '\n' && !os::NameMayEndInCarriageReturn();
-    std::vector<std::string> paths;
-    while (!list.empty()) {
-        const std::size_t end = list.find(separator);
-        std::string_view path = list.substr(0, end);
-        if (crEndsLine && path.ends_with('\r')) path.remove_suffix(1);
-        if (!path.empty()) paths.emplace_back(path);
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    return paths;
+std::string TooManyText(const std::string& list) {
+    return list + " wird nicht gelesen: sie nennt mehr als " + GroupedCount(kMostListedPaths) +
+           " Pfade";
 }
 
-namespace {
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
-
-void AppendUtf8(std::string& text, char32_t point) {
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | (point >> 6));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0 | (point >> 12));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (point >> 18));
-        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    }
+// `entry`: "Zeile 3", "Eintrag 3".
+std::string TooLongText(const std::string& list, const std::string& entry) {
+    return list + " wird nicht gelesen: " + entry + " ist länger als " +
+           GroupedCount(os::LongestPath()) + " Bytes, und so lang ist kein Pfad";
 }
 
-// The code units after the mark, in the mark's byte order.
-std::string Utf8OfUtf16(std::string_view units, bool bigEndian) {
-    const auto unit = [&](std::size_t i) -> char32_t {
-        const auto first = static_cast<unsigned char>(units[2 * i]);
-        const auto second = static_cast<unsigned char>(units[2 * i + 1]);
-        return bigEndian ? (first << 8) | second : (second << 8) | first;
-    };
-    const std::size_t count = units.size() / 2;
-    std::string text;
-    text.reserve(units.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const char32_t point = unit(i);
-        const bool high = point >= 0xD800 && point <= 0xDBFF;
-        if (high && i + 1 < count && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-            AppendUtf8(text, 0x10000 + ((point - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-            ++i;
-        } else {
-            AppendUtf8(text, point);  // an unpaired surrogate as WTF-8 has it
+std::string ZeroByteText(const std::string& list, const std::string& entry) {
+    return list + " wird nicht gelesen: " + entry +
+           " enthält ein Null-Byte; Pfade, die Null-Bytes trennen, liest -0";
+}
+
+std::string NoFileText(const std::string& list) {
+    return list + " nennt keine Datei";
+}
+
+// Splits the list into paths as its bytes come, and refuses it as soon as
+// it cannot be meant: no more than one unfinished path is ever held.
+class PathSplitter {
+public:
+    PathSplitter(char separator, std::string list)
+        : separator_(separator),
+          crEndsLine_(separator == '\n' && !os::NameMayEndInCarriageReturn()),
+          list_(std::move(list)) {}
+
+    void Add(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find(separator_);
+            Take(bytes.substr(0, end));
+            if (end == std::string_view::npos) break;
+            EndEntry();
+            bytes.remove_prefix(end + 1);
         }
     }
-    return text;
-}
+
+    std::vector<std::string> Finish() {
+        if (!partial_.empty()) EndEntry();
+        return std::move(paths_);
+    }
+
+private:
+    // A piece of the entry under way.
+    void Take(std::string_view piece) {
+        if (separator_ == '\n' && piece.find('\0') != std::string_view::npos) {
+            throw RunError(ZeroByteText(list_, EntryName()));
+        }
+        // A CR that ends the line is not part of the path.
+        if (partial_.size() + piece.size() > os::LongestPath() + (crEndsLine_ ? 1 : 0)) {
+            throw RunError(TooLongText(list_, EntryName()));
+        }
+        partial_.append(piece);
+    }
+
+    void EndEntry() {
+        ++entries_;
+        if (crEndsLine_ && partial_.ends_with('\r')) partial_.pop_back();
+        if (partial_.empty()) return;
+        if (paths_.size() == kMostListedPaths) throw RunError(TooManyText(list_));
+        paths_.push_back(std::move(partial_));
+        partial_.clear();
+    }
+
+    std::string EntryName() const {
+        return (separator_ == '\n' ? "Zeile " : "Eintrag ") + std::to_string(entries_ + 1);
+    }
+
+    char separator_;
+    bool crEndsLine_;
+    std::string list_;
+    std::string partial_;
+    std::size_t entries_ = 0;  // the lines (entries) ended so far, blank ones too
+    std::vector<std::string> paths_;
+};
 
 }  // namespace
 
-std::string TextOfList(std::string bytes, const std::string& source) {
-    const std::string_view view(bytes);
-    if (view.starts_with(kUtf8Mark)) return bytes.substr(kUtf8Mark.size());
-    const bool little = view.starts_with(kUtf16LittleMark);
-    if (!little && !view.starts_with(kUtf16BigMark)) return bytes;
-    if (bytes.size() % 2 != 0) throw RunError(ListCutText(source));
-    return Utf8OfUtf16(view.substr(2), !little);
+std::vector<std::string> SplitPathList(std::string_view list, char separator) {
+    PathSplitter splitter(separator, "Die Liste");
+    splitter.Add(list);
+    return splitter.Finish();
 }
 
 std::vector<std::string> ReadPathList(const std::string& source, char separator) {
-    std::string bytes;
-    if (source == "-") {
-        if (!ReadWholeStream(stdin, bytes)) {
-            throw RunError("Die Standardeingabe kann nicht gelesen werden");
-        }
-    } else if (!ReadWholeFile(source, bytes)) {
+    const std::string list = ListName(source);
+    std::unique_ptr<std::FILE, CloseFile> opened;
+    std::FILE* stream = stdin;
+    if (source != "-") {
+        opened.reset(console::OpenForReading(source));
+        if (!opened) throw EFOpenError(source);
+        stream = opened.get();
+    }
+    if (const auto size = console::RegularFileSize(stream); size && *size > kLargestPathList) {
+        throw RunError(TooLargeText(list));
+    }
+    PathSplitter splitter(separator, list);
+    ListText text(list);
+    std::uint64_t total = 0;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        total += got;
+        if (total > kLargestPathList) throw RunError(TooLargeText(list));
+        splitter.Add(text.Add(std::string_view(buffer, got)));
+    }
+    if (std::ferror(stream) != 0) {
+        if (source == "-") throw RunError("Die Standardeingabe kann nicht gelesen werden");
         throw EFOpenError(source);
     }
-    std::vector<std::string> paths = SplitPathList(TextOfList(std::move(bytes), source), separator);
-    if (paths.empty()) throw RunError(ListEmptyText(source));
+    splitter.Add(text.Finish());
+    std::vector<std::string> paths = splitter.Finish();
+    if (paths.empty()) throw RunError(NoFileText(list));
     return paths;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velloran::cli {
 
-// Appends every byte of the stream up to its end. False on a read error (a
-// folder in place of a file, a device that fails).
-bool ReadWholeStream(std::FILE* stream, std::string& bytes);
-
-// The same for the file at path; false also when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// The largest list of --files-from that is read, and the most paths it may
+// name: two million paths of 128 bytes fill it, 20 times the largest runs
+// measured. Beyond either, a list is no list anyone meant (a device, a
+// file of random bytes), and holding it would only exhaust the memory.
+inline constexpr std::uint64_t kLargestPathList = std::uint64_t{256} << 20;
+inline constexpr std::size_t kMostListedPaths = 4'000'000;
 
 // The list of --files-from: one path per line, or with -0 per zero byte.
 // The paths of a list, byte for byte: each ends at the separator (LF, or a
@@ -21,20 +22,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // (Linux); on Windows, where no name does, it is part of the line end. An empty
 // entry (a blank line, or the separator at the very end) names no file and
 // is passed over.
+//
+// Raises RunError as ReadPathList does for what it holds.
 std::vector<std::string> SplitPathList(std::string_view list, char separator);
 
-// The list's text as the program holds paths, by the mark at its start (a
-// byte order mark, as Windows editors and PowerShell write one): a UTF-8
-// list without its mark; a UTF-16 one, little or big endian, as UTF-8 (an
-// unpaired surrogate, which a Windows name may hold, as WTF-8 writes it).
-// A list without a mark is taken byte for byte. Raises RunError for a
-// UTF-16 list that ends in the middle of a code unit; `source` names the
-// list there.
-std::string TextOfList(std::string bytes, const std::string& source);
-
-// Reads the list from the file, or from standard input for "-", as its text
-// (TextOfList) and splits it. Raises EFOpenError when it cannot be opened or
-// read, and RunError when it names no file.
+// Reads the list from the file, or from standard input for "-", as bytes,
+// a piece at a time, and takes its text by its byte order mark (ListText). Raises EFOpenError when it cannot be opened or read,
+// and RunError when it names no file, and, before it has read more than a
+// piece beyond, when it is larger than kLargestPathList (a file: before a
+// byte is read), names more than kMostListedPaths, holds a path longer than
+// any the system takes, or holds a zero byte where lines are read.
 std::vector<std::string> ReadPathList(const std::string& source, char separator);
 
 }  // namespace velloran::cli

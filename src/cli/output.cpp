@@ -7,7 +7,7 @@
 #include "cli/shown_path.h"
 #include "core/os/system_errors.h"
 #include "core/plan/refusal_text.h"
-#include "core/run/cache_rewrite.h"
+#include "core/run/report.h"
 
 namespace velloran::cli {
 
@@ -103,9 +103,7 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
     const std::string path = ShownPath(entry.oldPath);
     switch (outcome.kind) {
         case RenameOutcome::Failed:
-            if (plan.Kind() == PlanKind::CacheRestore &&
-                (entry.verdict == PlanVerdict::NotFound ||
-                 (entry.refusal == Refusal::ChosenTwice && KeyNoLongerBorne(plan, result, i)))) {
+            if (plan.Kind() == PlanKind::CacheRestore && ReportedNotFound(plan, result, i)) {
                 return std::nullopt;  // its log line says " Not found"
             }
             return path + ": " + WhyNotRenamed(entry, outcome);
@@ -160,7 +158,8 @@ std::string RunSummary(const RunResult& result) {
 std::string DryRunLine(const DecidedPlan& plan, std::size_t i) {
     const PlannedRename& entry = plan[i];
     const std::string path = ShownPath(entry.oldPath);
-    const std::string name = ShownPath(entry.newName);
+    // A file that goes into another folder: its whole new path.
+    const std::string name = ShownPath(entry.newFolder + entry.newName);
     switch (entry.verdict) {
         case PlanVerdict::Rename:
             return "umbenennen\t" + path + '\t' + name;

@@ -299,6 +299,8 @@ void TForm1::MakeMenuBar() {
                 os::WideForDisplay(PreviewOptionText()).c_str());
     AppendMenuW(options, MF_STRING, kAllOrNothingOptionId,
                 os::WideForDisplay(AllOrNothingOptionText()).c_str());
+    AppendMenuW(options, MF_STRING, kGameFoldersOptionId,
+                os::WideForDisplay(GameFoldersOptionText()).c_str());
     menuBar_ = CreateMenu();
     AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(edit),
                 os::WideForDisplay(UndoMenuText()).c_str());
@@ -312,6 +314,7 @@ bool TForm1::MenuCommand(int id) {
     switch (id) {
         case kPreviewOptionId:
         case kAllOrNothingOptionId:
+        case kGameFoldersOptionId:
             OptionToggled(id);
             return true;
         case kUndoLastId:
@@ -355,8 +358,11 @@ bool TForm1::OptionChecked(int id) const {
 void TForm1::OptionToggled(int id) {
     if (Busy()) return;
     WindowOptions options{.preview = OptionChecked(kPreviewOptionId),
-                          .allOrNothing = OptionChecked(kAllOrNothingOptionId)};
-    bool& toggled = id == kPreviewOptionId ? options.preview : options.allOrNothing;
+                          .allOrNothing = OptionChecked(kAllOrNothingOptionId),
+                          .gameFolders = OptionChecked(kGameFoldersOptionId)};
+    bool& toggled = id == kPreviewOptionId        ? options.preview
+                    : id == kAllOrNothingOptionId ? options.allOrNothing
+                                                  : options.gameFolders;
     toggled = !toggled;
     logic_.OptionsChosen(options);
 }
@@ -366,6 +372,8 @@ void TForm1::ShowOptions(const WindowOptions& options) {
                   MF_BYCOMMAND | (options.preview ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menuBar_, kAllOrNothingOptionId,
                   MF_BYCOMMAND | (options.allOrNothing ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menuBar_, kGameFoldersOptionId,
+                  MF_BYCOMMAND | (options.gameFolders ? MF_CHECKED : MF_UNCHECKED));
 }
 
 std::optional<std::string> TForm1::StoredSetting(const std::string& name) {

@@ -81,6 +81,7 @@ public:
     HMENU MenuBar() const { return menuBar_; }
     static constexpr int kPreviewOptionId = 400;
     static constexpr int kAllOrNothingOptionId = 401;
+    static constexpr int kGameFoldersOptionId = 402;
     static constexpr int kUndoLastId = 410;
     static constexpr int kHistoryId = 411;
     bool OptionChecked(int id) const;

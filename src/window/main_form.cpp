@@ -158,7 +158,9 @@ void TForm1::MakeMenuBar() {
     previewOption_->setToolTip(QString::fromStdString(PreviewOptionHint()));
     allOrNothingOption_ = options->addAction(QString::fromStdString(AllOrNothingOptionText()));
     allOrNothingOption_->setToolTip(QString::fromStdString(AllOrNothingOptionHint()));
-    for (QAction* option : {previewOption_, allOrNothingOption_}) {
+    gameFoldersOption_ = options->addAction(QString::fromStdString(GameFoldersOptionText()));
+    gameFoldersOption_->setToolTip(QString::fromStdString(GameFoldersOptionHint()));
+    for (QAction* option : {previewOption_, allOrNothingOption_, gameFoldersOption_}) {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, [this] { OptionToggled(); });
     }
@@ -180,8 +182,9 @@ void TForm1::MakeUndoMenu() {
 }
 
 void TForm1::OptionToggled() {
-    logic_.OptionsChosen(
-        {.preview = previewOption_->isChecked(), .allOrNothing = allOrNothingOption_->isChecked()});
+    logic_.OptionsChosen({.preview = previewOption_->isChecked(),
+                          .allOrNothing = allOrNothingOption_->isChecked(),
+                          .gameFolders = gameFoldersOption_->isChecked()});
 }
 
 void TForm1::MakeControls(QWidget* content) {
@@ -375,8 +378,10 @@ void TForm1::HidePreview() {
 void TForm1::ShowOptions(const WindowOptions& options) {
     const QSignalBlocker quietPreview(previewOption_);
     const QSignalBlocker quietAllOrNothing(allOrNothingOption_);
+    const QSignalBlocker quietGameFolders(gameFoldersOption_);
     previewOption_->setChecked(options.preview);
     allOrNothingOption_->setChecked(options.allOrNothing);
+    gameFoldersOption_->setChecked(options.gameFolders);
 }
 
 std::optional<std::size_t> TForm1::ChooseRunToUndo(const HistoryTable& history) {

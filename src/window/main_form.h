@@ -83,6 +83,7 @@ public:
     QMenuBar* MenuBar() const { return menuBar_; }
     QAction* PreviewOption() const { return previewOption_; }
     QAction* AllOrNothingOption() const { return allOrNothingOption_; }
+    QAction* GameFoldersOption() const { return gameFoldersOption_; }
     QAction* UndoLastAction() const { return undoLast_; }
     QAction* HistoryAction() const { return history_; }
     // Made when the history is first shown.
@@ -148,6 +149,7 @@ private:
     QMenuBar* menuBar_;
     QAction* previewOption_;
     QAction* allOrNothingOption_;
+    QAction* gameFoldersOption_;
     QAction* undoLast_;
     QAction* history_;
     HistoryDialog* historyDialog_ = nullptr;  // made when first shown

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/os/folder_separator.h"
 #include "core/text/path.h"
 #include "window_logic/window_texts.h"
 
@@ -23,16 +24,18 @@ std::string PreviewColumnTitle(PreviewColumn column) {
 
 namespace {
 
-std::string NoteOf(const DecidedPlan& plan, const StateCounts& counts, bool allOrNothing,
+std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNothing,
                    std::string_view separator) {
     if (allOrNothing && counts.stopsAllOrNothing > 0) {
         return "Alles oder nichts: " + GroupedNumber(counts.stopsAllOrNothing, separator) +
                (counts.stopsAllOrNothing == 1 ? " Datei bekäme" : " Dateien bekämen") +
                " ihren neuen Namen nicht, daher wird nichts umbenannt.";
     }
-    if (plan.Kind() == PlanKind::CacheRestore) {
-        return "Danach verliert die cache.ini die Zeilen der umbenannten und der fehlenden "
-               "Dateien.";
+    if (const std::optional<std::string> error = ForeseenIndexError(plan)) {
+        return *error + ": Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.";
+    }
+    if (plan.plan.Kind() == PlanKind::CacheRestore) {
+        return "Danach verliert die cache.ini die Zeilen der umbenannten Dateien.";
     }
     return {};
 }
@@ -68,7 +71,7 @@ PlanPreview::PlanPreview(std::string modeName, ModePlan plan, bool allOrNothing,
       plan_(std::move(plan)),
       counts_(CountStates(plan_.plan)),
       countsText_(velloran::CountsText(counts_, thousandsSeparator)),
-      note_(NoteOf(plan_.plan, counts_, allOrNothing, thousandsSeparator)),
+      note_(NoteOf(plan_, counts_, allOrNothing, thousandsSeparator)),
       confirmText_(RenameButtonText()) {
     FindProblems();
 }
@@ -102,8 +105,14 @@ PreviewRow PlanPreview::Row(std::size_t row) const {
     const PlannedRename& planned = plan_.plan[entry];
     const std::string_view path = planned.oldPath;
     const std::size_t nameStart = NameStart(path);
-    return {entry,           path.substr(0, nameStart), path.substr(nameStart),
-            planned.newName, StateOf(planned),          StateText(planned)};
+    std::string newName = planned.newName;
+    if (!planned.newFolder.empty()) {
+        const std::string_view folder =
+            std::string_view(planned.newFolder).substr(0, planned.newFolder.size() - 1);
+        newName.insert(0, std::string(folder.substr(NameStart(folder))) + os::FolderSeparator());
+    }
+    return {entry,  path.substr(0, nameStart), path.substr(nameStart), std::move(newName),
+            StateOf(planned), StateText(planned)};
 }
 
 }  // namespace velloran

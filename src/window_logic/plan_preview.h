@@ -19,7 +19,9 @@ struct PreviewRow {
     std::size_t entry = 0;  // its place in the plan and the log; shown counted from 1
     std::string_view folder;
     std::string_view oldName;
-    std::string_view newName;  // empty where none is offered (no digit)
+    // Empty where none is offered (no digit); for a file that goes into
+    // another folder, that folder's name and the separator before it.
+    std::string newName;
     RowState state = RowState::Rename;
     std::string stateText;
 };

@@ -160,7 +160,7 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
-    ModeRequest request{KindOf(item), choice.ChosenPaths(), settings};
+    ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
     if (preview) {
         runner_.Plan(ItemText(item), std::move(request));
     } else {

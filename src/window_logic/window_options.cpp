@@ -21,12 +21,14 @@ bool LoadFlag(WindowView& view, const char* name, bool byDefault) {
 WindowOptions LoadOptions(WindowView& view) {
     const WindowOptions defaults;
     return {LoadFlag(view, kPreviewSetting, defaults.preview),
-            LoadFlag(view, kAllOrNothingSetting, defaults.allOrNothing)};
+            LoadFlag(view, kAllOrNothingSetting, defaults.allOrNothing),
+            LoadFlag(view, kGameFoldersSetting, defaults.gameFolders)};
 }
 
 void StoreOptions(WindowView& view, const WindowOptions& options) {
     view.StoreSetting(kPreviewSetting, options.preview ? kOn : kOff);
     view.StoreSetting(kAllOrNothingSetting, options.allOrNothing ? kOn : kOff);
+    view.StoreSetting(kGameFoldersSetting, options.gameFolders ? kOn : kOff);
 }
 
 }  // namespace velloran

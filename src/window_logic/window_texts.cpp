@@ -83,6 +83,15 @@ std::string AllOrNothingOptionHint() {
            "bekommen kann.";
 }
 
+std::string GameFoldersOptionText() {
+    return "Wiederhergestellte Dateien in die &Spielordner einsortieren";
+}
+
+std::string GameFoldersOptionHint() {
+    return "Legt jede Datei, die der Cache wiederherstellt, in den Ordner des Spiels neben dem "
+           "Cache, in den sie gehört (System, Maps, Textures, Sounds, Music).";
+}
+
 std::string UndoMenuText() {
     return "&Bearbeiten";
 }

@@ -36,6 +36,8 @@ std::string PreviewOptionText();
 std::string PreviewOptionHint();
 std::string AllOrNothingOptionText();
 std::string AllOrNothingOptionHint();
+std::string GameFoldersOptionText();
+std::string GameFoldersOptionHint();
 
 // The menu that takes runs back, before the options: its two entries, the
 // way to the history in words for the log, and the title of an undo (its

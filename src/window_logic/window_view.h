@@ -34,6 +34,9 @@ struct NumberBoxes {
 struct WindowOptions {
     bool preview = true;        // "Vorschau vor dem Umbenennen"
     bool allOrNothing = false;  // "Alles oder nichts"
+    // "Wiederhergestellte Dateien in die Spielordner einsortieren": the
+    // cache's restored files go into the game's folders.
+    bool gameFolders = false;
 
     bool operator==(const WindowOptions&) const = default;
 };

@@ -3,10 +3,14 @@
 // for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/os/folder_separator.h"
+#include "support/game_cache.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -58,7 +62,7 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
 
     EXPECT_EQ(run.out, folder_ / Key("MISSING") + ".uxx Not found\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(folder_.Content("cache.ini"), "[Cache]\r\n\r\n");
+    EXPECT_EQ(folder_.Content("cache.ini"), "[Cache]\r\n" + Key("MISSING") + "=gone.u\n\r\n");
     EXPECT_EQ(folder_.Content("Textures.utx"), Key("PLAIN") + ".uxx");
     EXPECT_EQ(folder_.Content(Key("SWAPA") + ".uxx"), Key("SWAPB") + ".uxx");
     std::string text;
@@ -81,6 +85,96 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     EXPECT_EQ(after, before);
 }
 
+// An index that nobody may write: the dry run foresees the run's error, the
+// run restores the files and ends in it with the index as it was, and undo
+// gives the files back and has no index to mend.
+TEST_F(CacheFolder, AReadOnlyIndexIsForeseenByTheDryRunAndLeftAloneByUndo) {
+    ASSERT_TRUE(test::MakeReadOnly(folder_ / "cache.ini"));
+    const auto before = FolderState(folder_);
+    const std::string journal = folder_ / "run.journal";
+    const std::string error =
+        "velloran-cli: Datei " + folder_ / "cache.ini" + " kann nicht erstellt werden.\n";
+
+    const auto dryRun = RunCli({"cache", "-n", folder_ / "cache.ini"});
+    EXPECT_EQ(dryRun.status, 2);
+    EXPECT_EQ(dryRun.err, error);
+
+    const auto run = RunCli({"cache", "--journal", journal, folder_ / "cache.ini"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+    EXPECT_EQ(folder_.Content("cache.ini"), index_);
+    EXPECT_EQ(folder_.Content("Textures.utx"), Key("PLAIN") + ".uxx");
+
+    const auto undo = RunCli({"undo", journal});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    auto after = FolderState(folder_);
+    after.erase("run.journal");
+    EXPECT_EQ(after, before);
+}
+
+// A cache as the game writes it, restored in place and into the game's
+// folders through the real program: each file the dry run says it renames
+// bears its new name after the run, each it refuses or misses keeps its
+// key, the statuses agree, and undo puts the whole game folder back byte
+// for byte, the index included.
+class GameCacheRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GameCacheRun, DryRunForetellsTheRunAndUndoGivesEverythingBack) {
+    TempFolder folder;
+    const test::GameCache cache = test::AddGameCache(folder);
+    const auto before = test::TreeState(folder / "Game/");
+    std::vector<std::string> command = {"cache"};
+    if (GetParam()) command.push_back("--game-folders");
+    const auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments = command;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const std::string journal = folder / "run.journal";
+
+    const auto dryRun = RunCli(with({"-n", cache.index}));
+    const auto run = RunCli(with({"--journal", journal, cache.index}));
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(dryRun.status, run.status) << dryRun.err;
+    std::size_t renamed = 0;
+    for (const std::string& line : test::LinesOf(dryRun.out)) {
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.push_back(test::PathFromShown(line.substr(start, tab - start)).value_or("?"));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        SCOPED_TRACE(line);
+        ASSERT_GE(fields.size(), 3u);
+        if (fields[0] != "umbenennen") {
+            EXPECT_EQ(std::filesystem::exists(fields[1]), fields[0] != "fehlt");
+            continue;
+        }
+        ++renamed;
+        const bool whole = fields[2].find(os::FolderSeparator()) != std::string::npos;
+        std::string content;
+        EXPECT_TRUE(
+            test::ReadWholeFile(whole ? fields[2] : folder / "Game/Cache/" + fields[2], content));
+        EXPECT_FALSE(std::filesystem::exists(fields[1]));
+    }
+    EXPECT_EQ(renamed, GetParam() ? 7u : 8u);
+    if (GetParam()) {
+        EXPECT_NE(run.err.find(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx" +
+                               ": der Name ist belegt."),
+                  std::string::npos)
+            << run.err;
+    }
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(test::TreeState(folder / "Game/"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceAndIntoTheGamesFolders, GameCacheRun, ::testing::Bool());
+
 // The game wrote to the index after the run: undo adds the lines it lacks
 // at the end of its text, with a line break before them, and keeps every
 // byte that is there.
@@ -94,9 +188,8 @@ TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
 
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(folder_.Content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
-                                                ".uxx\r\n" + Key("MISSING") + "=gone.u\n" +
-                                                Key("SWAPB") + "=" + Key("SWAPA") + ".uxx\r\n" +
-                                                Key("PLAIN") + "=Textures.utx");
+                                                ".uxx\r\n" + Key("SWAPB") + "=" + Key("SWAPA") +
+                                                ".uxx\r\n" + Key("PLAIN") + "=Textures.utx");
 }
 
 // A run killed while it rewrote the index leaves the rewrite's temporary

@@ -13,6 +13,8 @@ struct ProgramRun {
     int status = -1;  // the exit status; 128 + N when signal N ended it
     std::string out;
     std::string err;
+    // The most memory the program held at once, in KiB (Linux; 0 elsewhere).
+    long peakMemoryKiB = 0;
 };
 
 // Runs the program in `folder` (the test's own current folder when empty)
@@ -47,11 +49,21 @@ ProgramRun RunInTerminal(const std::vector<std::string>& arguments, const std::s
 ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& arguments,
                                           bool inputOnTerminal, const std::string& folder = "");
 
+// Linux only: runs the program, interrupts it as Ctrl+C does as soon as it
+// has the file at `path` open, and waits for it (at most a minute, then it
+// is killed: status 128 + 9).
+ProgramRun RunCliAndInterruptOnceOpen(const std::vector<std::string>& arguments,
+                                      const std::string& path);
+
 // Runs the program with its standard output a pipe that is closed after
 // `lines` lines were read from it, as "| head -n LINES" does, and waits for
 // it.
 ProgramRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& input,
                                 const std::string& folder, int lines);
+
+// Linux only: runs the program as RunCli does, but as the unprivileged
+// user "nobody" when the test runs as root (as it is when not root).
+ProgramRun RunCliAsNobody(const std::vector<std::string>& arguments, const std::string& folder);
 
 // Windows only: runs the program in `folder` on the test's own console, as
 // cmd.exe starts it: its standard streams are the console.

@@ -2,18 +2,21 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "support/child_process.h"
 #include "support/test_platform.h"
 
 namespace velloran::test {
@@ -73,12 +76,13 @@ std::vector<std::string> CliWords(const std::vector<std::string>& arguments) {
 
 // Starts the program with the three descriptors as its standard streams.
 pid_t Start(const std::vector<std::string>& arguments, int in, int out, int err,
-            const std::string& folder) {
+            const std::string& folder, bool asNobody = false) {
     std::vector<std::string> words = CliWords(arguments);
     std::vector<char*> argv = ArgumentVector(words);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
+        if (asNobody && !DropRootPrivileges()) _exit(126);
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         dup2(in, 0);
         dup2(out, 1);
@@ -93,9 +97,11 @@ int StatusOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int Wait(pid_t child) {
+int Wait(pid_t child, long* peakMemoryKiB = nullptr) {
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage usage {};
+    wait4(child, &status, 0, &usage);
+    if (peakMemoryKiB != nullptr) *peakMemoryKiB = usage.ru_maxrss;
     return StatusOf(status);
 }
 
@@ -118,6 +124,17 @@ bool BlockedInRead(pid_t child) {
     std::string call;
     ReadWholeFile("/proc/" + std::to_string(child) + "/syscall", call);
     return call.starts_with(std::to_string(SYS_read) + " ");
+}
+
+// Whether the child has the file open now, as the kernel tells.
+bool HasOpen(pid_t child, const std::string& path) {
+    const std::string fds = "/proc/" + std::to_string(child) + "/fd/";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == path) return true;
+    }
+    return false;
 }
 
 // The terminal shows "\r\n" for each line end.
@@ -167,7 +184,16 @@ ProgramRun RunCli(const std::vector<std::string>& arguments, const std::string& 
     const ScratchFile in, out, err;
     in.Write(input);
     ProgramRun run;
-    run.status = Wait(Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder));
+    run.status = Wait(Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder), &run.peakMemoryKiB);
+    run.out = out.Content();
+    run.err = err.Content();
+    return run;
+}
+
+ProgramRun RunCliAsNobody(const std::vector<std::string>& arguments, const std::string& folder) {
+    const ScratchFile in, out, err;
+    ProgramRun run;
+    run.status = Wait(Start(arguments, in.Fd(), out.Fd(), err.Fd(), folder, true));
     run.out = out.Content();
     run.err = err.Content();
     return run;
@@ -248,6 +274,22 @@ ProgramRun RunCliAndInterruptWhileReading(const std::vector<std::string>& argume
         run.out = out.Content();
         run.err = err.Content();
     }
+    return run;
+}
+
+ProgramRun RunCliAndInterruptOnceOpen(const std::vector<std::string>& arguments,
+                                      const std::string& path) {
+    const ScratchFile in, out, err;
+    const pid_t child = Start(arguments, in.Fd(), out.Fd(), err.Fd(), "");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!HasOpen(child, path) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    kill(child, SIGINT);
+    ProgramRun run;
+    run.status = WaitAtMostAMinute(child);
+    run.out = out.Content();
+    run.err = err.Content();
     return run;
 }
 

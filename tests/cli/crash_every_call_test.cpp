@@ -1,0 +1,831 @@
+// A crash at every step, through the real program. velloran-cli runs with
+// a preloaded library (tests/support/posix/crash_shim.cpp) that kills it
+// right after its k-th system call that changes anything: the journal's
+// creation, opening, writes and syncs, mkdir, rename, renameat2, link,
+// unlink, ftruncate, the claim of a new name, the index's temporary file.
+// The table holds one case for every k of every scenario, in three ways of
+// dying:
+//
+//   Kill       SIGKILL right after call k: whatever the program wrote stays.
+//   PowerCut   a power failure right after a call after which the journal
+//              holds bytes not yet synced (k counts these points): every
+//              journal loses the bytes written after its last fsync or
+//              fdatasync, then the program dies. At every other call a power
+//              cut leaves what Kill leaves, so the table does not repeat them.
+//   TornWrite  the program dies in the middle of its k-th write to the
+//              journal (k counts journal writes here): half of the bytes
+//              land, as when a kill or a power failure meets a write that
+//              spans pages.
+//
+// After the crash, a plain `velloran-cli undo` (after a crash inside an
+// undo: undo, and once more if the history still shows the run as not
+// wholly undone) must leave the folder as it was before the run, every
+// name and every byte, the cache's index included, and nothing of ours in
+// it: no `.velloran-cycle-N.tmp`, no `.velloran-index-...`, no empty
+// placeholder of a claim. The last undo must end with status 0, and the
+// history must still read the journal and show the run as undone.
+//
+// What the groups of crash points guard (see InvariantAt, which names the
+// invariant of each case in its messages):
+//   - before the first sync (the journal's creation, the head's write):
+//     a run that renamed nothing needs nothing undone, and a journal cut
+//     there is no obstacle to later undos;
+//   - a batch written but not synced (Kill, PowerCut), or half written
+//     (TornWrite): none of its renames happened, and every later reader
+//     takes the torn tail the same way;
+//   - a batch synced, between its renames, after a claim or a parked file:
+//     undo finds each file where the journal says it may be, takes back
+//     exactly the renames done, brings a parked file home and removes its
+//     own empty placeholders;
+//   - the cache's index rewrite (removed lines synced, the temporary file
+//     made, written, synced, renamed over the index): the index is replaced
+//     whole or not at all, and undo puts it back byte for byte;
+//   - the end line, and the calls after the last rename: a run that ended
+//     is undone as one that did not;
+//   - inside an undo (all-or-nothing's taking back, or a plain undo): an
+//     undo step is marked done only once it is done, so the next undo
+//     finishes the job.
+//
+// Run one case by hand and keep its folder: scripts/crash-at.sh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_program.h"
+#include "cli/cli_test_helpers.h"
+#include "support/posix/mounted_image.h"
+#include "support/test_platform.h"
+
+namespace velloran {
+namespace {
+
+using test::LinesOf;
+using test::ProgramRun;
+using test::RunCli;
+
+enum class Variant { Kill, PowerCut, TornWrite };
+
+const char* NameOf(Variant variant) {
+    switch (variant) {
+        case Variant::Kill:
+            return "Kill";
+        case Variant::PowerCut:
+            return "PowerCut";
+        case Variant::TornWrite:
+            return "TornWrite";
+    }
+    return "?";
+}
+
+// Where the crash comes: in the run itself, or in the undo of a run that
+// ended.
+enum class Crashed { Run, Undo };
+
+struct Scenario {
+    const char* name;
+    const char* what;
+    // Fills the folder; returns the program's standard input.
+    std::function<std::string(const std::string& folder)> fill;
+    std::vector<std::string> arguments;  // the run, in the folder
+    int runStatus = 0;                   // of the run without a crash
+    // The table's highest k for Kill, PowerCut and TornWrite, a little
+    // above what the run makes today: CoversEveryCall tells when it makes
+    // more.
+    struct Bounds {
+        int calls;
+        int powerCuts;
+        int journalWrites;
+    } most;
+    Crashed crashed = Crashed::Run;
+    bool onFusefat = false;
+    // All or nothing: the first rename onto this name fails with EACCES,
+    // so that the run stops and takes back what it did.
+    std::string failRenameTo = {};
+};
+
+void AddFile(const std::string& folder, const std::string& name, const std::string& content) {
+    ASSERT_TRUE(test::WriteWholeFile(folder + name, content)) << folder + name;
+}
+
+// stem, the number, end: built by appending (GCC 12 warns falsely on
+// "literal" + std::to_string()).
+std::string Numbered(const std::string& stem, int number, const std::string& end) {
+    std::string name = stem;
+    name += std::to_string(number);
+    return name += end;
+}
+
+// A chain of three a file long: aI.jpg takes v2_0I.jpg's name, which takes
+// v2_02_0I.jpg's, which takes a new one (the prefix holds a digit, so the
+// number of v2_0I.jpg is its 2).
+std::string FillChains(const std::string& folder) {
+    std::string list;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        for (const std::string& name :
+             {"a" + n + ".jpg", "v2_0" + n + ".jpg", "v2_02_0" + n + ".jpg"}) {
+            AddFile(folder, name, "file " + name);
+            list += name + '\n';
+        }
+    }
+    AddFile(folder, "notes.txt", "no number");
+    return list + "notes.txt\n";
+}
+
+// p2 ... p71 become p1 ... p70: a chain of 70, announced in two batches
+// (64 and 6).
+std::string FillRenumber(const std::string& folder) {
+    std::string list;
+    for (int i = 2; i <= 71; ++i) {
+        const std::string name = Numbered("p", i, ".jpg");
+        AddFile(folder, name, "file " + name);
+        list += name + '\n';
+    }
+    return list;
+}
+
+std::string Key(const std::string& stem) {
+    return stem + std::string(34 - stem.size(), '0');
+}
+
+// An index of 24 entries: six pairs of cached files that swap their names
+// (cycles through a temporary name), a cycle of three, a chain of two,
+// eight plain entries and one whose file is missing; line breaks CR LF and
+// LF, a blank line, none after the last line.
+std::string FillCache(const std::string& folder) {
+    std::string index = "[Cache]\r\n";
+    const auto entry = [&](const std::string& key, const std::string& name, const char* end) {
+        index += key + "=" + name + end;
+    };
+    for (int i = 1; i <= 6; ++i) {
+        const std::string a = Key("SWAPA" + std::to_string(i));
+        const std::string b = Key("SWAPB" + std::to_string(i));
+        entry(a, b + ".uxx", "\r\n");
+        entry(b, a + ".uxx", i % 2 == 0 ? "\n" : "\r\n");
+    }
+    const std::string c1 = Key("CYCLE1"), c2 = Key("CYCLE2"), c3 = Key("CYCLE3");
+    entry(c1, c2 + ".uxx", "\r\n");
+    entry(c2, c3 + ".uxx", "\r\n");
+    entry(c3, c1 + ".uxx", "\r\n\r\n");
+    const std::string d1 = Key("CHAIN1"), d2 = Key("CHAIN2");
+    entry(d1, d2 + ".uxx", "\r\n");
+    entry(d2, "Chained.u", "\r\n");
+    entry(Key("MISSING"), "Gone.u", "\r\n");
+    for (int i = 1; i <= 8; ++i) {
+        entry(Key("PLAIN" + std::to_string(i)), "Textures" + std::to_string(i) + ".utx",
+              i == 8 ? "" : "\r\n");
+    }
+    AddFile(folder, "cache.ini", index);
+    for (const std::string& line : LinesOf(index)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.starts_with(Key("MISSING"))) continue;
+        const std::string key = line.substr(0, equals);
+        AddFile(folder, key + ".uxx", "cached " + key);
+    }
+    return {};
+}
+
+// On FAT, which ignores letter case: p1.jpg becomes P1.jpg (a change of
+// case alone, through a temporary name), p3 ... p14 become P2 ... P13, each
+// onto a name that another chosen file bears but for case until it moves
+// on; every rename goes through a claim of the new name.
+std::string FillFatRenumber(const std::string& folder) {
+    std::string list;
+    for (int i = 1; i <= 14; ++i) {
+        if (i == 2) continue;
+        const std::string name = Numbered("p", i, ".jpg");
+        AddFile(folder, name, "file " + name);
+        list += name + '\n';
+    }
+    return list;
+}
+
+const std::vector<std::string> kRenameChains = {"rename",       "-q", "--prefix",     "v2_",
+                                                "--min-length", "2",  "--files-from", "-"};
+const std::vector<std::string> kRenumber = {"renumber",     "-q", "--prefix",     "p",
+                                            "--min-length", "1",  "--files-from", "-"};
+const std::vector<std::string> kCache = {"cache", "-q", "cache.ini"};
+const std::vector<std::string> kFatRenumber = {"renumber",     "-q", "--prefix",     "P",
+                                               "--min-length", "1",  "--files-from", "-"};
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> kScenarios = {
+        {.name = "RenameChains",
+         .what = "rename in place along chains",
+         .fill = FillChains,
+         .arguments = kRenameChains,
+         .most = {36, 4, 4}},
+        {.name = "RenumberChain",
+         .what = "renumber along a chain of 70 in two batches",
+         .fill = FillRenumber,
+         .arguments = kRenumber,
+         .most = {84, 5, 5}},
+        {.name = "CacheCycles",
+         .what = "cache with cycles, a chain and the index's rewrite",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {51, 5, 5}},
+        {.name = "AllOrNothingRename",
+         .what = "all or nothing: a rename along the chains fails, the rest is taken back",
+         .fill = FillChains,
+         .arguments = {"rename", "-q", "--all-or-nothing", "--prefix", "v2_", "--min-length", "2",
+                       "--files-from", "-"},
+         .runStatus = 1,
+         .most = {46, 7, 7},
+         .failRenameTo = "v2_05.jpg"},
+        {.name = "AllOrNothingCache",
+         .what = "all or nothing: the second step of a cycle fails, the rest is taken back",
+         .fill = FillCache,
+         .arguments = {"cache", "-q", "--all-or-nothing", "cache.ini"},
+         .runStatus = 1,
+         .most = {40, 8, 8},
+         .failRenameTo = Key("SWAPA4") + ".uxx"},
+        {.name = "UndoOfCache",
+         .what = "a crash inside the undo of a cache run",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {49, 5, 5},
+         .crashed = Crashed::Undo},
+        {.name = "UndoOfRenumber",
+         .what = "a crash inside the undo of a renumbering in two batches",
+         .fill = FillRenumber,
+         .arguments = kRenumber,
+         .most = {82, 5, 5},
+         .crashed = Crashed::Undo},
+        {.name = "FusefatRenumber",
+         .what = "renumber on FAT through FUSE: claims and a change of case alone",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {42, 4, 4},
+         .onFusefat = true},
+        {.name = "FusefatCache",
+         .what = "cache on FAT through FUSE: cycles and the index's rewrite, by claims",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {85, 5, 5},
+         .onFusefat = true},
+        {.name = "FusefatUndo",
+         .what = "a crash inside the undo of a renumbering on FAT through FUSE",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {40, 4, 4},
+         .crashed = Crashed::Undo,
+         .onFusefat = true},
+    };
+    return kScenarios;
+}
+
+// ---------------------------------------------------------------------------
+// One case's folders: the scenario's files (on a FAT image for fusefat), the
+// state folder of the journals, and the shim's trace. Removed afterwards,
+// unless VELLORAN_CRASH_KEEP names a folder to keep them in.
+// ---------------------------------------------------------------------------
+class CaseFolders {
+public:
+    explicit CaseFolders(bool onFusefat) {
+        if (const char* keep = std::getenv("VELLORAN_CRASH_KEEP"); keep != nullptr && *keep) {
+            root_ = std::string(keep) + (std::string(keep).ends_with('/') ? "" : "/");
+            kept_ = true;
+            std::filesystem::create_directories(root_);
+        } else {
+            root_ = test::MakeTemporaryFolder();
+        }
+        if (onFusefat) {
+            image_ = std::make_unique<test::MountedImage>(test::ImageFileSystem::FatThroughFuse);
+            folder_ = image_->Path();
+        } else {
+            folder_ = root_ + "folder/";
+            std::filesystem::create_directories(folder_);
+        }
+        std::filesystem::create_directories(root_ + "state");
+        previousStateHome_ = test::StateHomeVariable();
+        test::SetStateHomeVariable(root_ + "state");
+    }
+    ~CaseFolders() {
+        test::SetStateHomeVariable(previousStateHome_);
+        image_.reset();
+        if (!kept_) test::RemoveTree(root_);
+    }
+    CaseFolders(const CaseFolders&) = delete;
+    CaseFolders& operator=(const CaseFolders&) = delete;
+
+    // Why the folder cannot be had here (no FUSE); empty when it is.
+    std::string WhyNot() const { return image_ ? image_->WhyNot() : std::string(); }
+    const std::string& Folder() const { return folder_; }
+    std::string Trace() const { return root_ + "trace"; }
+    std::string Journals() const { return test::JournalsIn(root_ + "state"); }
+    bool Kept() const { return kept_; }
+    const std::string& Root() const { return root_; }
+
+    // A copy of the folder and the journals as they are now, for a person
+    // to look at.
+    void Snapshot(const std::string& name) const {
+        if (!kept_) return;
+        const std::string to = root_ + name + "/";
+        std::error_code ignored;
+        std::filesystem::remove_all(to, ignored);
+        std::filesystem::create_directories(to);
+        const auto copy = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(folder_, to + "folder", copy, ignored);
+        std::filesystem::copy(Journals(), to + "journals", copy, ignored);
+    }
+
+private:
+    std::string root_;
+    std::string folder_;
+    bool kept_ = false;
+    std::unique_ptr<test::MountedImage> image_;
+    std::optional<std::string> previousStateHome_;
+};
+
+// Every name in the folder with its content.
+std::map<std::string, std::string> StateOf(const std::string& folder) {
+    std::map<std::string, std::string> state;
+    for (const std::string& name : test::NamesIn(folder)) {
+        std::string content;
+        test::ReadWholeFile(folder + name, content);
+        state[name] = content;
+    }
+    return state;
+}
+
+std::string Shown(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// How a file's content differs, by lines: what the index lost or gained.
+std::string ContentDifference(const std::string& name, const std::string& was,
+                              const std::string& is) {
+    const std::vector<std::string> wasLines = LinesOf(was), isLines = LinesOf(is);
+    const std::set<std::string> wasSet(wasLines.begin(), wasLines.end());
+    const std::set<std::string> isSet(isLines.begin(), isLines.end());
+    std::vector<std::string> changes;
+    for (const std::string& line : wasLines) {
+        if (!isSet.count(line)) changes.push_back("line lost: " + Shown(line));
+    }
+    for (const std::string& line : isLines) {
+        if (!wasSet.count(line)) changes.push_back("line added: " + Shown(line));
+    }
+    if (changes.empty()) changes.push_back("same lines, other order or breaks");
+    std::string what = "content of " + name + " differs:";
+    constexpr std::size_t kShown = 4;
+    for (std::size_t i = 0; i < changes.size() && i < kShown; ++i) what += "\n      " + changes[i];
+    if (changes.size() > kShown) {
+        what += "\n      ... " + std::to_string(changes.size() - kShown) + " more";
+    }
+    return what;
+}
+
+// What differs between the folder before the run and after the undo, one
+// line each: a file not back under its name (every file's content is its
+// own), a name missing, a name too many (ours flagged), a content.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& before,
+                                     std::map<std::string, std::string> after) {
+    std::vector<std::string> found;
+    std::map<std::string, std::string> extraByContent;
+    for (const auto& [name, content] : after) {
+        if (!before.count(name) && !content.empty()) extraByContent[content] = name;
+    }
+    for (const auto& [name, content] : before) {
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            const auto elsewhere = extraByContent.find(content);
+            if (elsewhere == extraByContent.end()) {
+                found.push_back("missing: " + name);
+            } else {
+                found.push_back("not back: " + name + " is still named " + elsewhere->second);
+                after.erase(elsewhere->second);
+            }
+        } else if (now->second != content) {
+            found.push_back(ContentDifference(name, content, now->second));
+        }
+    }
+    for (const auto& [name, content] : after) {
+        if (before.count(name)) continue;
+        const bool ours = name.starts_with(".velloran-");
+        found.push_back(std::string(ours ? "left over (ours): " : "name too many: ") + name +
+                        (content.empty() ? (ours ? " (empty)" : " (empty: a claim's placeholder?)")
+                                         : " (content: " + Shown(content.substr(0, 60)) +
+                                               (content.size() > 60 ? "...)" : ")")));
+    }
+    return found;
+}
+
+// The journal of the case's run: the only one in its state folder.
+std::string JournalText(const CaseFolders& folders) {
+    std::string text;
+    for (const std::string& name : test::NamesIn(folders.Journals())) {
+        if (name.ends_with(".journal")) test::ReadWholeFile(folders.Journals() + name, text);
+    }
+    return text;
+}
+
+std::string Tail(const std::string& text, std::size_t lines) {
+    const std::vector<std::string> all = LinesOf(text);
+    std::string tail;
+    for (std::size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i) {
+        tail += "      " + Shown(all[i]) +
+                (i + 1 < all.size() || text.ends_with('\n') ? "\n" : " (cut)\n");
+    }
+    return tail;
+}
+
+// The shim's trace: the counted calls, and its notes.
+struct Trace {
+    std::vector<std::string> calls;
+    std::vector<std::string> notes;
+    int powerCuts = 0;  // calls after which a journal held unsynced bytes
+    int journalWrites = 0;
+};
+
+Trace ReadTrace(const std::string& path) {
+    std::string text;
+    test::ReadWholeFile(path, text);
+    Trace trace;
+    for (const std::string& line : LinesOf(text)) {
+        if (line.starts_with("#")) {
+            trace.notes.push_back(line);
+            continue;
+        }
+        trace.calls.push_back(line);
+        if (line.ends_with("\tunsynced")) ++trace.powerCuts;
+        const std::vector<std::string> fields = test::FieldsOf(line);
+        if (fields.size() >= 3 && (fields[1] == "write" || fields[1] == "pwrite") &&
+            fields[2].ends_with(".journal")) {
+            ++trace.journalWrites;
+        }
+    }
+    return trace;
+}
+
+// The invariant that a crash right after this call puts to the test.
+std::string InvariantAt(const std::string& call, Variant variant, const Scenario& scenario,
+                        bool syncedBefore) {
+    const std::vector<std::string> fields = test::FieldsOf(call);
+    const std::string kind = fields.size() > 1 ? fields[1] : "";
+    const std::string first = fields.size() > 2 ? fields[2] : "";
+    const bool journal = first.ends_with(".journal");
+    const bool inUndo = scenario.crashed == Crashed::Undo || !scenario.failRenameTo.empty();
+    std::string invariant;
+    if (variant == Variant::TornWrite) {
+        invariant =
+            "a torn tail (half a line, half a batch) is read alike by undo and history, "
+            "and undo appends only after a state every later reader accepts";
+    } else if (!syncedBefore) {
+        invariant =
+            "a run cut before its first sync renamed nothing, and its journal stands in "
+            "the way of no later undo";
+    } else if (journal && (kind == "write" || kind == "pwrite")) {
+        invariant = "a batch written but not yet synced has none of its renames done";
+    } else if ((journal && kind == "fdatasync") ||
+               (kind == "fsync" && first.ends_with("/velloran"))) {
+        invariant =
+            "once a batch is synced, undo finds each of its files under the old or the "
+            "new name";
+    } else if (first.find(".velloran-index-") != std::string::npos) {
+        invariant = "the index is replaced whole or not at all, and its temporary file is removed";
+    } else if (kind == "openat") {
+        invariant = "an empty placeholder of a claim is removed by undo while it is still ours";
+    } else if (first.starts_with(".velloran-cycle-") ||
+               (fields.size() > 3 && fields[3].starts_with(".velloran-cycle-"))) {
+        invariant = "a file parked under a cycle's temporary name goes home";
+    } else if (kind == "fsync") {
+        invariant = "a folder's entries are on the disk as the journal describes them";
+    } else {
+        invariant =
+            "every rename done was announced and synced before, and undo takes back "
+            "exactly the renames done";
+    }
+    if (inUndo) invariant += "; an undo step is marked done only once it is done on the disk";
+    if (variant == Variant::PowerCut) {
+        invariant += "; nothing the journal lost at the power cut was acted on";
+    }
+    return invariant;
+}
+
+// The environment of the one program that runs with the shim.
+class ShimEnvironment {
+public:
+    explicit ShimEnvironment(const std::map<std::string, std::string>& variables) {
+        for (const auto& [name, value] : variables) Set(name, value);
+        Set("LD_PRELOAD", VELLORAN_CRASH_SHIM);
+        // Under AddressSanitizer its runtime would insist on coming first.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        Set("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") +
+                                (asan != nullptr && *asan ? ":" : "") + "verify_asan_link_order=0");
+    }
+    ~ShimEnvironment() {
+        for (const auto& [name, value] : previous_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    ShimEnvironment(const ShimEnvironment&) = delete;
+    ShimEnvironment& operator=(const ShimEnvironment&) = delete;
+
+private:
+    void Set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        previous_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    std::map<std::string, std::optional<std::string>> previous_;
+};
+
+constexpr int kKilled = 128 + 9;
+
+// The program with the shim: the trace goes to `trace`; `crash` says when
+// it dies.
+ProgramRun RunWithShim(const Scenario& scenario, const std::vector<std::string>& arguments,
+                       const std::string& input, const std::string& folder,
+                       const std::string& trace, std::map<std::string, std::string> crash) {
+    crash["VELLORAN_SHIM_TRACE"] = trace;
+    if (!scenario.failRenameTo.empty()) {
+        crash["VELLORAN_SHIM_FAIL_RENAME_TO"] =
+            scenario.failRenameTo + ":" + std::to_string(EACCES);
+    }
+    const ShimEnvironment environment(crash);
+    return RunCli(arguments, input, folder);
+}
+
+std::string Described(const std::string& what, const ProgramRun& run) {
+    return what + " (status " + std::to_string(run.status) +
+           "): " + (run.err.empty() ? std::string("nothing on standard error") : Shown(run.err));
+}
+
+// The history's rows, each run's line.
+std::vector<std::string> HistoryRows(const ProgramRun& history) {
+    std::vector<std::string> rows;
+    for (const std::string& line : LinesOf(history.out)) {
+        if (line.size() > 4 && line.find_first_not_of(' ') < 4 &&
+            std::isdigit(static_cast<unsigned char>(line[line.find_first_not_of(' ')]))) {
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
+
+bool WhollyUndone(const std::string& row) {
+    return row.find("rückgängig gemacht") != std::string::npos &&
+           row.find("teils rückgängig") == std::string::npos;
+}
+
+// ---------------------------------------------------------------------------
+// The table
+// ---------------------------------------------------------------------------
+struct CrashCase {
+    const Scenario* scenario;
+    Variant variant;
+    int k;
+};
+
+std::vector<CrashCase> AllCases() {
+    std::vector<CrashCase> cases;
+    for (const Scenario& scenario : Scenarios()) {
+        for (const Variant variant : {Variant::Kill, Variant::PowerCut, Variant::TornWrite}) {
+            const int most = variant == Variant::Kill       ? scenario.most.calls
+                             : variant == Variant::PowerCut ? scenario.most.powerCuts
+                                                            : scenario.most.journalWrites;
+            for (int k = 1; k <= most; ++k) cases.push_back({&scenario, variant, k});
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const CrashCase& crashCase) {
+    return std::string(crashCase.scenario->name) + "_" + NameOf(crashCase.variant) + "_" +
+           std::to_string(crashCase.k);
+}
+
+void PrintTo(const CrashCase& crashCase, std::ostream* out) {
+    *out << CaseName(crashCase);
+}
+
+// What the shim is told: when the program dies.
+std::map<std::string, std::string> CrashSettings(const CrashCase& crashCase) {
+    std::map<std::string, std::string> crash;
+    const char* const variable[] = {"VELLORAN_SHIM_CRASH_AFTER", "VELLORAN_SHIM_POWER_CUT_AT",
+                                    "VELLORAN_SHIM_TEAR_WRITE"};
+    crash[variable[static_cast<int>(crashCase.variant)]] = std::to_string(crashCase.k);
+    return crash;
+}
+
+// Whether the journal had been synced by the time of the crash.
+bool JournalSynced(const Trace& trace) {
+    for (const std::string& call : trace.calls) {
+        const std::vector<std::string> fields = test::FieldsOf(call);
+        if (fields.size() > 2 && fields[1].find("sync") != std::string::npos &&
+            fields[2].ends_with(".journal")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The undo after the crash, and once more where the crash came inside an
+// undo and the history still shows the run as not wholly undone.
+struct Recovery {
+    ProgramRun lastUndo;
+    ProgramRun history;
+    std::vector<std::string> undoes;  // each undo as it ended
+};
+
+Recovery Recover(bool mayUndoTwice) {
+    Recovery recovery;
+    recovery.lastUndo = RunCli({"undo", "-q"});
+    recovery.undoes.push_back(Described("undo", recovery.lastUndo));
+    recovery.history = RunCli({"history"});
+    const std::vector<std::string> rows = HistoryRows(recovery.history);
+    if (mayUndoTwice &&
+        (recovery.history.status != 0 || (!rows.empty() && !WhollyUndone(rows.front())))) {
+        recovery.lastUndo = RunCli({"undo", "-q"});
+        recovery.undoes.push_back(Described("undo once more", recovery.lastUndo));
+        recovery.history = RunCli({"history"});
+    }
+    return recovery;
+}
+
+// Everything that is not as it should be after the recovery; `announced`:
+// the journal, as the crash left it, announced a rename.
+std::vector<std::string> ProblemsAfter(const Recovery& recovery,
+                                       const std::map<std::string, std::string>& before,
+                                       const std::string& folder, bool announced) {
+    std::vector<std::string> problems;
+    if (recovery.lastUndo.status != 0) {
+        problems.push_back("the last undo ended with status " +
+                           std::to_string(recovery.lastUndo.status));
+    }
+    for (std::string& difference : Differences(before, StateOf(folder))) {
+        problems.push_back(std::move(difference));
+    }
+    const std::vector<std::string> rows = HistoryRows(recovery.history);
+    if (recovery.history.status != 0) {
+        problems.push_back(Described("history fails", recovery.history));
+    } else if (announced && rows.empty()) {
+        problems.push_back("history no longer lists the run: " +
+                           Shown(recovery.history.out + recovery.history.err));
+    }
+    for (const std::string& row : rows) {
+        if (!WhollyUndone(row)) problems.push_back("history shows a run not wholly undone: " + row);
+    }
+    return problems;
+}
+
+class CrashAtEveryCall : public ::testing::TestWithParam<CrashCase> {};
+
+TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
+    const CrashCase& crashCase = GetParam();
+    const Scenario& scenario = *crashCase.scenario;
+    SCOPED_TRACE(CaseName(crashCase));
+    CaseFolders folders(scenario.onFusefat);
+    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    const std::string input = scenario.fill(folders.Folder());
+    const auto before = StateOf(folders.Folder());
+
+    const bool inUndo = scenario.crashed == Crashed::Undo;
+    if (inUndo) {
+        const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+        ASSERT_EQ(run.status, scenario.runStatus) << run.err;
+    }
+    const ProgramRun run = RunWithShim(
+        scenario, inUndo ? std::vector<std::string>{"undo", "-q"} : scenario.arguments,
+        inUndo ? "" : input, folders.Folder(), folders.Trace(), CrashSettings(crashCase));
+    const Trace trace = ReadTrace(folders.Trace());
+    if (run.status != kKilled) {
+        ASSERT_EQ(run.status, inUndo ? 0 : scenario.runStatus) << run.err;
+        GTEST_SKIP() << "beyond the end: the " << (inUndo ? "undo" : "run") << " makes "
+                     << trace.calls.size() << " calls that change anything, " << trace.powerCuts
+                     << " with unsynced journal bytes, and " << trace.journalWrites
+                     << " journal writes";
+    }
+    ASSERT_FALSE(trace.calls.empty());
+    const std::string journalAtCrash = JournalText(folders);
+    folders.Snapshot("after-crash");
+    if (folders.Kept() && std::getenv("VELLORAN_CRASH_NO_UNDO") != nullptr) {
+        std::cout << "Kept as the crash left it: " << folders.Root() << "\n";
+        return;
+    }
+
+    const Recovery recovery = Recover(inUndo || !scenario.failRenameTo.empty());
+    folders.Snapshot("after-undo");
+    const std::vector<std::string> problems =
+        ProblemsAfter(recovery, before, folders.Folder(),
+                      inUndo || journalAtCrash.find("\nrename\t") != std::string::npos);
+    if (problems.empty()) return;
+
+    std::ostringstream report;
+    report << scenario.name << ", " << NameOf(crashCase.variant) << ", k = " << crashCase.k << " ("
+           << scenario.what << ")\n  crashed at call: " << Shown(trace.calls.back()) << "\n";
+    for (const std::string& note : trace.notes) report << "  " << note << "\n";
+    report << "  guards: "
+           << InvariantAt(trace.calls.back(), crashCase.variant, scenario,
+                          inUndo || JournalSynced(trace))
+           << "\n  journal's tail at the crash:\n"
+           << Tail(journalAtCrash, 4);
+    for (const std::string& line : recovery.undoes) report << "  " << line << "\n";
+    for (const std::string& problem : problems) report << "  - " << problem << "\n";
+    ADD_FAILURE() << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CrashAtEveryCall, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<CrashCase>& info) {
+                             return CaseName(info.param);
+                         });
+
+// ---------------------------------------------------------------------------
+// The table's bounds: each scenario, uninterrupted, with the shim counting.
+// Also the baseline: the run does what it should and undo restores it.
+// ---------------------------------------------------------------------------
+class CrashTable : public ::testing::TestWithParam<const Scenario*> {};
+
+TEST_P(CrashTable, CoversEveryCallOfTheRun) {
+    const Scenario& scenario = *GetParam();
+    CaseFolders folders(scenario.onFusefat);
+    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    const std::string input = scenario.fill(folders.Folder());
+    const auto before = StateOf(folders.Folder());
+
+    std::vector<std::string> counted = scenario.arguments;
+    if (scenario.crashed == Crashed::Undo) {
+        const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+        ASSERT_EQ(run.status, scenario.runStatus) << run.err;
+        ASSERT_NE(StateOf(folders.Folder()), before);
+        counted = {"undo", "-q"};
+    }
+    const ProgramRun run = RunWithShim(scenario, counted, counted.front() == "undo" ? "" : input,
+                                       folders.Folder(), folders.Trace(), {});
+    const Trace trace = ReadTrace(folders.Trace());
+    std::cout << scenario.name << ": " << trace.calls.size() << " calls that change anything, "
+              << trace.powerCuts << " with unsynced journal bytes, " << trace.journalWrites
+              << " journal writes\n";
+    EXPECT_EQ(run.status, counted.front() == "undo" ? 0 : scenario.runStatus) << run.err;
+    const auto stopsShort = [&](const char* what) {
+        return std::string("the table stops short of the run's last ") + what + ": raise " +
+               scenario.name + "'s bounds";
+    };
+    EXPECT_LE(static_cast<int>(trace.calls.size()), scenario.most.calls) << stopsShort("call");
+    EXPECT_LE(trace.powerCuts, scenario.most.powerCuts) << stopsShort("power cut");
+    EXPECT_LE(trace.journalWrites, scenario.most.journalWrites) << stopsShort("journal write");
+    if (scenario.crashed == Crashed::Undo || !scenario.failRenameTo.empty()) {
+        EXPECT_EQ(StateOf(folders.Folder()), before);
+    } else {
+        EXPECT_NE(StateOf(folders.Folder()), before);
+        const ProgramRun undo = RunCli({"undo", "-q"});
+        EXPECT_EQ(undo.status, 0) << undo.err;
+        EXPECT_EQ(StateOf(folders.Folder()), before);
+    }
+    // The renames the scenario is about went the way it means.
+    std::string calls;
+    for (const std::string& call : trace.calls) calls += call + "\n";
+    if (scenario.onFusefat) {
+        EXPECT_NE(calls.find("openat\t"), std::string::npos) << "no claim:\n" << calls;
+        EXPECT_NE(calls.find(".velloran-cycle-"), std::string::npos) << "no case change:\n"
+                                                                     << calls;
+    }
+    if (!scenario.failRenameTo.empty()) {
+        EXPECT_NE(calls.find(scenario.failRenameTo + "\tEACCES"), std::string::npos) << calls;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable, ::testing::ValuesIn([] {
+                             std::vector<const Scenario*> all;
+                             for (const Scenario& scenario : Scenarios()) all.push_back(&scenario);
+                             return all;
+                         }()),
+                         [](const ::testing::TestParamInfo<const Scenario*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+}  // namespace
+}  // namespace velloran

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/input.h"
 
 namespace velloran::cli {
 namespace {
@@ -68,7 +67,10 @@ protected:
         std::fflush(stream_);
         std::rewind(stream_);
         std::string text;
-        ReadWholeStream(stream_, text);
+        char buffer[4096];
+        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream_)) {
+            text.append(buffer, got);
+        }
         return text;
     }
     ProgressLine::Clock Clock() {

@@ -19,13 +19,6 @@ using cli::ShownPath;
 using test::RunCli;
 using test::TempFolder;
 
-// Back from the shown form to the bytes, as a script reading a dry run on
-// Windows would: a field in quotes holds the escapes, any other is the path.
-std::string ReadBack(const std::string& shown) {
-    if (!shown.starts_with('"')) return shown;
-    return UnescapeName(shown.substr(1, shown.size() - 2)).value_or("?");
-}
-
 TEST(ShownPath, OnLinuxReadsAsTheJournalWritesIt) {
     VELLORAN_LINUX_ONLY("a name may hold a backslash on Linux only");
     for (const std::string path : {"/f/Übung/a\\b.jpg", "/f/a\nb", "/f/\xFF.jpg", "\"x\""}) {
@@ -50,7 +43,7 @@ TEST(ShownPath, OnWindowsReadsAsAWindowsPathAndComesBackWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(ShownPath(c.path), c.shown);
-        EXPECT_EQ(ReadBack(ShownPath(c.path)), c.path);
+        EXPECT_EQ(test::PathFromShown(ShownPath(c.path)), c.path);
     }
 }
 

@@ -35,6 +35,32 @@ TEST(CtrlC, EndsTheProgramAtOnceWhileItWaitsForAListOnItsTerminal) {
     EXPECT_EQ(FolderState(folder), before);
 }
 
+// Undo reads its journal and plans before its first rename, and changes
+// nothing meanwhile: Ctrl+C ends it at once there, as it ends a run while
+// that plans, and the journal stays as it was (no undo begun in it). The
+// journal names 300,000 renames, so that reading and planning it lasts.
+TEST(CtrlC, EndsAnUndoAtOnceWhileItReadsItsJournal) {
+    TempFolder folder;
+    folder.AddFile("g1");
+    std::string text = "velloran-journal\t2\nstarted\t2026-12-15T14:54:00Z\tcli\n"
+                       "command\trename\nfolder\t1\t" +
+                       folder.Path() + "\nbatch\t300000\n";
+    for (int i = 1; i <= 300000; ++i) {
+        const std::string n = std::to_string(i);
+        text += "rename\t" + n + "\t1\tf" + n + "\tg" + n + "\n";
+    }
+    text += "end\t0\t300000\n";
+    const std::string journal = folder / "run.journal";
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
+    const auto before = FolderState(folder);
+
+    const auto run = test::RunCliAndInterruptOnceOpen({"undo", journal}, journal);
+
+    EXPECT_EQ(run.status, 130) << run.err;
+    EXPECT_EQ(run.err, kAtOnce);
+    EXPECT_EQ(FolderState(folder), before);
+}
+
 // A journal is read only from a regular file: one from a pipe that nobody
 // writes is refused at once, never waited for.
 TEST(Undo, RefusesAJournalFromAPipeAtOnce) {
@@ -48,8 +74,8 @@ TEST(Undo, RefusesAJournalFromAPipeAtOnce) {
     close(writer);
 
     EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_EQ(run.err,
-              "velloran-cli: Datei " + folder / "journal" + " kann nicht geöffnet werden.\n");
+    EXPECT_EQ(run.err, "velloran-cli: Das Journal " + folder / "journal" +
+                           " ist keine gewöhnliche Datei, sondern eine Pipe.\n");
     EXPECT_EQ(run.out, "");
 }
 

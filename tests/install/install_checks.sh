@@ -182,6 +182,16 @@ check_completions() {
   velloran-cli rename --min-length 3 img1.jpg >/dev/null
   velloran-cli rename --min-length 3 img2.jpg >/dev/null
 
+  # Every long option that the help names is known to each shell.
+  local option
+  for option in $(velloran-cli --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    for file in "$tree/usr/share/bash-completion/completions/velloran-cli" \
+      "$tree/usr/share/zsh/vendor-completions/_velloran-cli" \
+      "$tree/usr/share/fish/vendor_completions.d/velloran-cli.fish"; do
+      grep -qw -- "${option#--}" "$file" || fail "$(basename "$file") lacks $option"
+    done
+  done
+
   # LINE|EXPECTED: the completions of LINE (bash's words split at
   # spaces, "=" a word of its own as bash makes it), sorted.
   local -a cases=(
@@ -190,6 +200,8 @@ check_completions() {
     "velloran-cli rename --pre|--prefix"
     "velloran-cli renumber --files|--files-from"
     "velloran-cli cache --pre|"
+    "velloran-cli cache --g|--game-folders"
+    "velloran-cli rename --g|"
     "velloran-cli history --v|--verbose --version"
     "velloran-cli rename im|img001.jpg img002.jpg"
     "velloran-cli undo |-x7.jpg 1 2 img001.jpg img002.jpg state"

@@ -31,43 +31,47 @@ bool IsBareName(std::string_view name) {
 // of the tests gives.
 constexpr SystemError kFailedRenameError = 9001;
 constexpr SystemError kNoLinksError = 9002;
+constexpr SystemError kOtherVolumeError = 9003;
 
 // A folder of the fake, held by its path.
 class FakeFileSystem::Folder : public FolderHandle {
 public:
     Folder(FakeFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
 
-    RenameAnswer Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, FolderHandle& into, std::string_view to) override {
+        Folder& target = Other(into);
         const int call = ++owner_.renameCalls_;
         if (!IsBareName(from) || !IsBareName(to)) {
             return {RenameStatus::Refused, os::InvalidNameError()};
         }
         if (call == owner_.failingRename_) return {RenameStatus::Refused, kFailedRenameError};
-        if (owner_.refuseNoReplace_ && Exists(to)) {
-            return {RenameStatus::Refused, CheckMove(from, to)};
+        if (owner_.refuseNoReplace_ && target.Exists(to)) {
+            return {RenameStatus::Refused, CheckMove(from, target, to)};
         }
         // Linux says EINVAL both to a missing flag and to a forbidden name.
         if (owner_.refuseNoReplace_ || Forbidden(to)) {
             return {RenameStatus::Unsupported, os::InvalidNameError()};
         }
-        // A folder moves with everything in it.
+        // A folder moves with everything in it, within its volume.
         if (!Exists(from)) return {RenameStatus::Refused, os::NoSuchFileError()};
-        if (Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
-        Move(from, to);
+        if (Volume() != target.Volume()) return {RenameStatus::Refused, kOtherVolumeError};
+        if (target.Exists(to)) return {RenameStatus::Refused, os::NameTakenError()};
+        Move(from, target, to);
         if (owner_.afterRename) owner_.afterRename(call);
         return {RenameStatus::Done};
     }
 
-    RenameAnswer Link(std::string_view from, std::string_view to) override {
+    RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) override {
+        Folder& target = Other(into);
         ++owner_.linkCalls_;
         if (owner_.refuseLinks_) return {RenameStatus::Unsupported, kNoLinksError};
         if (!IsBareName(from) || !IsBareName(to)) {
             return {RenameStatus::Refused, os::InvalidNameError()};
         }
-        if (const SystemError error = CheckMove(from, to); error != kNoError) {
+        if (const SystemError error = CheckMove(from, target, to); error != kNoError) {
             return {RenameStatus::Refused, error};
         }
-        owner_.nodes_[PathOf(to)] = *owner_.Find(PathOf(from));
+        owner_.nodes_[target.PathOf(to)] = *owner_.Find(PathOf(from));
         return {RenameStatus::Done};
     }
 
@@ -85,8 +89,9 @@ public:
         return {RenameStatus::Done};
     }
 
-    SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
-        const SystemError error = ReplacingMove(from, to);
+    SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                std::string_view to) override {
+        const SystemError error = ReplacingMove(from, Other(into), to);
         if (owner_.afterRenameOverClaim) owner_.afterRenameOverClaim(std::string(to));
         return error;
     }
@@ -110,8 +115,8 @@ public:
     bool HoldsFile(std::string_view name) override { return IsBareName(name) && IsFile(name); }
 
     std::optional<EntryIdentity> Identity() override {
-        if (owner_.noFileNumbers_) return EntryIdentity{1, 0};
-        return EntryIdentity{1, owner_.Find(path_.substr(0, path_.size() - 1))->id};
+        if (owner_.noFileNumbers_) return EntryIdentity{Volume(), 0};
+        return EntryIdentity{Volume(), owner_.Find(path_.substr(0, path_.size() - 1))->id};
     }
 
     bool ListEntries(const std::function<void(std::string_view, EntryKind)>& visit) override {
@@ -135,36 +140,44 @@ public:
     bool IgnoresCase() override { return owner_.ignoresCase_ && !owner_.caseRuleHidden_; }
 
 private:
-    // Why `from` cannot take the name `to`, or kNoError.
-    SystemError CheckMove(std::string_view from, std::string_view to) const {
+    static Folder& Other(FolderHandle& into) { return static_cast<Folder&>(into); }
+
+    std::uint64_t Volume() const {
+        const std::string& other = owner_.otherVolume_;
+        return !other.empty() && path_.starts_with(other + Separator()) ? 2 : 1;
+    }
+
+    // Why `from` cannot take the name `to` of the target folder, or kNoError.
+    SystemError CheckMove(std::string_view from, const Folder& target, std::string_view to) const {
         if (!IsFile(from)) return os::NoSuchFileError();
         if (Forbidden(to)) return os::InvalidNameError();
-        if (Exists(to)) return os::NameTakenError();
+        if (target.Exists(to)) return os::NameTakenError();
         return kNoError;
     }
 
     // A plain rename, which replaces a file.
-    SystemError ReplacingMove(std::string_view from, std::string_view to) {
+    SystemError ReplacingMove(std::string_view from, Folder& target, std::string_view to) {
         if (!IsBareName(from) || !IsBareName(to)) return os::InvalidNameError();
         if (!IsFile(from)) return os::NoSuchFileError();
-        if (Exists(to) && !IsFile(to)) return os::NameTakenError();
+        if (target.Exists(to) && !target.IsFile(to)) return os::NameTakenError();
         // Where letter case does not count, a file "renamed" to its own name
         // in other letters keeps the old ones.
-        if (Exists(to) && owner_.KeyOf(PathOf(to)) == owner_.KeyOf(PathOf(from))) return kNoError;
-        if (Exists(to)) owner_.nodes_.erase(owner_.KeyOf(PathOf(to)));
-        Move(from, to);
+        const std::string toKey = owner_.KeyOf(target.PathOf(to));
+        if (target.Exists(to) && toKey == owner_.KeyOf(PathOf(from))) return kNoError;
+        if (target.Exists(to)) owner_.nodes_.erase(toKey);
+        Move(from, target, to);
         return kNoError;
     }
 
-    // The file or folder `from` bears the name `to`, in the letters given;
-    // what a folder holds goes with it.
-    void Move(std::string_view from, std::string_view to) {
+    // The file or folder `from` bears the name `to` of the target folder, in
+    // the letters given; what a folder holds goes with it.
+    void Move(std::string_view from, const Folder& target, std::string_view to) {
         const std::string key = owner_.KeyOf(PathOf(from));
         const std::string inside = key + Separator();
         std::vector<std::pair<std::string, Node>> moving;
         for (auto node = owner_.nodes_.begin(); node != owner_.nodes_.end();) {
             if (node->first == key || node->first.starts_with(inside)) {
-                moving.emplace_back(PathOf(to) + node->first.substr(key.size()),
+                moving.emplace_back(target.PathOf(to) + node->first.substr(key.size()),
                                     std::move(node->second));
                 node = owner_.nodes_.erase(node);
             } else {
@@ -259,9 +272,32 @@ FakeFileSystem::Node& FakeFileSystem::Put(const std::string& path, Node node) {
     return nodes_[path] = std::move(node);
 }
 
+namespace {
+
+// The path without "." and ".." among its folders: the fake has no links,
+// so ".." is simply the folder above.
+std::string WithoutDots(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = path.find(Separator(), start)) != std::string::npos;
+         start = end + 1) {
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (parts.size() > 1) parts.pop_back();
+        } else if (part != ".") {
+            parts.push_back(part);
+        }
+    }
+    std::string normal;
+    for (const std::string& part : parts) normal += part + Separator();
+    return normal + path.substr(start);
+}
+
+}  // namespace
+
 std::unique_ptr<FolderHandle> FakeFileSystem::OpenFolder(const std::string& folder) {
     // The fake's current folder is its root.
-    const std::string path = folder.empty() ? root_ : folder;
+    const std::string path = WithoutDots(folder.empty() ? root_ : folder);
     if (path.back() != Separator()) return nullptr;
     const std::string key = KeyOf(path.substr(0, path.size() - 1));
     const Node* node = Find(key);
@@ -286,13 +322,18 @@ IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
 void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view content,
                                       const IndexStamp& asRead) {
     const Node* node = Find(path);
-    if (node == nullptr || node->folder || StampOf(node->content, node->version) != asRead) {
+    if (!MayReplaceIndexFile(path) || StampOf(node->content, node->version) != asRead) {
         throw EFCreateError(path);
     }
     if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
     Node& index = nodes_[KeyOf(path)];
     index.content = std::string(content);
     ++index.version;
+}
+
+bool FakeFileSystem::MayReplaceIndexFile(const std::string& path) {
+    const Node* node = Find(path);
+    return node != nullptr && !node->folder && readOnly_.count(path) == 0;
 }
 
 }  // namespace velloran::test

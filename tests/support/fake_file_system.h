@@ -85,6 +85,11 @@ public:
     std::function<void(const std::string& name)> afterRenameOverClaim;
     // The index takes this many bytes, then the disk is full.
     void FailWriteAfter(std::size_t bytes) { writeBudget_ = bytes; }
+    // The folder (and what is below it) is another volume, as a card
+    // mounted there: nothing is renamed into it or out of it.
+    void MountOtherVolume(const std::string& folder) { otherVolume_ = *this / folder; }
+    // The file may not be replaced, as a read-only index.
+    void MakeReadOnly(const std::string& name) { readOnly_.insert(*this / name); }
     // How many times each way of renaming was asked for.
     int RenameCalls() const { return renameCalls_; }
     int LinkCalls() const { return linkCalls_; }
@@ -94,6 +99,7 @@ public:
     IndexFile ReadIndexFile(const std::string& path) override;
     void ReplaceIndexFile(const std::string& path, std::string_view content,
                           const IndexStamp& asRead) override;
+    bool MayReplaceIndexFile(const std::string& path) override;
 
 private:
     class Folder;
@@ -127,6 +133,8 @@ private:
     int linkCalls_ = 0;
     int claimCalls_ = 0;
     std::optional<std::size_t> writeBudget_;
+    std::set<std::string> readOnly_;  // full paths
+    std::string otherVolume_;        // a full path, or empty
 };
 
 }  // namespace velloran::test

@@ -50,24 +50,30 @@ public:
         if (failRewrite_) throw EWriteError();
         SystemFileSystem().ReplaceIndexFile(path, content, asRead);
     }
+    bool MayReplaceIndexFile(const std::string& path) override {
+        return SystemFileSystem().MayReplaceIndexFile(path);
+    }
 
 private:
     class Folder : public FolderHandle {
     public:
         Folder(GatedFileSystem& owner, std::unique_ptr<FolderHandle> inner)
             : owner_(owner), inner_(std::move(inner)) {}
-        RenameAnswer Rename(std::string_view from, std::string_view to) override {
+        RenameAnswer Rename(std::string_view from, FolderHandle& into,
+                            std::string_view to) override {
             owner_.BeforeRename();
-            return inner_->Rename(from, to);
+            return inner_->Rename(from, Inner(into), to);
         }
-        RenameAnswer Link(std::string_view from, std::string_view to) override {
-            return inner_->Link(from, to);
+        RenameAnswer Link(std::string_view from, FolderHandle& into,
+                          std::string_view to) override {
+            return inner_->Link(from, Inner(into), to);
         }
         RenameAnswer Claim(std::string_view to, FileIdentity& claim) override {
             return inner_->Claim(to, claim);
         }
-        SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
-            return inner_->RenameOverClaim(from, to);
+        SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                    std::string_view to) override {
+            return inner_->RenameOverClaim(from, Inner(into), to);
         }
         SystemError Remove(std::string_view name) override { return inner_->Remove(name); }
         bool Identify(std::string_view name, FileIdentity& identity) override {
@@ -84,6 +90,8 @@ private:
         bool IgnoresCase() override { return inner_->IgnoresCase(); }
 
     private:
+        static FolderHandle& Inner(FolderHandle& into) { return *static_cast<Folder&>(into).inner_; }
+
         GatedFileSystem& owner_;
         std::unique_ptr<FolderHandle> inner_;
     };

@@ -37,6 +37,13 @@ bool MakeFifo(const std::string& path);
 bool IsLink(const std::string& path);
 bool SetPermissions(const std::string& path, unsigned mode);
 unsigned PermissionsOf(const std::string& path);
+// Hands the file or folder to the user and group (numbers), as only root
+// may; false when the process may not.
+bool ChangeOwner(const std::string& path, unsigned user, unsigned group);
+// The numbers of the unprivileged user and group (nobody, nogroup), and of
+// a group that root is no member of (users).
+inline constexpr unsigned kNobody = 65534;
+inline constexpr unsigned kUsersGroup = 100;
 // Linux only: limits the size of files this process writes. A write beyond
 // the limit kills the process, unless it ignores SIGXFSZ as our programs do.
 bool LimitFileSize(unsigned long bytes);
@@ -45,6 +52,9 @@ bool LimitFileSize(unsigned long bytes);
 // hidden attribute, which Explorer and cmd honour.
 bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
 bool SetHiddenAttribute(const std::string& path);
+// A file that nobody may write, root included, as each system marks it: no
+// write permission bit for anyone, or the read-only attribute.
+bool MakeReadOnly(const std::string& path);
 
 // Moves the process to another folder for the life of the object.
 class CurrentFolder {

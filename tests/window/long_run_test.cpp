@@ -165,7 +165,7 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
 
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
                                                       kKeyE + ".uxx", "cache.ini"}));
-    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyGone + "=weg.dat", kKeyE + "=e.dat"}));
     EXPECT_EQ(Pane(), QString::fromStdString(folder_ / kKeyGone + ".uxx Not found\n" +
                                              "Abgebrochen: 4 Dateien umbenannt, 0 nicht "
                                              "umbenannt, 1 nicht gefunden; 1 von 6 Dateien blieb "
@@ -192,7 +192,7 @@ TEST_F(LongRunTest, ClosingDuringARunCancelsItWaitsForTheCoreAndAsksNothing) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
                                                       kKeyE + ".uxx", "cache.ini"}));
-    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyGone + "=weg.dat", kKeyE + "=e.dat"}));
 }
 
 // The pane holds the run's lines when the box comes, and keeps them.

@@ -144,6 +144,11 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_A);
         EXPECT_TRUE(form.Logic().Options().allOrNothing);
+        EXPECT_FALSE(form.GameFoldersOption()->isChecked());
+        QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
+        QTest::keyClick(options, Qt::Key_S);
+        EXPECT_TRUE(form.Logic().Options().gameFolders);
     }
 
     WindowServices services;
@@ -151,7 +156,9 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
     TForm1 form(services);
     EXPECT_FALSE(form.PreviewOption()->isChecked());
     EXPECT_TRUE(form.AllOrNothingOption()->isChecked());
-    EXPECT_EQ(form.Logic().Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
+    EXPECT_TRUE(form.GameFoldersOption()->isChecked());
+    EXPECT_EQ(form.Logic().Options(),
+              (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
 }
 
 }  // namespace

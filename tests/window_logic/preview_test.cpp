@@ -191,14 +191,30 @@ TEST_F(PreviewTest, TheCacheGetsTheSamePreviewWithTheNamesOfItsIndex) {
     EXPECT_EQ(rows[1], (ShownRow{1, test::kKeyGone + ".uxx", "weg.dat", "fehlt"}));
     EXPECT_EQ(view_.preview->CountsText(), "6 Dateien: 5 werden umbenannt, 1 fehlt.");
     EXPECT_EQ(view_.preview->Note(),
-              "Danach verliert die cache.ini die Zeilen der umbenannten und der fehlenden "
+              "Danach verliert die cache.ini die Zeilen der umbenannten "
               "Dateien.");
     EXPECT_EQ(folder_.Content("cache.ini"), index) << "untouched until the run";
 
     ConfirmAndRun();
     EXPECT_EQ(folder_.Names(),
               (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "cache.ini"}));
-    EXPECT_EQ(folder_.Content("cache.ini"), test::IndexOf({}));
+    EXPECT_EQ(folder_.Content("cache.ini"), test::IndexOf({test::kKeyGone + "=weg.dat"}));
+}
+
+// An index that nobody may write: the preview says the run's error before
+// anything moves.
+TEST_F(PreviewTest, TheCachePreviewForeseesAnIndexThatCannotBeRewritten) {
+    test::AddCacheWithOneFileGone(folder_);
+    ASSERT_TRUE(test::MakeReadOnly(folder_ / "cache.ini"));
+    logic_.ModeChosen(kCacheItem);
+    view_.indexAnswers = {folder_ / "cache.ini"};
+    logic_.StartClicked(kCacheItem);
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_NE(view_.preview, nullptr);
+    EXPECT_EQ(view_.preview->Note(), "Datei " + folder_ / "cache.ini" +
+                                         " kann nicht erstellt werden: Die Dateien werden "
+                                         "umbenannt, die cache.ini aber bleibt, wie sie ist.");
 }
 
 // A drop goes through the preview as a dialog's choice does; with the
@@ -244,8 +260,8 @@ TEST_F(PreviewTest, ThePlansErrorEndsInTheErrorBoxWithoutAPreview) {
     EXPECT_EQ(std::count(view_.events.begin(), view_.events.end(), "preview"), 0);
 }
 
-// The options: the preview on and "Alles oder nichts" off at the first
-// start, and as the user left them at the next.
+// The options: the preview on, "Alles oder nichts" and the game's folders
+// off at the first start, and as the user left them at the next.
 TEST(WindowOptionsTest, AreKeptAcrossARestartOfTheWindow) {
     FakeView first;
     test::TestRunServices services;
@@ -254,15 +270,17 @@ TEST(WindowOptionsTest, AreKeptAcrossARestartOfTheWindow) {
         logic.FormCreate();
         EXPECT_EQ(logic.Options(), (WindowOptions{.preview = true, .allOrNothing = false}));
         EXPECT_EQ(first.shownOptions, logic.Options());
-        logic.OptionsChosen({.preview = false, .allOrNothing = true});
-        EXPECT_EQ(first.shownOptions, (WindowOptions{.preview = false, .allOrNothing = true}));
+        logic.OptionsChosen({.preview = false, .allOrNothing = true, .gameFolders = true});
+        EXPECT_EQ(first.shownOptions,
+                  (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
     }
 
     FakeView next;
     next.stored = first.stored;
     WindowLogic logic(next, services);
     logic.FormCreate();
-    EXPECT_EQ(logic.Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
+    EXPECT_EQ(logic.Options(),
+              (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
     EXPECT_EQ(next.shownOptions, logic.Options());
 }
 
@@ -270,6 +288,7 @@ TEST(WindowOptionsTest, AValueNotUnderstoodGivesTheDefault) {
     FakeView view;
     (*view.stored)[kPreviewSetting] = "0";
     (*view.stored)[kAllOrNothingSetting] = "ja";
+    (*view.stored)[kGameFoldersSetting] = "1";
     EXPECT_EQ(LoadOptions(view), WindowOptions{});
 }
 

@@ -150,7 +150,7 @@ TEST_F(RunControllerTest, ACancelledCacheKeepsEveryEntryItDidNotRestore) {
 
     EXPECT_EQ(folder_.Names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "d.dat",
                                                       kKeyE + ".uxx", "cache.ini"}));
-    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyGone + "=weg.dat", kKeyE + "=e.dat"}));
     EXPECT_EQ(view_.pane, folder_ / kKeyGone + ".uxx Not found\n" +
                               "Abgebrochen: 4 Dateien umbenannt, 0 nicht umbenannt, 1 nicht "
                               "gefunden; 1 von 6 Dateien blieb unbearbeitet.\n");
@@ -174,7 +174,7 @@ TEST_F(RunControllerTest, ClosingCancelsTheRunWaitsForTheCoreAndShowsNothingMore
     EXPECT_EQ(view_.events.back(), "ended");
     EXPECT_EQ(view_.pane, folder_ / kKeyGone + ".uxx Not found\n") << "nothing of the run's end";
     EXPECT_TRUE(view_.errors.empty());
-    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyE + "=e.dat"}));
+    EXPECT_EQ(folder_.Content("cache.ini"), IndexOf({kKeyGone + "=weg.dat", kKeyE + "=e.dat"}));
 }
 
 // The error box comes after the run's lines and its summary, once the

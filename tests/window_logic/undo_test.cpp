@@ -11,7 +11,9 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journaled_run.h"
+#include "core/os/folder_separator.h"
 #include "core/plan/mode_plan.h"
+#include "support/game_cache.h"
 #include "support/long_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -111,6 +113,37 @@ TEST_F(UndoTest, ThePreviewShowsTheUndosPlanFirst) {
     logic_.PreviewConfirmed();
     view_.RunToTheEnd(logic_);
     EXPECT_EQ(folder_.Names(), kImages);
+}
+
+// The game's cache restored into the game's folders from the window: the
+// preview shows where each file goes, and the undo of the run puts every
+// file back into the cache and every line back into its index.
+TEST_F(UndoTest, ACacheRestoredIntoTheGamesFoldersGoesBackWhole) {
+    const test::GameCache cache = test::AddGameCache(folder_);
+    const auto before = test::TreeState(folder_ / "Game/");
+    logic_.OptionsChosen({.preview = true, .allOrNothing = false, .gameFolders = true});
+    logic_.ModeChosen(kCacheItem);
+    view_.indexAnswers = {cache.index};
+    logic_.StartClicked(kCacheItem);
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_NE(view_.preview, nullptr);
+    const std::string separator(1, os::FolderSeparator());
+    EXPECT_EQ(view_.preview->Row(0).oldName, test::GuidOf("DM-Deck16][") + ".uxx");
+    EXPECT_EQ(view_.preview->Row(0).newName, "Maps" + separator + "DM-Deck16][.unr");
+    EXPECT_EQ(view_.preview->Row(6).newName, "Song.umx") << "no Music folder beside the cache";
+    EXPECT_EQ(view_.preview->Row(7).stateText, "abgelehnt: der Name ist belegt");
+    logic_.PreviewConfirmed();
+    view_.RunToTheEnd(logic_);
+    EXPECT_EQ(folder_.Content("Game/Maps/DM-Deck16][.unr"),
+              "Game/Cache/" + test::GuidOf("DM-Deck16][") + ".uxx");
+
+    logic_.OptionsChosen({.preview = false, .allOrNothing = false, .gameFolders = true});
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+
+    EXPECT_TRUE(view_.errors.empty());
+    EXPECT_EQ(test::TreeState(folder_ / "Game/"), before);
 }
 
 // The history lists every run, the newest first, with what it did and how

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +56,9 @@ std::vector<std::string> ExpandFileArguments(const std::vector<std::string>& arg
 // Opens the file for reading bytes, the path as the program holds it (on
 // Windows WTF-8 for the wide call); null with errno set when it cannot.
 std::FILE* OpenForReading(const std::string& path);
+
+// The size of what the stream reads, when it is a regular file; nullopt
+// for a pipe, a terminal or a device, whose size nobody knows beforehand.
+std::optional<std::uint64_t> RegularFileSize(std::FILE* stream);
 
 }  // namespace velloran::cli::console

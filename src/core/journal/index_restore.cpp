@@ -83,6 +83,19 @@ std::string Appended(std::string_view current, const JournalRecord& journal,
 
 }  // namespace
 
+std::vector<bool> LinesMissing(std::string_view current, const JournalRecord& journal) {
+    if (std::optional<std::vector<bool>> missing = LinesMissingFrom(current, journal)) {
+        return *missing;
+    }
+    const std::vector<std::string_view> lines = SplitIndexLines(current);
+    const std::set<std::string_view> present(lines.begin(), lines.end());
+    std::vector<bool> missing(journal.removed.size());
+    for (std::size_t l = 0; l < missing.size(); ++l) {
+        missing[l] = present.count(WithoutBreak(journal.removed[l].bytes)) == 0;
+    }
+    return missing;
+}
+
 std::string RestoredIndex(std::string_view current, const JournalRecord& journal,
                           const std::vector<bool>& returning) {
     if (const std::optional<std::vector<bool>> missing = LinesMissingFrom(current, journal)) {

@@ -19,4 +19,11 @@ namespace velloran {
 std::string RestoredIndex(std::string_view current, const JournalRecord& journal,
                           const std::vector<bool>& returning);
 
+// Which of the run's removed lines the index lacks now (by line of
+// journal.removed), as the index itself tells, whatever the journal's marks
+// say: where it is exactly as a rewrite of the run or of an undo left it,
+// the lines that that rewrite had not put back; else each line it does not
+// hold.
+std::vector<bool> LinesMissing(std::string_view current, const JournalRecord& journal);
+
 }  // namespace velloran

@@ -25,6 +25,12 @@
 //                                            cycles included. FILE: the file's
 //                                            identity (VOLUME-NUMBER in hex)
 //                                            where a cycle moves it twice
+//   move              N  FOLDER  FROM  INTO  TO  [FILE]
+//                                            rename N into another folder of
+//                                            the run's (the cache's restored
+//                                            files sorted into the game's
+//                                            folders): the file FROM of FOLDER
+//                                            bears the name TO in folder INTO
 //   not-done          N  COUNT               renames N to N + COUNT - 1 did not
 //                                            happen (refused, or given up)
 //   removed           OFFSET  LINE  [FOLDER  NAME]
@@ -74,6 +80,10 @@ inline constexpr std::string_view kIndex = "index";
 inline constexpr std::string_view kFolder = "folder";
 inline constexpr std::string_view kBatch = "batch";
 inline constexpr std::string_view kRename = "rename";
+inline constexpr std::string_view kMove = "move";
+inline constexpr std::string_view kClaim = "claim";
+// The last field of a rename or move line that goes through a claim.
+inline constexpr std::string_view kClaimField = "claim";
 inline constexpr std::string_view kNotDone = "not-done";
 inline constexpr std::string_view kRemoved = "removed";
 inline constexpr std::string_view kIndexWritten = "index-written";

@@ -50,11 +50,7 @@ public:
             rest.remove_prefix(end + 1);
         }
         if (!commandSeen_) Fail("der Befehl fehlt");
-        // Nothing of a batch that is not whole was carried out: its renames
-        // begin only once all its lines are on the disk.
-        for (std::size_t i = batchStart_; batchLeft_ > 0 && i < record_.renames.size(); ++i) {
-            record_.renames[i].known = RenameKnown::NotDone;
-        }
+        CloseTornBatch();
         if (record_.undos.empty()) record_.runRenames = record_.renames.size();
         if (Version1()) record_.renamed = record_.runRenames;
         return std::move(record_);
@@ -111,11 +107,26 @@ private:
         return path;
     }
 
+    // Nothing of a batch that is not whole was carried out: its renames
+    // begin only once all its lines are on the disk. A crash left it so; the
+    // journal goes on after it (an undo appended), and every reader passes
+    // over it alike.
+    void CloseTornBatch() {
+        if (batchLeft_ == 0) return;
+        for (std::size_t i = batchStart_; i < record_.renames.size(); ++i) {
+            record_.renames[i].known = RenameKnown::NotDone;
+        }
+        batchLeft_ = 0;
+    }
+
     bool Version1() const { return record_.version == journal::kVersion1; }
     bool InUndo() const { return !record_.undos.empty(); }
 
     void Take(const Fields& fields) {
         const std::string_view keyword = fields[0];
+        if (batchLeft_ > 0 && keyword != journal::kRename && keyword != journal::kMove) {
+            CloseTornBatch();
+        }
         if (lineNumber_ == 1) {
             ExpectFields(fields, 2);
             if (fields[1] != journal::kVersion && fields[1] != journal::kVersion1) {
@@ -134,13 +145,16 @@ private:
             TakeFolder(fields);
         } else if (keyword == journal::kBatch) {
             ExpectFields(fields, 2);
-            if (batchLeft_ > 0) Fail("ein Stapel beginnt, bevor der vorige ganz ist");
             batchLeft_ = Number(fields[1]);
             batchStart_ = record_.renames.size();
         } else if (keyword == journal::kRename) {
             TakeRename(fields);
+        } else if (keyword == journal::kMove && !Version1()) {
+            TakeMove(fields);
         } else if (keyword == journal::kNotDone) {
             TakeNotDone(fields);
+        } else if (keyword == journal::kClaim && !Version1()) {
+            TakeClaims(fields);
         } else if (keyword == journal::kRemoved) {
             TakeRemoved(fields);
         } else if (keyword == journal::kIndexWritten) {
@@ -205,23 +219,47 @@ private:
         record_.folders.push_back(std::move(path));
     }
 
+    // A folder's number as a rename line gives it, counted from 0.
+    std::size_t FolderNumber(std::string_view field) const {
+        const std::size_t folder = Number(field);
+        if (folder == 0 || folder > record_.folders.size()) Fail("ein unbekannter Ordner");
+        return folder - 1;
+    }
+
     void TakeRename(const Fields& fields) {
-        ExpectFields(fields, 5, 6);
+        ExpectFields(fields, 5, 7);
         JournalRename rename;
+        rename.folder = rename.into = FolderNumber(fields[2]);
+        rename.from = BareName(fields[3]);
+        rename.to = BareName(fields[4]);
+        TakeAnnounced(std::move(rename), fields, 5);
+    }
+
+    void TakeMove(const Fields& fields) {
+        ExpectFields(fields, 6, 8);
+        JournalRename move;
+        move.folder = FolderNumber(fields[2]);
+        move.from = BareName(fields[3]);
+        move.into = FolderNumber(fields[4]);
+        move.to = BareName(fields[5]);
+        TakeAnnounced(std::move(move), fields, 6);
+    }
+
+    // The number of a rename or move line, and the optional fields from
+    // `optional` on: the file's identity, then the claim.
+    void TakeAnnounced(JournalRename rename, const Fields& fields, std::size_t optional) {
         rename.number = Number(fields[1]);
         if (rename.number < record_.nextNumber) {
             Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
         }
-        rename.folder = Number(fields[2]);
-        if (rename.folder == 0 || rename.folder > record_.folders.size()) {
-            Fail("ein unbekannter Ordner");
-        }
-        --rename.folder;
-        rename.from = BareName(fields[3]);
-        rename.to = BareName(fields[4]);
-        if (fields.size() == 6) {
-            rename.identity = ParseIdentity(fields[5]);
-            if (!rename.identity) Fail(Quoted(fields[5]).append(" ist keine Dateikennung"));
+        for (std::size_t f = optional; f < fields.size(); ++f) {
+            if (fields[f] == journal::kClaimField && f + 1 == fields.size()) {
+                rename.claim = true;
+            } else if (f == optional && (rename.identity = ParseIdentity(fields[f]))) {
+                continue;
+            } else {
+                Fail(Quoted(fields[f]).append(" ist keine Dateikennung"));
+            }
         }
         // Version 1 wrote a run's rename once it was done.
         if (Version1() && !InUndo()) rename.known = RenameKnown::Done;
@@ -239,6 +277,18 @@ private:
             Fail("keine Umbenennung hat die Nummer " + std::to_string(number));
         }
         return &*found;
+    }
+
+    // Renames N to N + COUNT - 1 that go into the folder of rename N take
+    // their new names through claims.
+    void TakeClaims(const Fields& fields) {
+        ExpectFields(fields, 3);
+        JournalRename* first = Numbered(Number(fields[1]));
+        const std::size_t last = first->number + Number(fields[2]);
+        const JournalRename* end = record_.renames.data() + record_.renames.size();
+        for (JournalRename* rename = first; rename != end && rename->number < last; ++rename) {
+            if (rename->into == first->into) rename->claim = true;
+        }
     }
 
     void TakeNotDone(const Fields& fields) {
@@ -279,11 +329,11 @@ private:
         TakeLineBack(static_cast<std::size_t>(found - record_.removed.begin()), false);
     }
 
+    // A line may be marked again: an undo cut short after its marks, before
+    // its rewrite, is finished by the next, which marks the line once more.
+    // Which lines the index holds, the index itself tells (LinesMissing).
     void TakeLineBack(std::size_t line, bool again) {
-        if (back_[line]) {
-            if (again) return;
-            Fail("die Indexzeile ist schon zurück");
-        }
+        if (back_[line] && again) return;
         back_[line] = true;
         record_.linesBack.push_back(line);
     }
@@ -297,8 +347,8 @@ private:
             record_.runRenames = record_.renames.size();
             record_.undos.push_back({{}, {}, {}, 0, record_.renames.size()});
         }
-        record_.renames.push_back(
-            {record_.nextNumber++, undone.folder, undone.to, undone.from, RenameKnown::Done, {}});
+        record_.renames.push_back({record_.nextNumber++, undone.folder, undone.to, undone.from,
+                                   undone.folder, RenameKnown::Done, {}});
     }
 
     std::string_view text_;

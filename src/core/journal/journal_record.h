@@ -24,8 +24,12 @@ struct JournalRename {
     std::size_t folder = 0;  // index into JournalRecord::folders
     std::string from;        // bare names
     std::string to;
+    std::size_t into = 0;  // the folder `to` is in: `folder`, but for a move
     RenameKnown known = RenameKnown::Maybe;
     std::optional<EntryIdentity> identity;  // of the file, where a cycle moves it twice
+    // It takes its new name through a claim: an empty file of ours may bear
+    // that name, where the rename was cut short after the claim.
+    bool claim = false;
 };
 
 // A cache run's line that its rewrite took out of the index.

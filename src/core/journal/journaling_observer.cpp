@@ -12,6 +12,10 @@ bool JournalingObserver::Announce(std::size_t first, const std::vector<RenameSte
     return next_.Announce(first, steps);
 }
 
+bool JournalingObserver::AnnounceClaims(std::size_t number, std::size_t count) {
+    return journal_.AnnounceClaims(number, count) && next_.AnnounceClaims(number, count);
+}
+
 void JournalingObserver::NotDone(std::size_t first, std::size_t count, SystemError error) {
     journal_.NotDone(first, count);
     if (error != kNoError && stopAtFailure_) renameFailed_ = true;

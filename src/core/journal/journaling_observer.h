@@ -29,6 +29,7 @@ public:
 
     bool Announce(std::size_t first, const std::vector<RenameStep>& steps) override;
     std::size_t AnnounceAhead() override { return batch_; }
+    bool AnnounceClaims(std::size_t number, std::size_t count) override;
     void NotDone(std::size_t first, std::size_t count, SystemError error) override;
     bool CancelRequested() override { return renameFailed_ || next_.CancelRequested(); }
     // Raises RunError when the lines cannot be put on the disk: the index

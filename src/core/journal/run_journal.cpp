@@ -82,6 +82,14 @@ void RunJournal::Line(std::initializer_list<std::string_view> fields) {
     pending_ += '\n';
 }
 
+void RunJournal::Line(const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) pending_ += '\t';
+        pending_ += fields[i];
+    }
+    pending_ += '\n';
+}
+
 bool RunJournal::Flush() {
     if (failed_) return false;
     failed_ = !pending_.empty() && !file_->Append(pending_);
@@ -110,16 +118,25 @@ bool RunJournal::Announce(std::size_t first, const std::vector<RenameStep>& step
     Line({journal::kBatch, std::to_string(steps.size())});
     std::size_t number = firstNumber_ + first;
     for (const RenameStep& step : steps) {
-        const std::string numberText = std::to_string(number++);
-        const std::string folder = std::to_string(folders_[step.folder]);
-        if (step.identity) {
-            Line({journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to),
-                  IdentityText(*step.identity)});
+        std::vector<std::string> fields;
+        if (step.into != step.folder) {
+            fields = {std::string(journal::kMove), std::to_string(number++),
+                      std::to_string(folders_[step.folder]), EscapeName(step.from),
+                      std::to_string(folders_[step.into]), EscapeName(step.to)};
         } else {
-            Line(
-                {journal::kRename, numberText, folder, EscapeName(step.from), EscapeName(step.to)});
+            fields = {std::string(journal::kRename), std::to_string(number++),
+                      std::to_string(folders_[step.folder]), EscapeName(step.from),
+                      EscapeName(step.to)};
         }
+        if (step.identity) fields.push_back(IdentityText(*step.identity));
+        if (step.claim) fields.emplace_back(journal::kClaimField);
+        Line(fields);
     }
+    return Sync();
+}
+
+bool RunJournal::AnnounceClaims(std::size_t number, std::size_t count) {
+    Line({journal::kClaim, std::to_string(firstNumber_ + number), std::to_string(count)});
     return Sync();
 }
 

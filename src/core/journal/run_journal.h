@@ -56,6 +56,10 @@ public:
     // line and a rename line each, put on the disk before any is done.
     bool Announce(std::size_t first, const std::vector<RenameStep>& steps);
     void NotDone(std::size_t first, std::size_t count);
+    // The executor's renames from `number` on, `count` of them, take their
+    // new names through claims where they go into the folder of the first:
+    // on the disk before its claim is made.
+    bool AnnounceClaims(std::size_t number, std::size_t count);
 
     // Cache: the lines the index loses and the index it will be, on the disk
     // before the index is rewritten.
@@ -79,6 +83,7 @@ public:
 
 private:
     void Line(std::initializer_list<std::string_view> fields);
+    void Line(const std::vector<std::string>& fields);
 
     std::unique_ptr<os::JournalFile> file_;
     std::string path_;

@@ -28,11 +28,14 @@ void CheckFoldersAreHere(const UndoPlan& plan) {
     }
 }
 
-// By removed line: whether it goes back now, given how the plan's entries fared.
-std::vector<bool> ReturningLines(const UndoPlan& plan, const RunResult* result) {
+// By removed line: whether it goes back now, given which lines the index
+// lacks and how the plan's entries fared (none yet: a preview).
+std::vector<bool> ReturningLines(const UndoPlan& plan, const std::vector<bool>& missing,
+                                 const RunResult* result) {
     std::vector<bool> returning(plan.lines.size(), false);
     for (std::size_t l = 0; l < plan.lines.size(); ++l) {
         const UndoLine& line = plan.lines[l];
+        if (!missing[l]) continue;
         switch (line.fate) {
             case UndoLine::Fate::NowBack:
                 returning[l] = true;
@@ -42,7 +45,6 @@ std::vector<bool> ReturningLines(const UndoPlan& plan, const RunResult* result) 
                                result->outcomes[line.entry].kind == RenameOutcome::Renamed ||
                                result->outcomes[line.entry].kind == RenameOutcome::AlreadyNamed;
                 break;
-            case UndoLine::Fate::Back:
             case UndoLine::Fate::Stays:
                 break;
         }
@@ -54,12 +56,27 @@ std::size_t CountOf(const std::vector<bool>& flags) {
     return static_cast<std::size_t>(std::count(flags.begin(), flags.end(), true));
 }
 
+// Which removed lines the index lacks now, for a preview; none where there
+// is no index to read (the undo itself then says why).
+std::vector<bool> MissingLines(const JournalRecord& record, FileSystem& fileSystem) {
+    try {
+        return LinesMissing(fileSystem.ReadIndexFile(*record.indexPath).text, record);
+    } catch (const RunError&) {
+        return std::vector<bool>(record.removed.size(), false);
+    }
+}
+
 // The lines go back into the index: first into the journal, then the index.
-std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record,
-                         const std::vector<bool>& returning, FileSystem& fileSystem) {
-    const std::size_t count = CountOf(returning);
-    if (count == 0 || !record.indexPath) return 0;
+// Which lines the index lacks, it tells itself: marks that a crash cut off
+// from their rewrite do not count.
+std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record, const UndoPlan& plan,
+                         const RunResult& result, FileSystem& fileSystem) {
+    if (!record.indexPath || record.removed.empty()) return 0;
     const IndexFile index = fileSystem.ReadIndexFile(*record.indexPath);
+    const std::vector<bool> returning =
+        ReturningLines(plan, LinesMissing(index.text, record), &result);
+    const std::size_t count = CountOf(returning);
+    if (count == 0) return 0;
     const std::string restored = RestoredIndex(index.text, record, returning);
     std::vector<std::size_t> offsets;
     for (std::size_t l = 0; l < returning.size(); ++l) {
@@ -69,8 +86,23 @@ std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record,
         throw RunError("Das Journal " + journal.Path() +
                        " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
     }
-    fileSystem.ReplaceIndexFile(*record.indexPath, restored, index.stamp);
+    // An index whose rewrite never happened (it was read-only, say) holds
+    // its lines still: it is left as it is.
+    if (restored != index.text) {
+        fileSystem.ReplaceIndexFile(*record.indexPath, restored, index.stamp);
+    }
     return count;
+}
+
+// The empty files of claims that a crash left go before anything is
+// renamed back, each only while it is still an empty file: the names are
+// free again, as they were before the run.
+void RemovePlaceholders(const UndoPlan& plan, FileSystem& fileSystem) {
+    for (const auto& [folder, name] : plan.placeholders) {
+        const std::unique_ptr<FolderHandle> handle = fileSystem.OpenFolder(folder);
+        FileIdentity identity;
+        if (handle && handle->Identify(name, identity) && identity.emptyFile) handle->Remove(name);
+    }
 }
 
 int UndoStatus(const UndoOutcome& outcome) {
@@ -79,11 +111,13 @@ int UndoStatus(const UndoOutcome& outcome) {
     return outcome.missingFolders.empty() ? kEveryFileAsAsked : kSomeNotRenamed;
 }
 
-// A cache run killed while it rewrote its index leaves the rewrite's
-// temporary file beside the index; the index itself is then as before.
-// Only a run that announced its rewrite and never ended can have left one.
+// A cache run, or an undo of one, killed while it rewrote the index leaves
+// the rewrite's temporary file beside the index; the index itself is then
+// as before. Only a run or undo that announced its rewrite and never ended
+// can have left one.
 void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) {
-    if (!record.indexPath || record.endStatus || record.indexWrites.empty()) return;
+    const bool cutShort = !record.endStatus || (!record.undos.empty() && !record.undos.back().status);
+    if (!record.indexPath || !cutShort || record.indexWrites.empty()) return;
     const std::unique_ptr<FolderHandle> folder =
         fileSystem.OpenFolder(StripFolder(*record.indexPath).folder);
     if (!folder) return;
@@ -111,7 +145,10 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
-    const std::size_t linesBack = CountOf(ReturningLines(plan, nullptr));
+    const std::size_t linesBack =
+        plan.lines.empty() || !record.indexPath
+            ? 0
+            : CountOf(ReturningLines(plan, MissingLines(record, fileSystem), nullptr));
     return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
             std::move(plan.gone), linesBack};
 }
@@ -132,6 +169,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
+    RemovePlaceholders(plan, fileSystem);
     UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
                         {},
                         std::move(plan.missingFolders),
@@ -146,8 +184,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     try {
         outcome.result = RunPlan(outcome.plan, fileSystem, log, journaling);
         if (!outcome.result.cancelled) {
-            outcome.linesBack =
-                PutLinesBack(journal, record, ReturningLines(plan, &outcome.result), fileSystem);
+            outcome.linesBack = PutLinesBack(journal, record, plan, outcome.result, fileSystem);
             RemoveLeftTemporaries(record, fileSystem);
         }
     } catch (const RunError&) {

@@ -16,24 +16,40 @@ namespace velloran {
 
 namespace {
 
-// One folder of the journal as the walk finds it. The names are views into
-// the journal's renames.
+// Where a file is now: a folder of the journal (by its first number) and
+// the name it bears there. Names are views into the journal's renames.
+struct Spot {
+    std::size_t folder = 0;
+    std::string_view name;
+
+    bool operator==(const Spot&) const = default;
+};
+
+// One folder of the journal as the walk finds it.
 struct FolderWalk {
-    std::vector<std::size_t> renames;  // into the journal's renames, in its order
+    std::vector<std::size_t> renames;  // into the journal's renames, in its order: from here
     bool located = false;
-    std::string presentPath;  // where it is now
+    std::string presentPath;         // where it is now
+    FolderHandle* handle = nullptr;  // while it is located and listed
     std::unordered_set<std::string_view> mentioned;
-    // As far as the walk has come back: each name, and the name that its
-    // file bears now.
-    std::unordered_map<std::string_view, std::string_view> bearer;
-    // By the name a file bears now: the last of the renames that moved it.
+    // As far as the walk has come back: each name of this folder, and where
+    // its file is now.
+    std::unordered_map<std::string_view, Spot> bearer;
+    // By the name a file of this folder bears now: the last of the renames
+    // that moved it.
     std::unordered_map<std::string_view, std::size_t> lastMoved;
+};
+
+// Folders that moves join, and their renames in the journal's order.
+struct Group {
+    std::vector<std::size_t> folders;
+    std::vector<std::size_t> renames;
 };
 
 struct Candidate {
     std::size_t lastMoved;
-    std::size_t folder;
-    std::string_view presentName;
+    std::size_t folder;  // where it goes back to
+    Spot present;
     std::string_view oldName;
 };
 
@@ -49,17 +65,13 @@ public:
             same_[f] = byPath_.try_emplace(journal_.folders[f], f).first->second;
         }
         for (std::size_t i = 0; i < journal_.renames.size(); ++i) {
-            walks_[same_[journal_.renames[i].folder]].renames.push_back(i);
+            const JournalRename& rename = journal_.renames[i];
+            walks_[same_[rename.folder]].renames.push_back(i);
+            walks_[same_[rename.folder]].mentioned.insert(rename.from);
+            walks_[same_[rename.into]].mentioned.insert(rename.to);
         }
         FindSections();
-        // A folder is found through the folders above it, whose walks tell
-        // what became of its name.
-        for (std::size_t f = 0; f < walks_.size(); ++f) {
-            if (same_[f] == f) order_.push_back(f);
-        }
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return journal_.folders[a].size() < journal_.folders[b].size();
-        });
+        FindGroups();
         // The first walk finds how far each run or undo came; the second
         // knows it, and decides.
         WalkAll(Pass::FindReach);
@@ -70,6 +82,42 @@ public:
     }
 
 private:
+    // The folders that moves join walk together, as a group. A folder is
+    // found through the folders above it, whose walks tell what became of
+    // its name: the groups go in the order of their shortest paths, and the
+    // folders of a group likewise.
+    void FindGroups() {
+        std::vector<std::size_t> root(walks_.size());
+        for (std::size_t f = 0; f < root.size(); ++f) root[f] = f;
+        const auto find = [&](std::size_t f) {
+            while (root[f] != f) f = root[f] = root[root[f]];
+            return f;
+        };
+        for (const JournalRename& rename : journal_.renames) {
+            root[find(same_[rename.into])] = find(same_[rename.folder]);
+        }
+        std::vector<std::size_t> order;
+        for (std::size_t f = 0; f < walks_.size(); ++f) {
+            if (same_[f] == f) order.push_back(f);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return journal_.folders[a].size() < journal_.folders[b].size();
+        });
+        std::unordered_map<std::size_t, std::size_t> groupOf;  // by root
+        for (const std::size_t f : order) {
+            const auto [group, added] = groupOf.try_emplace(find(f), groups_.size());
+            if (added) groups_.emplace_back();
+            groups_[group->second].folders.push_back(f);
+        }
+        for (Group& group : groups_) {
+            for (const std::size_t f : group.folders) {
+                const std::vector<std::size_t>& own = walks_[f].renames;
+                group.renames.insert(group.renames.end(), own.begin(), own.end());
+            }
+            std::sort(group.renames.begin(), group.renames.end());
+        }
+    }
+
     // The nearest folder of the journal above f, its present path, and the
     // rest of f's path below it.
     void Locate(std::size_t f) {
@@ -89,8 +137,9 @@ private:
             std::string_view present = name;
             if (parent.mentioned.count(name) > 0) {
                 const auto bearer = parent.bearer.find(name);
-                if (bearer == parent.bearer.end()) return;  // the folder is gone
-                present = bearer->second;
+                // The folder is gone, or went elsewhere.
+                if (bearer == parent.bearer.end() || bearer->second.folder != above->second) return;
+                present = bearer->second.name;
             }
             walk.presentPath = parent.presentPath;
             walk.presentPath.append(present).append(path, nameEnd, std::string::npos);
@@ -120,13 +169,22 @@ private:
     void WalkAll(Pass pass) {
         plan_.missingFolders.clear();
         plan_.gone.clear();
+        plan_.placeholders.clear();
         plan_.foldersWithRenames = 0;
-        for (const std::size_t f : order_) {
-            FolderWalk& walk = walks_[f];
-            walk.bearer.clear();
-            walk.lastMoved.clear();
-            Locate(f);
-            if (!walk.renames.empty()) Walk(f, pass);
+        for (const Group& group : groups_) {
+            for (const std::size_t f : group.folders) {
+                FolderWalk& walk = walks_[f];
+                walk.bearer.clear();
+                walk.lastMoved.clear();
+                walk.handle = nullptr;
+                Locate(f);
+                if (walk.located) walk.handle = Folder(f);
+                walk.located = walk.handle != nullptr;
+                if (walk.renames.empty()) continue;
+                ++plan_.foldersWithRenames;
+                if (!walk.located) plan_.missingFolders.push_back(journal_.folders[f]);
+            }
+            Walk(group, pass);
         }
     }
 
@@ -137,23 +195,18 @@ private:
         return ended_[section] || i < reach_[section];
     }
 
-    // Back through the folder's renames, the last first.
-    void Walk(std::size_t f, Pass pass) {
-        FolderWalk& walk = walks_[f];
-        ++plan_.foldersWithRenames;
-        FolderHandle* folder = walk.located ? Folder(walk) : nullptr;
-        if (folder == nullptr) {
-            walk.located = false;
-            plan_.missingFolders.push_back(journal_.folders[f]);
-            return;
-        }
-        for (auto i = walk.renames.rbegin(); i != walk.renames.rend(); ++i) {
+    // Back through the group's renames, the last first.
+    void Walk(const Group& group, Pass pass) {
+        for (auto i = group.renames.rbegin(); i != group.renames.rend(); ++i) {
             const JournalRename& rename = journal_.renames[*i];
             if (rename.known == RenameKnown::NotDone) continue;
-            const auto to = walk.bearer.find(rename.to);
-            if (to == walk.bearer.end()) {
+            FolderWalk& source = walks_[same_[rename.folder]];
+            FolderWalk& target = walks_[same_[rename.into]];
+            if (!source.located || !target.located) continue;
+            const auto to = target.bearer.find(rename.to);
+            if (to == target.bearer.end()) {
                 if (rename.known == RenameKnown::Done && pass == Pass::Decide) {
-                    plan_.gone.push_back(walk.presentPath + rename.to);
+                    plan_.gone.push_back(target.presentPath + rename.to);
                 }
                 continue;
             }
@@ -161,32 +214,54 @@ private:
             // done. Is it borne too? Then either it was done and another file
             // took the old name since, or it was not done: it was, when the
             // run got past it (and was not told it failed).
-            const bool oldNameBorne = walk.bearer.count(rename.from) > 0;
+            const bool oldNameBorne = source.bearer.count(rename.from) > 0;
+            if (oldNameBorne && IsClaimLeftBehind(rename, to->second, *i, pass)) {
+                if (pass == Pass::Decide) {
+                    plan_.placeholders.emplace_back(target.presentPath, rename.to);
+                }
+                target.bearer.erase(to);
+                continue;
+            }
             if (oldNameBorne &&
                 (pass == Pass::FindReach || (rename.known != RenameKnown::Done && !Passed(*i)))) {
                 continue;
             }
+            const Spot present = to->second;
             // A file that a cycle moves twice: the names alone cannot tell a
             // cycle gone round from one not begun.
-            if (rename.identity && folder->IdentityOf(to->second) != rename.identity) continue;
+            if (rename.identity &&
+                walks_[present.folder].handle->IdentityOf(present.name) != rename.identity) {
+                continue;
+            }
             if (pass == Pass::FindReach) {
                 std::size_t& reach = reach_[section_[*i]];
                 reach = std::max(reach, *i + 1);
             }
-            const std::string_view present = to->second;
-            walk.bearer.erase(to);
-            walk.bearer.insert_or_assign(rename.from, present);
-            walk.lastMoved.try_emplace(present, *i);
+            target.bearer.erase(to);
+            source.bearer.insert_or_assign(rename.from, present);
+            walks_[present.folder].lastMoved.try_emplace(present.name, *i);
         }
     }
 
-    // The folder where the walk found it, with the names of the walk that
+    // Whether the file that bears a claimed rename's new name is the empty
+    // file of its claim, left by a crash between the claim and the rename:
+    // the run (or undo) did not get past the rename, its old name is borne,
+    // and its new name is borne, by nothing the walk moved there, as an
+    // empty file. Only the rename a crash cut short can have left one: each
+    // claim is removed again when its rename fails.
+    bool IsClaimLeftBehind(const JournalRename& rename, const Spot& present, std::size_t i,
+                           Pass pass) {
+        if (!rename.claim || present != Spot{same_[rename.into], rename.to}) return false;
+        if (pass == Pass::Decide && Passed(i)) return false;
+        FileIdentity identity;
+        return walks_[present.folder].handle->Identify(present.name, identity) &&
+               identity.emptyFile;
+    }
+
+    // The folder f where the walk found it, with the names of the walk that
     // it holds now; null when it cannot be opened or read.
-    FolderHandle* Folder(FolderWalk& walk) {
-        for (const std::size_t i : walk.renames) {
-            walk.mentioned.insert(journal_.renames[i].from);
-            walk.mentioned.insert(journal_.renames[i].to);
-        }
+    FolderHandle* Folder(std::size_t f) {
+        FolderWalk& walk = walks_[f];
         auto [opened, added] = opened_.try_emplace(walk.presentPath);
         Opened& folder = opened->second;
         if (added) {
@@ -200,7 +275,7 @@ private:
                 });
         }
         if (!folder.listed) return nullptr;
-        for (const std::string_view name : folder.present) walk.bearer.emplace(name, name);
+        for (const std::string_view name : folder.present) walk.bearer.emplace(name, Spot{f, name});
         return folder.handle.get();
     }
 
@@ -210,44 +285,55 @@ private:
             const FolderWalk& walk = walks_[f];
             if (!walk.located) continue;
             for (const auto& [oldName, present] : walk.bearer) {
-                if (oldName == present) continue;
-                candidates.push_back({walk.lastMoved.at(present), f, present, oldName});
+                if (present == Spot{f, oldName}) continue;
+                candidates.push_back(
+                    {walks_[present.folder].lastMoved.at(present.name), f, present, oldName});
             }
         }
         std::sort(candidates.begin(), candidates.end(),
                   [](const Candidate& a, const Candidate& b) { return a.lastMoved > b.lastMoved; });
         plan_.plan.kind = PlanKind::RenameByNumber;
         for (const Candidate& candidate : candidates) {
-            const std::string& folder = walks_[candidate.folder].presentPath;
+            const std::string& home = walks_[candidate.folder].presentPath;
+            const std::string& now = walks_[candidate.present.folder].presentPath;
             entryOf_[{candidate.folder, candidate.oldName}] = plan_.plan.entries.size();
-            plan_.plan.entries.push_back(
-                {folder + std::string(candidate.presentName), std::string(candidate.oldName)});
-            plan_.journalFolders.emplace(folder, candidate.folder + 1);
+            PlannedRename entry{now + std::string(candidate.present.name),
+                                std::string(candidate.oldName)};
+            if (candidate.present.folder != candidate.folder) entry.newFolder = home;
+            plan_.plan.entries.push_back(std::move(entry));
+            plan_.journalFolders.emplace(home, candidate.folder + 1);
+            plan_.journalFolders.emplace(now, candidate.present.folder + 1);
         }
     }
 
     // A cache entry's line belongs to the cached file that its key names in
     // the index's folder: it goes back when that file bears its key again.
+    // A key that the run only gave to another file (a chain into an entry
+    // whose own file was missing) names no file of the run's: its line goes
+    // back now.
     void FindLineFates() {
         plan_.lines.assign(journal_.removed.size(), {});
-        for (const std::size_t back : journal_.linesBack) {
-            plan_.lines[back].fate = UndoLine::Fate::Back;
-        }
         if (!journal_.indexPath) return;
         const auto folder = byPath_.find(StripFolder(*journal_.indexPath).folder);
         const FolderWalk* walk = folder == byPath_.end() ? nullptr : &walks_[folder->second];
+        std::unordered_set<std::string_view> movedFrom;
+        if (walk != nullptr) {
+            for (const std::size_t i : walk->renames) {
+                if (i < journal_.runRenames) movedFrom.insert(journal_.renames[i].from);
+            }
+        }
         for (std::size_t l = 0; l < journal_.removed.size(); ++l) {
             UndoLine& line = plan_.lines[l];
-            if (line.fate == UndoLine::Fate::Back || walk == nullptr) continue;
+            if (walk == nullptr) continue;
             std::string_view text = journal_.removed[l].bytes;
             while (!text.empty() && IsLineBreak(text.back())) text.remove_suffix(1);
             const std::string cached =
                 CachedFileName(os::NameFromIndex(CutIndexEntry(text).cacheKey));
-            if (walk->mentioned.count(cached) == 0) continue;
+            if (walk->mentioned.count(cached) == 0 || movedFrom.count(cached) == 0) continue;
             const auto bearer = walk->bearer.find(cached);
             if (!walk->located || bearer == walk->bearer.end()) {
                 line.fate = UndoLine::Fate::Stays;
-            } else if (bearer->second != bearer->first) {
+            } else if (bearer->second != Spot{folder->second, bearer->first}) {
                 line.fate = UndoLine::Fate::WithEntry;
                 line.entry = entryOf_.at({folder->second, bearer->first});
             }
@@ -257,10 +343,10 @@ private:
     const JournalRecord& journal_;
     FileSystem& fileSystem_;
     std::vector<FolderWalk> walks_;  // by journal folder
+    std::vector<Group> groups_;
     std::vector<std::size_t> same_;  // by journal folder: the first of its path
     std::unordered_map<std::string_view, std::size_t> byPath_;
     std::map<std::pair<std::size_t, std::string_view>, std::size_t> entryOf_;
-    std::vector<std::size_t> order_;    // folders, those above first
     std::vector<std::size_t> section_;  // by rename: 0 the run's, 1 the first undo's...
     std::vector<bool> ended_;           // by section: whether it wrote its end
     std::vector<std::size_t> reach_;    // by section: one past its last rename found done

@@ -15,10 +15,11 @@ namespace velloran {
 
 // A cache run's removed line, and when it goes back into the index.
 struct UndoLine {
+    // Where the index lacks the line (undo asks the index itself):
     enum class Fate : std::uint8_t {
-        Back,       // already back, or it belongs to no file the run renamed
-        WithEntry,  // when the plan's entry `entry` gives its file the old name back
-        NowBack,    // its file bears its old name already: it goes back now
+        WithEntry,  // it goes back when the plan's entry `entry` gives its file the old name back
+        NowBack,    // its file bears its key again, or it belongs to no file the run
+                    // renamed: it goes back now
         Stays,      // its file is gone: the line stays out
     };
     Fate fate = Fate::NowBack;
@@ -39,6 +40,10 @@ struct UndoPlan {
     // Version 1 knew its renames were done: the new names of those whose
     // file is gone.
     std::vector<std::string> gone;
+    // The empty files of claims that a crash left: a rename cut short after
+    // it claimed its new name. Each as its folder's present path and name;
+    // undo removes them first, each while it is still empty.
+    std::vector<std::pair<std::string, std::string>> placeholders;
     // By line of JournalRecord::removed.
     std::vector<UndoLine> lines;
 };

@@ -72,22 +72,28 @@ enum class EntryKind : std::uint8_t { File, Folder, Link, Other };
 // byte) is refused by every call. How the calls below make up a rename that
 // never replaces anything is RenameWithoutReplacing's business
 // (core/run/no_replace_rename.h).
+//
+// A rename moves the file `from` of this folder to the name `to` in the
+// folder `into`: this folder itself, or another one that the same file
+// system opened (on the same volume; the system refuses anything else).
 class FolderHandle {
 public:
     virtual ~FolderHandle() = default;
 
     // Gives the file `from` the name `to` with the system's rename that
     // never replaces a file, folder or link, not even under a race.
-    virtual RenameAnswer Rename(std::string_view from, std::string_view to) = 0;
+    virtual RenameAnswer Rename(std::string_view from, FolderHandle& into,
+                                std::string_view to) = 0;
     // A second name `to` for the file `from`; refused when `to` exists.
-    virtual RenameAnswer Link(std::string_view from, std::string_view to) = 0;
-    // Takes the name `to` with a new empty file, created only if nothing
-    // bears the name (letter case aside, where the file system ignores it),
-    // and tells that file's identity.
+    virtual RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) = 0;
+    // Takes the name `to` of this folder with a new empty file, created only
+    // if nothing bears the name (letter case aside, where the file system
+    // ignores it), and tells that file's identity.
     virtual RenameAnswer Claim(std::string_view to, FileIdentity& claim) = 0;
     // Renames `from` to `to`, replacing what bears `to`: only ever called
     // on a name this program claimed and found unchanged. kNoError when done.
-    virtual SystemError RenameOverClaim(std::string_view from, std::string_view to) = 0;
+    virtual SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                        std::string_view to) = 0;
     // Removes the name (a file's, not a folder's); kNoError when done.
     virtual SystemError Remove(std::string_view name) = 0;
     // The identity of what bears the name (a link itself, not where it
@@ -161,6 +167,10 @@ public:
     // then as it was.
     virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
                                   const IndexStamp& asRead) = 0;
+    // Whether ReplaceIndexFile would be let replace the index at all (its
+    // permissions, the read-only attribute, the folder's): what a plan tells
+    // before the run. Nothing is created or changed.
+    virtual bool MayReplaceIndexFile(const std::string& path) = 0;
 };
 
 // The operating system's file system.

@@ -6,8 +6,19 @@
 #include <string_view>
 
 // The files of the journals: made exclusively, appended to, put on the disk
-// itself, and held by one writer at a time.
+// itself, and held by one writer at a time. A journal is obeyed, so only a
+// regular file that nobody but the user (or the system's administrator)
+// could have written is read or written: it belongs to the user or root,
+// and neither its group nor others may write it (on Windows: its owner is
+// the user, the administrators or the system).
 namespace velloran::os {
+
+// The largest journal that is read. A rename's line takes some 60 to 300
+// bytes and an undo adds about as much again, so a run of a million files
+// with long names stays far below; a larger file is no journal of a run,
+// and reading it whole would only exhaust the memory.
+inline constexpr std::uint64_t kLargestJournal = std::uint64_t{512} << 20;
+inline constexpr std::string_view kLargestJournalText = "512 MiB";
 
 // A journal open for appending, with its lock held until it is closed.
 class JournalFile {
@@ -38,12 +49,23 @@ enum class JournalOpenFailure : std::uint8_t {
 // the undo of a run). Null, with the failure set, when it cannot.
 // CreateNew makes the file with the system's exclusive call (O_EXCL;
 // CREATE_NEW on Windows), so that an earlier journal, perhaps the only
-// record of a run, is never overwritten.
+// record of a run, is never overwritten. Never waits: a pipe in a journal's
+// place is not opened for writing. Raises as CheckJournalFile for a file
+// that is no journal to trust (a new one is removed again).
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure);
 
-// The whole file; false when it cannot be read.
+// The whole file; false when it cannot be opened or read. Raises as
+// CheckJournalFile, judging the file it opened itself, before it reads a
+// byte; it reads no more than kLargestJournal.
 bool ReadJournalFile(const std::string& path, std::string& text);
+
+// Raises ENotAJournalError for what is no regular file (a folder, a pipe, a
+// device; a pipe is not waited for), EUntrustedJournalError for a file that
+// someone else could have written, and ETooLargeError for one larger than
+// kLargestJournal. Nothing for a file that is not there or cannot be opened:
+// reading it says so.
+void CheckJournalFile(const std::string& path);
 
 // Whether a program holds the journal's lock now.
 bool JournalFileInUse(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace velloran::os {
@@ -16,5 +17,10 @@ bool IsLegalName(std::string_view name);
 // forbids every control character. Where it may not, a CR before the line
 // feed of a list of paths ends the line with it (a list written on Windows).
 bool NameMayEndInCarriageReturn();
+
+// The longest path, in bytes, that the system's calls take: PATH_MAX less
+// its zero byte on Linux; on Windows 32,767 UTF-16 units of up to three
+// bytes each. A longer one names no file.
+std::size_t LongestPath();
 
 }  // namespace velloran::os

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace velloran::os {
@@ -8,8 +7,23 @@ namespace velloran::os {
 // Velloran's folder in the user's state folder, made (for this user only)
 // when it is not there: $XDG_STATE_HOME/velloran/ (an absolute
 // XDG_STATE_HOME only), else ~/.local/state/velloran/; on Windows the
-// folder Velloran in %LOCALAPPDATA%. The path ends in the separator;
-// nullopt when there is no such folder and none can be made.
-std::optional<std::string> UserStateFolder();
+// folder Velloran in %LOCALAPPDATA%. The path ends in the separator.
+//
+// Journals are obeyed, so the folder must be one that nobody else could
+// have put a journal into: it and each folder above it up to the home
+// folder (or the root, for a state folder elsewhere) belong to the user or
+// to root and may not be written by their group or by others; above the
+// folder itself, a sticky folder such as /tmp will do, since nobody removes
+// or renames another user's entry there. On Windows the folder's owner is
+// the user, the administrators or the system.
+//
+// Raises ENoStateFolderError when no variable names one, EStateFolderMakeError
+// (which folder, and why) when it cannot be made, and
+// EUntrustedStateFolderError when it is not to be trusted.
+std::string UserStateFolder();
+
+// Where that folder is, in words for the help: "$XDG_STATE_HOME/velloran
+// (sonst ~/.local/state/velloran)"; on Windows "%LOCALAPPDATA%\Velloran".
+std::string StateFolderInWords();
 
 }  // namespace velloran::os

@@ -17,6 +17,9 @@ SystemError NameTakenError();
 // The code of a name the file system does not allow (EINVAL; on Windows
 // ERROR_INVALID_NAME).
 SystemError InvalidNameError();
+// The code of a rename the run did not try, as it stopped just before it
+// (ECANCELED; on Windows ERROR_CANCELLED).
+SystemError StoppedError();
 // Whether the code says that the name is taken: EEXIST, also a folder of
 // that name that is not empty; on Windows both codes of an existing file.
 bool IsNameTaken(SystemError error);

@@ -24,6 +24,10 @@ public:
                           const IndexStamp& asRead) override {
         os::ReplaceIndexFile(path, content, asRead);
     }
+
+    bool MayReplaceIndexFile(const std::string& path) override {
+        return os::MayReplaceIndexFile(path);
+    }
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ struct CacheIndex {
     std::string path;
     IndexFile file;                     // as it was read
     std::vector<IndexLineSpan> lineOf;  // by plan entry
+    bool mayReplace = true;             // as the plan found it (FileSystem::MayReplaceIndexFile)
 };
 
 }  // namespace velloran

@@ -53,7 +53,7 @@ std::uint32_t FolderSurvey::AddFolder(std::string text) {
         if (known != byIdentity_.end()) return byText_[std::move(text)] = known->second;
     }
     const auto number = static_cast<std::uint32_t>(folders_.size());
-    folders_.push_back({text, std::move(handle)});
+    folders_.push_back({text, std::move(handle), false, false, identity});
     Folder& folder = folders_.back();
     if (folder.handle) {
         folder.ignoresCase = folder.handle->IgnoresCase();
@@ -120,6 +120,12 @@ bool FolderSurvey::HoldsFile(NameId id) {
             std::string_view(text_).substr(name.offset, name.length));
     }
     return name.kind == EntryKind::File;
+}
+
+bool FolderSurvey::OnOneVolume(std::uint32_t a, std::uint32_t b) const {
+    const std::optional<EntryIdentity>& first = folders_[a].identity;
+    const std::optional<EntryIdentity>& second = folders_[b].identity;
+    return a == b || !first || !second || first->volume == second->volume;
 }
 
 std::vector<std::string> FolderSurvey::TakeFolderTexts() {

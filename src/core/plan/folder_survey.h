@@ -50,6 +50,9 @@ public:
     std::size_t NameCount() const { return names_.size(); }
     // Whether a regular file bears the name, links followed.
     bool HoldsFile(NameId name);
+    // Whether a file can be renamed from one folder into the other: both
+    // on one volume, as far as the system tells.
+    bool OnOneVolume(std::uint32_t a, std::uint32_t b) const;
 
     // The folders' paths as first spelt, by folder number; the survey is
     // done with.
@@ -61,6 +64,7 @@ private:
         std::unique_ptr<FolderHandle> handle;  // null: it could not be opened
         bool ignoresCase = false;
         bool read = false;  // listed in full
+        std::optional<EntryIdentity> identity;
     };
     // Kept small: a folder of 100,000 names holds 100,000 of them.
     struct Name {

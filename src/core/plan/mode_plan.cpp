@@ -2,11 +2,22 @@
 
 #include <utility>
 
+#include "core/os/file_errors.h"
 #include "core/plan/cache_restore.h"
 #include "core/plan/rename_by_number.h"
 #include "core/plan/renumber.h"
 
 namespace velloran {
+
+std::optional<std::string> ForeseenIndexError(const ModePlan& plan) {
+    if (!plan.cacheIndex || plan.cacheIndex->mayReplace) return std::nullopt;
+    for (const PlannedRename& entry : plan.plan.Entries()) {
+        if (entry.verdict == PlanVerdict::Rename) {
+            return EFCreateError(plan.cacheIndex->path).what();
+        }
+    }
+    return std::nullopt;
+}
 
 ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
                   std::string_view decimalSeparator) {
@@ -20,7 +31,8 @@ ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
                     {}};
         case PlanKind::CacheRestore: {
             const std::string& indexPath = request.paths.front();
-            return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem);
+            return PlanCacheRestore(indexPath, fileSystem.ReadIndexFile(indexPath), fileSystem,
+                                    request.intoGameFolders);
         }
     }
     return {PlanRenameByNumber({}, request.settings, decimalSeparator, fileSystem), {}};

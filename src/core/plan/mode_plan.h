@@ -20,6 +20,9 @@ struct ModeRequest {
     PlanKind kind = PlanKind::RenameByNumber;
     std::vector<std::string> paths;
     NumberSettings settings;  // the number modes
+    // The cache: each restored file goes into the game's folder for its
+    // kind, beside the cache folder, where there is one.
+    bool intoGameFolders = false;
 };
 
 struct ModePlan {
@@ -27,6 +30,11 @@ struct ModePlan {
     // The cache mode: the index the run rewrites at its end.
     std::optional<CacheIndex> cacheIndex;
 };
+
+// The cache mode: the error in which its run will end, as the plan sees it
+// (the index may not be replaced, and the run will restore files whose
+// lines it then has to take out); nullopt when none is foreseen.
+std::optional<std::string> ForeseenIndexError(const ModePlan& plan);
 
 // The request's plan, its conflicts decided. The cache mode reads the index
 // here and raises EFOpenError when it cannot; nothing is changed on disk.

@@ -18,6 +18,8 @@ std::string RefusalText(Refusal refusal) {
             return "kein bloßer Dateiname";
         case Refusal::NameTooLong:
             return "der Name ist länger als 255 Zeichen";
+        case Refusal::OtherVolume:
+            return "der Zielordner liegt auf einem anderen Datenträger";
         case Refusal::None:
             break;
     }

@@ -47,28 +47,29 @@ Refusal UnusableName(std::string_view name) {
     return Refusal::None;
 }
 
-// The name an entry is offered, in its file's folder.
+// The name an entry is offered, in the folder it goes to.
 struct OfferedNameKey {
-    const std::vector<NamePlace>* places;
+    const std::vector<NamePlace>* targets;
     const std::vector<PlannedRename>* entries;
     NameKey operator()(std::size_t entry) const {
-        const NamePlace& place = (*places)[entry];
-        return {place.folder, (*entries)[entry].newName, place.ignoresCase};
+        const NamePlace& target = (*targets)[entry];
+        return {target.folder, (*entries)[entry].newName, target.ignoresCase};
     }
 };
 
 class ConflictDecision {
 public:
     ConflictDecision(PlanKind kind, std::vector<PlannedRename>& entries,
-                     const std::vector<NamePlace>& places,
+                     const std::vector<NamePlace>& places, const std::vector<NamePlace>& targets,
                      const std::vector<FolderSurvey::NameId>& present, FolderSurvey& survey)
         : kind_(kind),
           entries_(entries),
           places_(places),
+          targets_(targets),
           present_(present),
           survey_(survey),
           bearer_(survey.NameCount(), kNoFirst),
-          claimant_(entries_.size(), OfferedNameKey{&places_, &entries_}),
+          claimant_(entries_.size(), OfferedNameKey{&targets_, &entries_}),
           first_(entries_.size()),
           holder_(entries_.size()),
           given_(entries_.size(), false) {}
@@ -98,17 +99,25 @@ private:
                 continue;
             }
             bearer_[present_[i]] = static_cast<std::uint32_t>(i);
-            if (entry.verdict == PlanVerdict::Rename && PresentName(i).name == entry.newName) {
+            if (entry.verdict == PlanVerdict::Rename && BearsItsNewName(i)) {
                 entry.verdict = PlanVerdict::AlreadyNamed;
             }
-            given_[i] = entry.verdict == PlanVerdict::AlreadyNamed;
+            // A cache entry that names its own cached file (K=K.uxx) asks
+            // nothing of it: a later line of the key gets its turn.
+            given_[i] =
+                entry.verdict == PlanVerdict::AlreadyNamed && kind_ != PlanKind::CacheRestore;
         }
     }
 
     void RefuseUnusableNames() {
-        for (PlannedRename& entry : entries_) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            PlannedRename& entry = entries_[i];
             if (entry.verdict != PlanVerdict::Rename) continue;
-            const Refusal refusal = UnusableName(entry.newName);
+            Refusal refusal = UnusableName(entry.newName);
+            if (refusal == Refusal::None &&
+                !survey_.OnOneVolume(places_[i].folder, targets_[i].folder)) {
+                refusal = Refusal::OtherVolume;
+            }
             if (refusal != Refusal::None) Refuse(entry, refusal);
         }
     }
@@ -124,7 +133,7 @@ private:
                     Refuse(entry, Refusal::ChosenTwice);
                     continue;
                 }
-                if (entry.verdict == PlanVerdict::Rename && PresentName(i).name == entry.newName) {
+                if (entry.verdict == PlanVerdict::Rename && BearsItsNewName(i)) {
                     entry.verdict = PlanVerdict::AlreadyNamed;
                     Give(first, i);
                     continue;
@@ -138,7 +147,7 @@ private:
     // the names its folder holds tell; refuses it if not.
     bool Claim(std::size_t i) {
         PlannedRename& entry = entries_[i];
-        const NameKey target{places_[i].folder, entry.newName, places_[i].ignoresCase};
+        const NameKey target{targets_[i].folder, entry.newName, targets_[i].ignoresCase};
         const std::size_t bearer = BearerOf(survey_.Held(target));
         if (bearer == kNotChosen) {
             Refuse(entry, Refusal::NameTaken);
@@ -219,6 +228,13 @@ private:
         return places_[entry].KeyIn(entries_[entry].oldPath);
     }
 
+    // Whether the entry's file bears its new name, byte for byte, in the
+    // folder where it is to bear it.
+    bool BearsItsNewName(std::size_t entry) const {
+        return targets_[entry].folder == places_[entry].folder &&
+               PresentName(entry).name == entries_[entry].newName;
+    }
+
     // The first entry of the file that bears the name, kNotChosen when no
     // chosen file does, kNoEntry when nothing bears it.
     static constexpr std::size_t kNotChosen = kNoEntry - 1;
@@ -232,6 +248,7 @@ private:
     const PlanKind kind_;
     std::vector<PlannedRename>& entries_;
     const std::vector<NamePlace>& places_;              // where each entry's file lies now
+    const std::vector<NamePlace>& targets_;             // where each entry's new name goes
     const std::vector<FolderSurvey::NameId>& present_;  // the name each entry's file bears
     FolderSurvey& survey_;
     std::vector<std::uint32_t> bearer_;   // by name: the first entry of the file that bears it
@@ -276,12 +293,15 @@ LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem) {
     std::vector<NamePlace>& places = located.places_;
     std::vector<FolderSurvey::NameId>& present = located.present_;
     FolderSurvey& survey = *located.survey_;
+    std::vector<NamePlace>& targets = located.targets_;
     places.assign(entries.size(), NamePlace{});
+    targets.assign(entries.size(), NamePlace{});
     present.assign(entries.size(), FolderSurvey::kNoName);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PlannedRename& entry = entries[i];
         if (!BearsAFile(entry.verdict)) continue;
         places[i] = survey.PlaceOf(entry.oldPath);
+        targets[i] = entry.newFolder.empty() ? places[i] : survey.PlaceOf(entry.newFolder);
         present[i] = FileThere(plan.kind, survey, places[i].KeyIn(entry.oldPath));
         if (present[i] == FolderSurvey::kNoName) entry.verdict = PlanVerdict::NotFound;
     }
@@ -304,12 +324,14 @@ LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem) {
 }
 
 DecidedPlan DecideConflicts(LocatedPlan plan) {
-    ConflictDecision(plan.kind_, plan.entries_, plan.places_, plan.present_, *plan.survey_)
+    ConflictDecision(plan.kind_, plan.entries_, plan.places_, plan.targets_, plan.present_,
+                     *plan.survey_)
         .Decide();
     DecidedPlan decided;
     decided.kind_ = plan.kind_;
     decided.entries_ = std::move(plan.entries_);
     decided.places_ = std::move(plan.places_);
+    decided.targets_ = std::move(plan.targets_);
     decided.folders_ = plan.survey_->TakeFolderTexts();
     return decided;
 }

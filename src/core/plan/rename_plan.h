@@ -38,6 +38,7 @@ enum class Refusal : std::uint8_t {
     NotABareName,    // empty, ".", "..", a separator, or a character the system forbids
                      // (the cache: also any "\", "/" or ":")
     NameTooLong,     // more than 255 characters: no file system allows it
+    OtherVolume,     // its new folder lies on another file system: no rename gets it there
 };
 
 // The longest name, in characters, that any file system lets a file bear.
@@ -57,6 +58,10 @@ struct PlannedRename {
     // Rename: the entry whose file bears newName now and is renamed in the
     // same run, so it has to move first.
     std::size_t waitsFor = kNoEntry;
+    // Where the file goes under its new name when that is not its own
+    // folder (the cache's restored files sorted into the game's folders):
+    // a folder's path ending in the separator. Empty: its own folder.
+    std::string newFolder;
 };
 
 enum class PlanKind : std::uint8_t { RenameByNumber, Renumber, CacheRestore };
@@ -85,10 +90,11 @@ LocatedPlan LocateFiles(RenamePlan plan, FileSystem& fileSystem);
 
 // Settles what the chosen files ask of each other and of their folders, so
 // that the outcome does not depend on the order in which the renames are
-// carried out:
+// carried out (a new name counts in the folder it goes to):
 //  - a SameFile entry goes with its first choice and is offered its name;
 //  - a name the system does not allow, or longer than any file system
-//    allows, is refused (NotABareName, NameTooLong);
+//    allows, is refused (NotABareName, NameTooLong), and so is a new folder
+//    on another volume (OtherVolume);
 //  - a file that already bears its new name keeps it, and no other file is
 //    given that name (NameKept); a new name that differs from the present
 //    one only in letter case, where the folder ignores case, is a rename;
@@ -127,6 +133,7 @@ private:
     PlanKind kind_ = PlanKind::RenameByNumber;
     std::vector<PlannedRename> entries_;
     std::vector<NamePlace> places_;  // by entry; for entries that bear a file
+    std::vector<NamePlace> targets_;  // by entry: where its new name goes
     // By entry: the name its file bears, as the survey knows it.
     std::vector<FolderSurvey::NameId> present_;
     std::unique_ptr<FolderSurvey> survey_;
@@ -149,6 +156,8 @@ public:
     std::string_view Folder(std::size_t folder) const { return folders_[folder]; }
     // The folder number of an entry that bears a file.
     std::uint32_t FolderOf(std::size_t entry) const { return places_[entry].folder; }
+    // The folder number in which its new name goes: its own, or its newFolder.
+    std::uint32_t TargetFolderOf(std::size_t entry) const { return targets_[entry].folder; }
     // The bare name an entry's file bears now, as its path spells it.
     std::string_view PresentName(std::size_t entry) const;
 
@@ -159,6 +168,7 @@ private:
     PlanKind kind_ = PlanKind::RenameByNumber;
     std::vector<PlannedRename> entries_;
     std::vector<NamePlace> places_;     // by entry
+    std::vector<NamePlace> targets_;    // by entry
     std::vector<std::string> folders_;  // by folder number
 };
 

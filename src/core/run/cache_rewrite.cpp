@@ -4,7 +4,7 @@ namespace velloran {
 
 bool KeyNoLongerBorne(const DecidedPlan& plan, const RunResult& result, std::size_t entry) {
     const PlannedRename& planned = plan[entry];
-    if (planned.verdict == PlanVerdict::NotFound) return true;
+    if (planned.verdict == PlanVerdict::NotFound) return false;
     const std::size_t holder = planned.sameAs != kNoEntry ? planned.sameAs : entry;
     const RenameOutcome outcome = result.outcomes[holder].kind;
     return outcome == RenameOutcome::Renamed || outcome == RenameOutcome::Stranded;

@@ -126,6 +126,7 @@ private:
             folders_.push_back(fileSystem_.OpenFolder(std::string(plan_.Folder(folder))));
         }
         freeParking_.assign(folders_.size(), std::nullopt);
+        claimsAnnounced_.assign(folders_.size(), 0);
         ignoresCase_.assign(folders_.size(), std::nullopt);
         OrderEntries();
         // A name already as asked is so only for a file (or folder, or
@@ -229,7 +230,7 @@ private:
                 continue;
             }
             members_.push_back(i);
-            steps_.push_back({plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt});
+            steps_.push_back(StepOf(i));
             ++unit.memberCount;
             ++unit.stepCount;
         }
@@ -242,8 +243,9 @@ private:
     bool ChangesOnlyLetterCase(std::size_t i) {
         const std::string_view name = NameOf(i);
         const std::string_view newName = entries_[i].newName;
-        if (name == newName || !SameNameAnyCase(name, newName)) return false;
         const std::uint32_t folder = plan_.FolderOf(i);
+        if (plan_.TargetFolderOf(i) != folder) return false;
+        if (name == newName || !SameNameAnyCase(name, newName)) return false;
         if (folders_[folder] == nullptr) return false;
         if (!ignoresCase_[folder]) ignoresCase_[folder] = folders_[folder]->IgnoresCase();
         return *ignoresCase_[folder];
@@ -256,6 +258,7 @@ private:
     // free if it was its own, and taken still if it was another file's,
     // which the no-replace rename then refuses.
     bool MayBeItsOwnName(std::size_t i) {
+        if (plan_.TargetFolderOf(i) != plan_.FolderOf(i)) return false;
         FolderHandle* folder = folders_[plan_.FolderOf(i)].get();
         if (folder == nullptr) return false;
         FileIdentity file;
@@ -319,12 +322,10 @@ private:
         FolderHandle* handle = folders_[folder].get();
         const std::optional<EntryIdentity> identity =
             handle != nullptr ? handle->IdentityOf(NameOf(parked)) : std::nullopt;
-        steps.push_back({folder, NameOf(parked), parking, identity});
-        for (std::size_t k = unit.memberCount - 1; k > 0; --k) {
-            const std::size_t i = members[k];
-            steps.push_back({folder, NameOf(i), entries_[i].newName, std::nullopt});
-        }
-        steps.push_back({folder, parking, entries_[parked].newName, identity});
+        steps.push_back({folder, NameOf(parked), parking, identity, folder});
+        for (std::size_t k = unit.memberCount - 1; k > 0; --k) steps.push_back(StepOf(members[k]));
+        steps.push_back(
+            {folder, parking, entries_[parked].newName, identity, plan_.TargetFolderOf(parked)});
     }
 
     // A temporary name for a cycle in the folder that nothing bears now; it
@@ -379,8 +380,8 @@ private:
         members_.push_back(i);
         AddCycleSteps(detour, *parking, steps_);
         detour.stepCount = steps_.size() - detour.firstStep;
-        const std::vector<RenameStep> anew(
-            steps_.begin() + static_cast<std::ptrdiff_t>(detour.firstStep), steps_.end());
+        std::vector<RenameStep> anew(steps_.begin() + static_cast<std::ptrdiff_t>(detour.firstStep),
+                                     steps_.end());
         if (!Announce(anew)) {
             Settle(i, RenameOutcome::Failed, error);
             return;
@@ -446,9 +447,10 @@ private:
         std::vector<RenameStep> back;
         for (std::size_t k = done; k < count; ++k) {
             const std::size_t i = members[k];
-            back.push_back({folder, entries_[i].newName, NameOf(i), std::nullopt});
+            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i), std::nullopt,
+                            plan_.FolderOf(i)});
         }
-        back.push_back({folder, parkedAt, NameOf(parked), identity});
+        back.push_back({folder, parkedAt, NameOf(parked), identity, folder});
         const bool announced = Announce(back);
         for (std::size_t k = done; k < count; ++k) {
             const bool isBack = announced && DoNext(back[k - done]) == kNoError;
@@ -465,7 +467,25 @@ private:
         }
     }
 
+    // Whether a rename into the folder may go through a claim that its
+    // announcement has to foresee: the folder lacks the other ways, or they
+    // are not known yet.
+    bool MayClaim(std::uint32_t folder) const {
+        const FolderHandle* handle = folders_[folder].get();
+        return handle != nullptr && handle->learned.noReplace != Offered::Yes &&
+               handle->learned.links != Offered::Yes;
+    }
+
+    // The renames into folders that lack every other way, or whose ways are
+    // not known yet, are announced as claims: so the batch's one sync covers
+    // them, and a claim of the first renames into a folder costs no sync of
+    // its own.
+    void MarkClaims(std::vector<RenameStep>& steps) const {
+        for (RenameStep& step : steps) step.claim = MayClaim(step.into);
+    }
+
     bool AnnounceGroup() {
+        MarkClaims(steps_);
         if (!observer_.Announce(announced_, steps_)) {
             stopped_ = true;
             cancelled_ = true;
@@ -481,10 +501,11 @@ private:
     // later units, the group is broken off there, and its later units are
     // gathered again. False when the announcement is refused: nothing more
     // is done.
-    bool Announce(const std::vector<RenameStep>& steps) {
+    bool Announce(std::vector<RenameStep>& steps) {
         if (stopped_) return false;
         if (announced_ > unitEnd_) groupBroken_ = true;
         GiveUpAnnounced();
+        MarkClaims(steps);
         if (!observer_.Announce(announced_, steps)) {
             stopped_ = true;
             cancelled_ = true;
@@ -495,18 +516,38 @@ private:
         return true;
     }
 
+    // Entry i's rename, as the plan asks it.
+    RenameStep StepOf(std::size_t i) const {
+        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt,
+                plan_.TargetFolderOf(i)};
+    }
+
     // The next announced rename on disk; kNoError when done.
     SystemError DoNext(const RenameStep& step) {
         const std::size_t number = tried_++;
         FolderHandle* folder = folders_[step.folder].get();
-        const SystemError error = folder == nullptr
+        FolderHandle* into = folders_[step.into].get();
+        // A claim is announced before it is made, so that an empty file it
+        // leaves behind is known for one of ours.
+        if (!step.claim && MayClaim(step.into) && number >= claimsAnnounced_[step.into]) {
+            if (!observer_.AnnounceClaims(number, announced_ - number)) {
+                stopped_ = true;
+                cancelled_ = true;
+                observer_.NotDone(number, 1, kNoError);
+                return os::StoppedError();
+            }
+            claimsAnnounced_[step.into] = announced_;
+        }
+        const SystemError error = folder == nullptr || into == nullptr
                                       ? os::NoSuchFileError()
-                                      : RenameWithoutReplacing(*folder, step.from, step.to);
+                                      : RenameWithoutReplacing(*folder, step.from, *into, step.to);
         if (error == kNoError) {
             observer_.Moved(plan_.Folder(step.folder), step.from, step.to);
             if (step.folder < listings_.size() && listings_[step.folder]) {
                 listings_[step.folder]->names.erase(std::string(step.from));
-                listings_[step.folder]->names.emplace(step.to);
+            }
+            if (step.into < listings_.size() && listings_[step.into]) {
+                listings_[step.into]->names.emplace(step.to);
             }
         } else {
             observer_.NotDone(number, 1, error);
@@ -554,6 +595,9 @@ private:
     std::vector<std::size_t> order_;                      // the entries in the order of the run
     std::vector<std::unique_ptr<FolderHandle>> folders_;  // by the plan's folder number
     std::vector<std::optional<bool>> ignoresCase_;        // by folder, once asked
+    // By folder: the announced renames into it below this number have their
+    // claims announced.
+    std::vector<std::size_t> claimsAnnounced_;
     std::vector<std::unique_ptr<Listing>> listings_;      // by folder, once needed
     // By folder: a temporary name known to be free, a view into parkingNames_.
     std::vector<std::optional<std::string_view>> freeParking_;

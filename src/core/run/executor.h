@@ -50,8 +50,9 @@ struct RunResult {
 };
 
 // One rename on disk: the file `from` of the plan's folder number `folder`
-// is to bear the name `to`. The names are views into the plan, or into the
-// executor's temporary names, valid while the run lasts.
+// is to bear the name `to` in the folder `into` (mostly the same one). The
+// names are views into the plan, or into the executor's temporary names,
+// valid while the run lasts.
 struct RenameStep {
     std::uint32_t folder = 0;
     std::string_view from;
@@ -60,6 +61,11 @@ struct RenameStep {
     // of a cycle that steps aside): once a cycle is through, the names are
     // as before it, and only where that file is tells whether it went.
     std::optional<EntryIdentity> identity;
+    std::uint32_t into = 0;
+    // Announced as a rename through a claim of the new name: the folder's
+    // file system offers neither the no-replace rename nor links, so an
+    // empty file takes the name just before the file is renamed over it.
+    bool claim = false;
 };
 
 // What a front end learns while a run goes on, and how it stops one. The
@@ -81,6 +87,13 @@ public:
     // How many renames the next group should hold at least (a chain or a
     // cycle is never split); asked before each group.
     virtual std::size_t AnnounceAhead() { return 1024; }
+    // The announced rename `number` is about to take its new name with a
+    // claim (an empty file), which its announcement did not foresee: the
+    // folder's ways were not known yet. Its claim, and those of the `count`
+    // - 1 announced renames after it into the same folder, are announced
+    // before the first is made. False: it is not made, and the run ends
+    // there, as cancelled.
+    virtual bool AnnounceClaims(std::size_t /*number*/, std::size_t /*count*/) { return true; }
     // Announced renames that did not happen, `count` of them from `first`
     // on: the system refused the one (error), or the run gave them up before
     // their turn (kNoError) when it was cancelled or their cycle broke.
@@ -116,6 +129,9 @@ public:
         return next_.Announce(first, steps);
     }
     std::size_t AnnounceAhead() override { return next_.AnnounceAhead(); }
+    bool AnnounceClaims(std::size_t number, std::size_t count) override {
+        return next_.AnnounceClaims(number, count);
+    }
     void NotDone(std::size_t first, std::size_t count, SystemError error) override {
         next_.NotDone(first, count, error);
     }

@@ -20,6 +20,8 @@ void RewriteCacheIndex(const ModePlan& plan, const RunResult& result, FileSystem
     if (!plan.cacheIndex) return;
     const CacheIndex& index = *plan.cacheIndex;
     const std::vector<IndexLineSpan> removed = RemovedLines(plan, result);
+    // An index that loses no line stays as it is, also where it is read-only.
+    if (removed.empty()) return;
     const std::string remaining = RemainingIndex(index, removed);
     observer.IndexRewriting(index, removed, remaining);
     fileSystem.ReplaceIndexFile(index.path, remaining, index.file.stamp);

@@ -17,8 +17,8 @@ RunResult CarryOutMode(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                        RunObserver& observer = NoObserver());
 
 // The last part of a mode's run: the cache mode's index loses the lines of
-// the entries the run is done with (the observer hears of it first). Other
-// modes have nothing to do here.
+// the files the run restored (the observer hears of it first); one that
+// loses none is left alone. Other modes have nothing to do here.
 void RewriteCacheIndex(const ModePlan& plan, const RunResult& result, FileSystem& fileSystem,
                        RunObserver& observer);
 

@@ -8,10 +8,11 @@ namespace {
 
 // The link is made: the old name goes, or else the new one, so that the
 // file keeps exactly one name.
-SystemError DropOldName(FolderHandle& folder, std::string_view from, std::string_view to) {
+SystemError DropOldName(FolderHandle& folder, std::string_view from, FolderHandle& into,
+                        std::string_view to) {
     const SystemError error = folder.Remove(from);
     if (error == kNoError) return kNoError;
-    folder.Remove(to);
+    into.Remove(to);
     return error;
 }
 
@@ -24,13 +25,13 @@ SystemError DropOldName(FolderHandle& folder, std::string_view from, std::string
 // loses it to the rename. The removal of a claim after a failed rename is
 // checked the same way and leaves the same short race. No call of the
 // system renames over one given file only, so this is as small as it gets.
-SystemError RenameOverOwnClaim(FolderHandle& folder, std::string_view from, std::string_view to,
-                               const FileIdentity& claim) {
+SystemError RenameOverOwnClaim(FolderHandle& folder, std::string_view from, FolderHandle& into,
+                               std::string_view to, const FileIdentity& claim) {
     FileIdentity now;
-    const auto unchanged = [&] { return folder.Identify(to, now) && now == claim; };
+    const auto unchanged = [&] { return into.Identify(to, now) && now == claim; };
     if (!unchanged()) return os::NameTakenError();
-    const SystemError error = folder.RenameOverClaim(from, to);
-    if (error != kNoError && unchanged()) folder.Remove(to);
+    const SystemError error = folder.RenameOverClaim(from, into, to);
+    if (error != kNoError && unchanged()) into.Remove(to);
     return error;
 }
 
@@ -48,7 +49,7 @@ SystemError WhyNotClaimed(FolderHandle& folder, std::string_view from, SystemErr
 }  // namespace
 
 SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
-                                   std::string_view to) {
+                                   FolderHandle& into, std::string_view to) {
     RenameWays& ways = folder.learned;
     // EINVAL from the no-replace rename may mean a missing flag or a name
     // that the file system forbids. Where the flag has worked, it is the
@@ -56,7 +57,7 @@ SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
     // flag is missing, or it refuses the name for a reason of its own.
     SystemError flagError = kNoError;
     if (ways.noReplace != Offered::No) {
-        const RenameAnswer answer = folder.Rename(from, to);
+        const RenameAnswer answer = folder.Rename(from, into, to);
         if (answer.status == RenameStatus::Done) {
             ways.noReplace = Offered::Yes;
             return kNoError;
@@ -67,22 +68,22 @@ SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
         flagError = answer.error;
     }
     if (ways.links != Offered::No) {
-        const RenameAnswer linked = folder.Link(from, to);
+        const RenameAnswer linked = folder.Link(from, into, to);
         if (linked.status == RenameStatus::Refused) return linked.error;
         if (linked.status == RenameStatus::Done) {
             ways.links = Offered::Yes;
             ways.noReplace = Offered::No;
-            return DropOldName(folder, from, to);
+            return DropOldName(folder, from, into, to);
         }
         ways.links = Offered::No;
     }
     FileIdentity claim;
-    const RenameAnswer claimed = folder.Claim(to, claim);
+    const RenameAnswer claimed = into.Claim(to, claim);
     if (claimed.status == RenameStatus::Refused) return WhyNotClaimed(folder, from, claimed.error);
     if (claimed.status == RenameStatus::Unsupported) {
         return flagError != kNoError ? flagError : claimed.error;
     }
-    const SystemError error = RenameOverOwnClaim(folder, from, to, claim);
+    const SystemError error = RenameOverOwnClaim(folder, from, into, to, claim);
     if (error == kNoError) ways.noReplace = Offered::No;
     return error;
 }

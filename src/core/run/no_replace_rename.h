@@ -6,8 +6,8 @@
 
 namespace velloran {
 
-// Gives the file `from` the name `to` in the folder, never replacing
-// anything. It takes the first way the folder's file system offers:
+// Gives the file `from` of the folder the name `to` in the folder `into`
+// (the same one, or another on its volume), never replacing anything. It takes the first way the folder's file system offers:
 //   1. the system's no-replace rename;
 //   2. without it, the new name as a second link, which fails when the name
 //      exists, and the old name goes only then;
@@ -20,6 +20,12 @@ namespace velloran {
 // system's own reason, never taken for a missing way. kNoError when done,
 // else why not.
 SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
-                                   std::string_view to);
+                                   FolderHandle& into, std::string_view to);
+
+// The same within one folder.
+inline SystemError RenameWithoutReplacing(FolderHandle& folder, std::string_view from,
+                                          std::string_view to) {
+    return RenameWithoutReplacing(folder, from, folder, to);
+}
 
 }  // namespace velloran

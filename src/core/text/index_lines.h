@@ -23,15 +23,20 @@ inline bool IsLineBreak(char c) {
 // lone CR or LF, 0 for none (also at the end of the text).
 std::size_t LineBreakLengthAt(std::string_view text, std::size_t at);
 
-// The fields of an entry line, by position alone: characters 1 to 34 are the
-// key (the whole line when shorter), the 35th is skipped unread whatever it
-// is, and the rest is the name to restore (empty for 35 characters or fewer).
+// The fields of an entry line. The game writes its entries as a package's
+// GUID, 32 hexadecimal digits, then "=" and the name: a line that starts so
+// (and has no "=" as its 35th character) is cut after the digits, and the
+// name starts after the "=". Every other line is cut by position alone:
+// characters 1 to 34 are the key (the whole line when shorter), the 35th is
+// skipped unread whatever it is, and the rest is the name to restore (empty
+// for 35 characters or fewer).
 struct IndexEntry {
     std::string_view cacheKey;
     std::string_view restoredName;
 };
 
 inline constexpr std::size_t kCacheKeyLength = 34;
+inline constexpr std::size_t kGuidKeyLength = 32;
 
 IndexEntry CutIndexEntry(std::string_view line);
 

@@ -137,7 +137,7 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
         {head + "folder\t2\tg/\n", "Journal j, Zeile 4: 'g/' ist kein absoluter Pfad"},
         {head + "removed\t0\tx\n", "Journal j, Zeile 4: eine Indexzeile ohne Index"},
         {head + "command\tcache\n", "Journal j, Zeile 4: ein zweiter Befehl"},
-        {head + "move\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'move'"},
+        {head + "shift\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'shift'"},
         {head + "undone\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'undone'"},
         {"velloran-journal\t2\nfolder\t1\t" + Written(Folder("f")) + "\n",
          "Journal j, Zeile 2: der Befehl fehlt"},

@@ -14,6 +14,7 @@
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journaled_run.h"
+#include "core/journal/run_journal.h"
 #include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
 #include "core/plan/mode_plan.h"
@@ -293,8 +294,8 @@ TEST(UndoDecides, AVersionOneRenameWhoseFileIsGoneIsTold) {
 
 // The lines a cache run took out of its index go back with their files: a
 // file that cannot get its key back (another file took it) keeps its line
-// out, and so does one that is gone; a line of a key without a file goes
-// back.
+// out, and so does one that is gone. The line of a key without a file never
+// left.
 TEST(UndoOfACacheRun, PutsALineBackOnlyWithItsFile) {
     TempFolder journals;
     FakeFileSystem disk;
@@ -305,13 +306,13 @@ TEST(UndoOfACacheRun, PutsALineBackOnlyWithItsFile) {
     for (const std::string& key : {keyA, keyB, keyC}) disk.AddFile(key + ".uxx");
     const ModePlan plan = PlanMode({PlanKind::CacheRestore, {disk / "cache.ini"}, {}}, disk, ",");
     ASSERT_TRUE(RunUntilKilled(plan, disk, journals / "run"));
-    ASSERT_EQ(disk.Content("cache.ini"), "[Cache]\r\n");
+    ASSERT_EQ(disk.Content("cache.ini"), "[Cache]\r\n" + keyD + "=d.dat\r\n");
     disk.AddFile(keyB + ".uxx", "a new file under the key");
     ASSERT_EQ(disk.OpenFolder(disk.Root())->Remove("c.dat"), kNoError);
 
     const UndoOutcome undo = Undo(journals / "run", disk);
 
-    EXPECT_EQ(undo.linesBack, 2u);
+    EXPECT_EQ(undo.linesBack, 1u);
     EXPECT_EQ(disk.Content("cache.ini"), "[Cache]\r\n" + keyA + "=a.dat\r\n" + keyD + "=d.dat\r\n");
     EXPECT_EQ(disk.Content(keyA + ".uxx"), keyA + ".uxx");
     EXPECT_EQ(disk.Content("b.dat"), keyB + ".uxx");
@@ -323,6 +324,33 @@ TEST(UndoOfACacheRun, PutsALineBackOnlyWithItsFile) {
     EXPECT_EQ(again.linesBack, 1u);
     EXPECT_EQ(disk.Content("cache.ini"),
               "[Cache]\r\n" + keyA + "=a.dat\r\n" + keyB + "=b.dat\r\n" + keyD + "=d.dat\r\n");
+}
+
+// A journal of an earlier version took out the line of a missing entry
+// too. Where the run gave that entry's key to another file (a chain into
+// the missing entry), the line belongs to no file of the run's: it goes back
+// with the rest, and the index is as before, byte for byte.
+TEST(UndoOfACacheRun, PutsBackTheLineOfAMissingEntryThatAChainRanInto) {
+    TempFolder journals;
+    FakeFileSystem disk;
+    const std::string keyA(34, 'A'), keyB(34, 'B');
+    const std::string lineA = keyA + "=" + keyB + ".uxx\r\n", lineB = keyB + "=b.dat\r\n";
+    disk.AddFile("cache.ini", "[Cache]\r\n");
+    disk.AddFile(keyB + ".uxx", "A's file");
+    const std::string journal = journals / "run";
+    ASSERT_TRUE(test::WriteWholeFile(
+        journal, "velloran-journal\t2\ncommand\tcache\nindex\t" + EscapeName(disk / "cache.ini") +
+                     "\nfolder\t1\t" + EscapeName(disk.Root()) + "\nbatch\t1\nrename\t1\t1\t" +
+                     keyA + ".uxx\t" + keyB + ".uxx\nremoved\t9\t" + EscapeName(lineA) +
+                     "\nremoved\t" + std::to_string(9 + lineA.size()) + "\t" + EscapeName(lineB) +
+                     "\nindex-written\t9\t" + TextHash("[Cache]\r\n") + "\nend\t1\t1\n"));
+
+    const UndoOutcome undo = Undo(journal, disk);
+
+    EXPECT_EQ(undo.status, 0);
+    EXPECT_EQ(undo.linesBack, 2u);
+    EXPECT_EQ(disk.Content("cache.ini"), "[Cache]\r\n" + lineA + lineB);
+    EXPECT_EQ(disk.Content(keyA + ".uxx"), "A's file");
 }
 
 TEST(UndoJournal, RefusesAJournalWhoseFoldersAreNoneOfThem) {

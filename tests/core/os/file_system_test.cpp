@@ -155,7 +155,7 @@ TEST(FolderHandle, RenamesInTheOpenedFolderAfterItsParentMoved) {
     const auto handle = Open(folder / "before/sub/");
     ASSERT_TRUE(RenameOnDisk(folder / "before", "after"));
 
-    EXPECT_EQ(handle->Rename("a1.txt", "a0001.txt").status, RenameStatus::Done);
+    EXPECT_EQ(handle->Rename("a1.txt", *handle, "a0001.txt").status, RenameStatus::Done);
     EXPECT_EQ(test::NamesIn(folder / "after/sub/"), Names{"a0001.txt"});
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,9 +11,15 @@
 
 #include "core/os/file_errors.h"
 #include "core/os/process.h"
+#include "core/os/folder_separator.h"
+#include "core/os/index_encoding.h"
+#include "core/plan/mode_plan.h"
+#include "core/plan/refusal_text.h"
+#include "core/run/mode_run.h"
 #include "core/text/index_lines.h"
 #include "support/child_process.h"
 #include "support/fake_file_system.h"
+#include "support/game_cache.h"
 #include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -56,11 +63,13 @@ TEST(RestoreCacheNames, RestoresEveryEntryOfTheWorkedExampleWhateverTheCurrentFo
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "sounds.dat", "textures.dat"}));
     EXPECT_EQ(folder.Content("textures.dat"), kKeyA + ".uxx");
     EXPECT_EQ(folder.Content("sounds.dat"), kKeyC + ".uxx");
-    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n");
+    // The missing file's entry stays: the only record of its name.
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n" + kKeyB + "=music.dat\r\n");
 }
 
-// Entries whose cached file could not be given its name are reported and
-// stay in the index, since it is the only record of that name. A key listed
+// Entries whose cached file could not be given its name, or was never
+// there, are reported and stay in the index, since it is the only record of
+// that name. A key listed
 // twice names one file, and its lines are read one after another: the first
 // whose name can be given gets the file (TAKEN's second line, after its
 // first asks for a taken name), and a line after it finds the file gone
@@ -102,10 +111,11 @@ TEST(RestoreCacheNames, KeepsAndReportsTheEntriesItCouldNotRestore) {
     EXPECT_EQ(folder.Content("one.dat"), Key("ONE") + ".uxx");
     EXPECT_EQ(folder.Content("two.dat"), Key("TAKEN") + ".uxx");
     EXPECT_EQ(folder.Content("taken.dat"), "taken.dat");
-    // The lines of restored and missing files go, each with its own break;
-    // every other byte stays.
-    EXPECT_EQ(folder.Content("cache.ini"),
-              "[Cache]\n" + shortLine + "\r\n" + notBare + "\r\n" + second + "\n");
+    // The lines of restored files go, each with its own break; every other
+    // byte stays.
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\n" + shortLine + "\r\n" + Key("MISSING") +
+                                               "=four.dat\n" + notBare + "\r\n" + second + "\n" +
+                                               Key("FOLDER") + "=eight.dat\n");
 }
 
 // The lines of an index are read one after another: while the plan refuses
@@ -146,6 +156,150 @@ TEST(RestoreCacheNames, AKeyListedAgainGetsItsTurnWhileTheEarlierNamesAreRefused
         EXPECT_EQ(folder.Content("cache.ini"),
                   kEmptyIndex + (c.restored ? "" : first + "\r\n" + second + "\r\n"));
     }
+}
+
+// An entry that names its own cached file (K=K.uxx) finds it bearing its
+// name already: nothing moves for it, and a later line of the key gets its
+// turn, as after a refusal. The index loses the key's lines only where a
+// later line restored the file.
+TEST(RestoreCacheNames, AnEntryThatNamesItsOwnCachedFileLeavesTheKeyToALaterLine) {
+    struct Case {
+        const char* what;
+        std::string laterLine;  // empty: none
+        std::set<std::string> names;
+        std::vector<PlanVerdict> verdicts;
+        bool linesStay;
+    };
+    const std::string self = kKeyA + "=" + kKeyA + ".uxx";
+    const Case cases[] = {
+        {"alone", "", {"cache.ini", kKeyA + ".uxx"}, {PlanVerdict::AlreadyNamed}, true},
+        {"with a later line",
+         kKeyA + "=Botpack.u",
+         {"cache.ini", "Botpack.u"},
+         {PlanVerdict::AlreadyNamed, PlanVerdict::Rename},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string index =
+            kEmptyIndex + self + "\r\n" + (c.laterLine.empty() ? "" : c.laterLine + "\r\n");
+        folder.AddFile("cache.ini", index);
+        folder.AddFile(kKeyA + ".uxx");
+        const ModePlan plan =
+            PlanMode({PlanKind::CacheRestore, {folder / "cache.ini"}, {}}, SystemFileSystem(), ",");
+        std::vector<PlanVerdict> verdicts;
+        for (const PlannedRename& entry : plan.plan.Entries()) verdicts.push_back(entry.verdict);
+        EXPECT_EQ(verdicts, c.verdicts);
+        VectorLog log;
+
+        test::RestoreCacheNames(folder / "cache.ini", log);
+
+        EXPECT_THAT(log.lines, ::testing::IsEmpty());
+        EXPECT_EQ(folder.Names(), c.names);
+        EXPECT_EQ(folder.Content("cache.ini"), c.linesStay ? index : kEmptyIndex);
+    }
+}
+
+// A cache as the game writes it: GUID keys cut at their "=", names in the
+// index's code page, a package never downloaded, the last line an entry.
+// In place, every cached file takes its name in the cache; into the game's
+// folders, each kind goes where the game keeps it, where the game has that
+// folder, and a name the game's folder holds already is refused there.
+// Either way the index keeps the lines of the files it still lists.
+TEST(RestoreCacheNames, RestoresTheGamesOwnCacheInPlaceOrIntoItsFolders) {
+    const auto line = [](const std::string& stem, const std::string& name) {
+        return test::GuidOf(stem) + "=" + name + "\r\n";
+    };
+    const std::string umlaut = os::NameFromIndex("\xDC" "bung.utx");
+    struct Case {
+        const char* what;
+        bool intoGameFolders;
+        std::map<std::string, std::string> moved;  // by where it ends: the GUID it came from
+        std::string index;                         // after the run
+        std::vector<std::string> refused;          // of the log's lines, after "Not found"
+    };
+    const std::string separator(1, os::FolderSeparator());
+    const auto in = [&](const std::string& folder, const std::string& name) {
+        return folder + separator + name;
+    };
+    const Case cases[] = {
+        {"in place",
+         false,
+         {{in("Cache", "DM-Deck16][.unr"), "DM-Deck16]["},
+          {in("Cache", "CTF-Face][.unr"), "CTF-Face]["},
+          {in("Cache", "Botpack2.u"), "Botpack2"},
+          {in("Cache", "Botpack2.int"), "Botpack2int"},
+          {in("Cache", umlaut), "Uebung"},
+          {in("Cache", "Song.umx"), "Song"},
+          {in("Cache", "Taken.utx"), "Taken"},
+          {in("Cache", "Hall.uax"), "Hall"}},
+         "[Cache]\r\n" + line("Missing", "Missing.uax"),
+         {}},
+        {"into the game's folders",
+         true,
+         {{in("Maps", "DM-Deck16][.unr"), "DM-Deck16]["},
+          {in("Maps", "CTF-Face][.unr"), "CTF-Face]["},
+          {in("System", "Botpack2.u"), "Botpack2"},
+          {in("System", "Botpack2.int"), "Botpack2int"},
+          {in("Textures", umlaut), "Uebung"},
+          {in("Cache", "Song.umx"), "Song"},
+          {in("Sounds", "Hall.uax"), "Hall"}},
+         "[Cache]\r\n" + line("Missing", "Missing.uax") + line("Taken", "Taken.utx"),
+         {"couldnt be renamed to", "Taken.utx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const test::GameCache cache = test::AddGameCache(folder);
+        const ModePlan plan = PlanMode(
+            {PlanKind::CacheRestore, {cache.index}, {}, c.intoGameFolders}, SystemFileSystem(), ",");
+        VectorLog log;
+
+        CarryOutMode(plan, SystemFileSystem(), log);
+
+        const std::map<std::string, std::string> tree = test::TreeState(folder / "Game/");
+        for (const auto& [path, stem] : c.moved) {
+            EXPECT_EQ(tree.count(path), 1u) << path;
+            if (tree.count(path) == 1) {
+                EXPECT_EQ(tree.at(path), "Game/Cache/" + test::GuidOf(stem) + ".uxx");
+            }
+        }
+        EXPECT_EQ(tree.at(in("Textures", "Taken.utx")), "the game's own Taken.utx");
+        EXPECT_EQ(folder.Content("Game/Cache/cache.ini"), c.index);
+        std::vector<std::string> expected = {folder / "Game/Cache/" + test::GuidOf("Missing") +
+                                             ".uxx Not found"};
+        if (!c.refused.empty()) {
+            expected.push_back(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx");
+            expected.insert(expected.end(), c.refused.begin(), c.refused.end());
+        }
+        EXPECT_EQ(log.lines, expected);
+    }
+}
+
+// A game's folder on another volume than the cache (a card mounted there):
+// no rename gets a file there, so the plan refuses it and says why.
+TEST(RestoreCacheNamesOnAFakeDisk, RefusesAGameFolderOnAnotherVolume) {
+    FakeFileSystem disk;
+    disk.AddFolder("Game");
+    disk.AddFolder("Game/Cache");
+    disk.AddFolder("Game/Maps");
+    disk.MountOtherVolume("Game/Maps");
+    const std::string index = kEmptyIndex + kKeyA + "=DM-Deck16][.unr\r\n";
+    disk.AddFile("Game/Cache/cache.ini", index);
+    disk.AddFile("Game/Cache/" + kKeyA + ".uxx");
+
+    const ModePlan plan =
+        PlanMode({PlanKind::CacheRestore, {disk / "Game/Cache/cache.ini"}, {}, true}, disk, ",");
+
+    ASSERT_EQ(plan.plan.Size(), 1u);
+    EXPECT_EQ(plan.plan[0].verdict, PlanVerdict::Refused);
+    EXPECT_EQ(RefusalText(plan.plan[0].refusal),
+              "der Zielordner liegt auf einem anderen Datenträger");
+    VectorLog log;
+    CarryOutMode(plan, disk, log);
+    EXPECT_EQ(disk.Names("Game/Maps"), std::set<std::string>{});
+    EXPECT_EQ(disk.Content("Game/Cache/cache.ini"), index);
 }
 
 // A rename that fails only when it is tried (another program took the name
@@ -269,9 +423,8 @@ TEST(RestoreCacheNames, HostileEntriesMoveAndReplaceNothing) {
             EXPECT_EQ(outer.Content("cache/" + name), "cache/" + name);
         }
     }
-    std::string expectedIndex = kEmptyIndex;
-    for (const std::string& line : leftInCache) expectedIndex += line + "\r\n";
-    EXPECT_EQ(outer.Content("cache/cache.ini"), expectedIndex);
+    // Nothing restored, nothing lost: every line stays.
+    EXPECT_EQ(outer.Content("cache/cache.ini"), index);
     std::vector<std::string> notFound;
     for (const std::string& line : log.lines) {
         if (line.ends_with(" Not found")) notFound.push_back(line);
@@ -294,7 +447,8 @@ TEST(RestoreCacheNames, HandlesAHundredThousandEntries) {
     EXPECT_EQ(log.lines.size(), 99999u);
     EXPECT_EQ(log.lines.back(), folder / Key("99998") + ".uxx Not found");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "f99999"}));
-    EXPECT_EQ(folder.Content("cache.ini"), kEmptyIndex);
+    const std::string lastLine = Key("99999") + "=f99999\r\n";
+    EXPECT_EQ(folder.Content("cache.ini"), index.substr(0, index.size() - lastLine.size()));
 }
 
 TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {

@@ -46,7 +46,7 @@ TEST(SplitIndexLines, CutsAtEveryKindOfBreak) {
     }
 }
 
-TEST(CutIndexEntry, CutsByPositionAlone) {
+TEST(CutIndexEntry, CutsAGuidKeyAtItsEqualsSignAndEveryOtherLineByPosition) {
     struct Case {
         const char* what;
         std::string line;
@@ -54,6 +54,7 @@ TEST(CutIndexEntry, CutsByPositionAlone) {
         std::string name;
     };
     const std::string k34 = std::string(34, 'k');
+    const std::string kGuid = "B8C03AC511D59C9A45443F8500005453";
     const Case cases[] = {
         {"0 characters", "", "", ""},
         {"33 characters", std::string(33, 'k'), std::string(33, 'k'), ""},
@@ -67,6 +68,19 @@ TEST(CutIndexEntry, CutsByPositionAlone) {
         {"35th character dropped whatever it is", k34 + "xname", k34, "name"},
         {"blanks kept", " " + std::string(33, 'k') + "= my file.dat ", " " + std::string(33, 'k'),
          " my file.dat "},
+        // The game's own layout: a GUID of 32 hexadecimal digits, then "=".
+        {"GUID key", kGuid + "=DM-Deck16][.unr", kGuid, "DM-Deck16][.unr"},
+        {"GUID key in small letters", "b8c03ac511d59c9a45443f8500005453=a.u",
+         "b8c03ac511d59c9a45443f8500005453", "a.u"},
+        {"GUID key with an empty name", kGuid + "=", kGuid, ""},
+        {"GUID key with a blank name", kGuid + "= x", kGuid, " x"},
+        {"35th character = keeps the 34-character key", kGuid + "=X=name.u", kGuid + "=X",
+         "name.u"},
+        {"32 characters that are not all hex", "G8C03AC511D59C9A45443F8500005453=DM-Deck.unr",
+         "G8C03AC511D59C9A45443F8500005453=D", "-Deck.unr"},
+        {"31 hex digits then =", kGuid.substr(1) + "=Botpack.u", kGuid.substr(1) + "=Bo",
+         "pack.u"},
+        {"a GUID without =", kGuid + "XY_name.u", kGuid + "XY", "name.u"},
     };
     for (const Case& c : cases) {
         const IndexEntry entry = CutIndexEntry(c.line);

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/test_platform.h"
 
 namespace velloran::test {
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 void WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;

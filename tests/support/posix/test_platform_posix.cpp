@@ -99,6 +99,10 @@ bool SetPermissions(const std::string& path, unsigned mode) {
     return chmod(path.c_str(), mode) == 0;
 }
 
+bool ChangeOwner(const std::string& path, unsigned user, unsigned group) {
+    return chown(path.c_str(), user, group) == 0;
+}
+
 unsigned PermissionsOf(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return ~0u;
@@ -116,6 +120,10 @@ bool SetReadOnlyAttribute(const std::string&, bool) {
 
 bool SetHiddenAttribute(const std::string&) {
     return false;
+}
+
+bool MakeReadOnly(const std::string& path) {
+    return chmod(path.c_str(), 0444) == 0;
 }
 
 }  // namespace velloran::test

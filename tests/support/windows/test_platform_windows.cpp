@@ -145,6 +145,10 @@ bool SetPermissions(const std::string&, unsigned) {
     return false;
 }
 
+bool ChangeOwner(const std::string&, unsigned, unsigned) {
+    return false;
+}
+
 unsigned PermissionsOf(const std::string&) {
     return ~0u;
 }
@@ -165,6 +169,10 @@ bool SetHiddenAttribute(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            SetFileAttributesW(Wide(path).c_str(), attributes | FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
+bool MakeReadOnly(const std::string& path) {
+    return SetReadOnlyAttribute(path, true);
 }
 
 }  // namespace velloran::test

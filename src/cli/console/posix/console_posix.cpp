@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,6 +66,12 @@ bool WriteText(std::FILE* stream, std::string_view text) {
 
 std::FILE* OpenForReading(const std::string& path) {
     return std::fopen(path.c_str(), "rb");
+}
+
+std::optional<std::uint64_t> RegularFileSize(std::FILE* stream) {
+    struct stat info {};
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 }  // namespace velloran::cli::console

@@ -102,4 +102,11 @@ std::FILE* OpenForReading(const std::string& path) {
     return _wfopen(wide->c_str(), L"rb");
 }
 
+std::optional<std::uint64_t> RegularFileSize(std::FILE* stream) {
+    const HANDLE handle = HandleOf(stream);
+    LARGE_INTEGER size{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 }  // namespace velloran::cli::console

@@ -65,13 +65,13 @@ public:
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
 
-    RenameAnswer Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, FolderHandle& into, std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) {
             return {RenameStatus::Refused, error};
         }
-        if (renameat2(fd_, source.CStr(), fd_, target.CStr(), RENAME_NOREPLACE) == 0) {
+        if (renameat2(fd_, source.CStr(), FdOf(into), target.CStr(), RENAME_NOREPLACE) == 0) {
             return {RenameStatus::Done};
         }
         // Some file systems (older network and FUSE ones) do not know the
@@ -82,13 +82,15 @@ public:
         return {RenameStatus::Refused, errno};
     }
 
-    RenameAnswer Link(std::string_view from, std::string_view to) override {
+    RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) {
             return {RenameStatus::Refused, error};
         }
-        if (linkat(fd_, source.CStr(), fd_, target.CStr(), 0) == 0) return {RenameStatus::Done};
+        if (linkat(fd_, source.CStr(), FdOf(into), target.CStr(), 0) == 0) {
+            return {RenameStatus::Done};
+        }
         // FAT and exFAT through FUSE say EPERM: they have no links.
         if (errno == EPERM || errno == ENOTSUP || errno == ENOSYS) {
             return {RenameStatus::Unsupported, errno};
@@ -116,11 +118,12 @@ public:
         return {RenameStatus::Done};
     }
 
-    SystemError RenameOverClaim(std::string_view from, std::string_view to) override {
+    SystemError RenameOverClaim(std::string_view from, FolderHandle& into,
+                                std::string_view to) override {
         const CName source(from);
         const CName target(to);
         if (const SystemError error = FirstError(source, target)) return error;
-        return renameat(fd_, source.CStr(), fd_, target.CStr()) == 0 ? 0 : errno;
+        return renameat(fd_, source.CStr(), FdOf(into), target.CStr()) == 0 ? 0 : errno;
     }
 
     SystemError Remove(std::string_view name) override {
@@ -156,6 +159,10 @@ public:
     bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
 
 private:
+    // The folder to rename into: one that OpenFolder made, as every folder
+    // of a run is.
+    static int FdOf(FolderHandle& into) { return static_cast<PosixFolder&>(into).fd_; }
+
     int fd_;
 };
 

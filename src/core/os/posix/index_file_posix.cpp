@@ -21,8 +21,9 @@ namespace velloran::os {
 
 namespace {
 
-// Appends everything that can be read from fd; false on a read error.
-bool ReadAll(int fd, std::string& content) {
+// Appends everything that can be read from fd; false on a read error, or
+// when it would hold more than `limit` bytes.
+bool ReadAll(int fd, std::string& content, std::uint64_t limit, bool& tooLarge) {
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -31,6 +32,8 @@ bool ReadAll(int fd, std::string& content) {
             if (errno == EINTR) continue;
             return false;
         }
+        tooLarge = content.size() + static_cast<std::size_t>(got) > limit;
+        if (tooLarge) return false;
         content.append(buffer, static_cast<std::size_t>(got));
     }
 }
@@ -131,6 +134,22 @@ IndexStamp StampOf(const struct stat& info) {
             static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
+// The folder may allow a new file to be renamed over a read-only index;
+// the index's own write permission decides. An index that no one may write
+// is read-only as the cache's own system marks it, and that binds root too,
+// who may write anything else.
+bool MayWrite(const std::string& target, struct stat& old) {
+    return stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) != 0 &&
+           faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Whether a new file may be made in the index's folder and renamed there.
+bool MayWriteFolderOf(const std::string& target) {
+    const std::string folder = StripFolder(target).folder;
+    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) ==
+           0;
+}
+
 // Whether the index is still the file it was when it was read.
 bool Unchanged(const std::string& target, const std::optional<IndexStamp>& asRead) {
     if (!asRead) return true;
@@ -153,28 +172,34 @@ IndexFile ReadIndexFile(const std::string& path) {
         close(fd);
         throw EFOpenError(path);
     }
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestIndex) {
+        close(fd);
+        throw IndexTooLarge(path);
+    }
     IndexFile index{{}, StampOf(info)};
     // One buffer of the right size: fresh memory costs a fault per page.
     index.text.reserve(static_cast<std::size_t>(info.st_size));
-    const bool complete = ReadAll(fd, index.text);
+    bool tooLarge = false;
+    const bool complete = ReadAll(fd, index.text, kLargestIndex, tooLarge);
     close(fd);
+    if (tooLarge) throw IndexTooLarge(path);
     if (!complete) throw EFOpenError(path);
     return index;
+}
+
+bool MayReplaceIndexFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return false;
+    const std::string target = ReplaceTarget(path);
+    struct stat old {};
+    return MayWrite(target, old) && MayWriteFolderOf(target);
 }
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     if (path.find('\0') != std::string::npos) throw EFCreateError(path);
     const std::string target = ReplaceTarget(path);
-    // The folder may allow a new file to be renamed over a read-only index;
-    // the index's own write permission decides. An index that no one may
-    // write is read-only as the cache's own system marks it, and that binds
-    // root too, who may write anything else.
     struct stat old {};
-    if (stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
-        faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        throw EFCreateError(path);
-    }
+    if (!MayWrite(target, old)) throw EFCreateError(path);
     TemporaryFile temporary(target);
     if (!temporary.Made() || !TakeOverAccess(temporary.Fd(), old)) throw EFCreateError(path);
 

@@ -4,16 +4,67 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
+#include "core/os/posix/file_trust_posix.h"
 
 namespace velloran::os {
 
 namespace {
+
+// Raises what CheckJournalFile raises for the open file.
+void CheckOpenJournal(int fd, const std::string& path) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return;
+    if (!S_ISREG(info.st_mode)) throw ENotAJournalError(path, KindOf(info.st_mode));
+    if (auto distrust = DistrustOf(info, path)) throw EUntrustedJournalError(*distrust);
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestJournal) {
+        throw ETooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+    }
+}
+
+// Opens without waiting for a pipe's other end, and without taking a
+// terminal as the program's own; -1 when it cannot.
+int OpenAtOnce(const std::string& path, int flags) {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        errno = ENOENT;
+        return -1;
+    }
+    return open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+}
+
+// The file descriptor, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Fd() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// A journal just made that is not to be trusted (a file system that gives
+// its files to another user, or lets everyone write them) goes again,
+// unless another file took its name meanwhile.
+void RemoveIfStill(int fd, const std::string& path) {
+    struct stat made {}, named {};
+    if (fstat(fd, &made) == 0 && lstat(path.c_str(), &named) == 0 &&
+        made.st_dev == named.st_dev && made.st_ino == named.st_ino) {
+        unlink(path.c_str());
+    }
+}
 
 class PosixJournalFile : public JournalFile {
 public:
@@ -60,45 +111,66 @@ private:
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
     failure = JournalOpenFailure::CannotOpen;
-    if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-    const int flags = how == JournalOpening::CreateNew ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW
-                                                       : O_WRONLY | O_APPEND;
-    const int fd = open(path.c_str(), flags | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    const bool create = how == JournalOpening::CreateNew;
+    OpenFile file(OpenAtOnce(path, O_WRONLY | O_APPEND |
+                                       (create ? O_CREAT | O_EXCL | O_NOFOLLOW : 0)));
+    if (file.Fd() < 0) {
         if (errno == EEXIST) failure = JournalOpenFailure::Exists;
+        // A pipe that nobody reads (ENXIO) or a folder (EISDIR): say what it is.
+        struct stat info {};
+        if (!create && stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            throw ENotAJournalError(path, KindOf(info.st_mode));
+        }
         return nullptr;
     }
+    if (create) {
+        try {
+            CheckOpenJournal(file.Fd(), path);
+        } catch (...) {
+            RemoveIfStill(file.Fd(), path);
+            throw;
+        }
+    } else {
+        CheckOpenJournal(file.Fd(), path);
+    }
+    // Writes wait for the disk as usual.
+    fcntl(file.Fd(), F_SETFL, O_APPEND);
     // An advisory lock: every program of ours asks for it before it writes.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(file.Fd(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) failure = JournalOpenFailure::InUse;
-        close(fd);
         return nullptr;
     }
     failure = JournalOpenFailure::None;
     std::string newIn;
-    if (how == JournalOpening::CreateNew) {
+    if (create) {
         const std::size_t slash = path.rfind('/');
         newIn = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     }
-    return std::make_unique<PosixJournalFile>(fd, std::move(newIn));
+    return std::make_unique<PosixJournalFile>(file.Release(), std::move(newIn));
 }
 
 bool ReadJournalFile(const std::string& path, std::string& text) {
-    if (path.find('\0') != std::string::npos) return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool whole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const OpenFile file(OpenAtOnce(path, O_RDONLY));
+    if (file.Fd() < 0) return false;
+    CheckOpenJournal(file.Fd(), path);
     char buffer[1 << 16];
-    while (whole) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+    for (;;) {
+        const ssize_t got = read(file.Fd(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) whole = false;
-        if (got <= 0) break;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        // It may have grown since it was judged.
+        if (text.size() + static_cast<std::size_t>(got) > kLargestJournal) {
+            throw ETooLargeError("Das Journal", path, "kein Journal",
+                                 std::string(kLargestJournalText));
+        }
         text.append(buffer, static_cast<std::size_t>(got));
     }
-    close(fd);
-    return whole;
+}
+
+void CheckJournalFile(const std::string& path) {
+    const OpenFile file(OpenAtOnce(path, O_RDONLY));
+    if (file.Fd() >= 0) CheckOpenJournal(file.Fd(), path);
 }
 
 bool JournalFileInUse(const std::string& path) {

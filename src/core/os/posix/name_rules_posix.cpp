@@ -1,3 +1,5 @@
+#include <climits>
+#include <cstddef>
 #include <string_view>
 
 #include "core/os/name_rules.h"
@@ -11,6 +13,10 @@ bool IsLegalName(std::string_view name) {
 
 bool NameMayEndInCarriageReturn() {
     return true;
+}
+
+std::size_t LongestPath() {
+    return PATH_MAX - 1;
 }
 
 }  // namespace velloran::os

@@ -21,6 +21,10 @@ SystemError InvalidNameError() {
     return EINVAL;
 }
 
+SystemError StoppedError() {
+    return ECANCELED;
+}
+
 std::string ReasonText(SystemError error) {
     switch (error) {
         case EEXIST:
@@ -60,6 +64,10 @@ std::string ReasonText(SystemError error) {
         case ENOTSUP:
         case ENOSYS:
             return "das Dateisystem kann das nicht";
+        case EXDEV:
+            return "der Zielordner liegt auf einem anderen Datenträger";
+        case ECANCELED:
+            return "der Lauf hielt vor dieser Datei an";
         default:
             return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }

@@ -37,15 +37,16 @@ class WindowsFolder : public FolderHandle {
 public:
     explicit WindowsFolder(std::wstring folder) : folder_(std::move(folder)) {}
 
-    RenameAnswer Rename(std::string_view from, std::string_view to) override {
+    RenameAnswer Rename(std::string_view from, FolderHandle& into, std::string_view to) override {
         const std::optional<std::wstring> source = PathOf(from);
-        const std::optional<std::wstring> target = PathOf(to);
+        const std::optional<std::wstring> target = Other(into).PathOf(to);
         if (!source || !target) return {RenameStatus::Refused, ERROR_INVALID_NAME};
         // The system's move "succeeds" in giving a file its own name in other
         // letters, and may keep the old ones (Wine does). Such a name is
         // answered as taken, as a file system that ignores case answers it
         // on Linux: the run then takes the file through a temporary name.
-        if (from != to && SameLettersButForCase(NameIn(*source), NameIn(*target))) {
+        if (&into == this && from != to &&
+            SameLettersButForCase(NameIn(*source), NameIn(*target))) {
             return {RenameStatus::Refused, ERROR_ALREADY_EXISTS};
         }
         // Without MOVEFILE_REPLACE_EXISTING the call fails when any file or
@@ -54,9 +55,9 @@ public:
         return {RenameStatus::Refused, LastError()};
     }
 
-    RenameAnswer Link(std::string_view from, std::string_view to) override {
+    RenameAnswer Link(std::string_view from, FolderHandle& into, std::string_view to) override {
         const std::optional<std::wstring> source = PathOf(from);
-        const std::optional<std::wstring> target = PathOf(to);
+        const std::optional<std::wstring> target = Other(into).PathOf(to);
         if (!source || !target) return {RenameStatus::Refused, ERROR_INVALID_NAME};
         if (CreateHardLinkW(target->c_str(), source->c_str(), nullptr) != 0) {
             return {RenameStatus::Done};
@@ -71,7 +72,7 @@ public:
     RenameAnswer Claim(std::string_view, FileIdentity&) override {
         return {RenameStatus::Unsupported, ERROR_NOT_SUPPORTED};
     }
-    SystemError RenameOverClaim(std::string_view, std::string_view) override {
+    SystemError RenameOverClaim(std::string_view, FolderHandle&, std::string_view) override {
         return ERROR_NOT_SUPPORTED;
     }
 
@@ -119,6 +120,10 @@ public:
     bool IgnoresCase() override { return true; }
 
 private:
+    // The folder to rename into: one that OpenFolder made, as every folder
+    // of a run is.
+    static WindowsFolder& Other(FolderHandle& into) { return static_cast<WindowsFolder&>(into); }
+
     // The wide path of a bare name of the folder; nullopt when the name is
     // not bare, or no WTF-8.
     std::optional<std::wstring> PathOf(std::string_view name) const {

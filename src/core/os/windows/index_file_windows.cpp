@@ -18,13 +18,16 @@ namespace velloran::os {
 
 namespace {
 
-// Appends everything that can be read from the file; false on a read error.
-bool ReadAll(HANDLE file, std::string& content) {
+// Appends everything that can be read from the file; false on a read
+// error, or when it would hold more than `limit` bytes.
+bool ReadAll(HANDLE file, std::string& content, std::uint64_t limit, bool& tooLarge) {
     char buffer[1 << 16];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
         if (got == 0) return true;
+        tooLarge = content.size() + got > limit;
+        if (tooLarge) return false;
         content.append(buffer, got);
     }
 }
@@ -131,6 +134,13 @@ bool MayWrite(const std::wstring& path) {
     return probe.Valid();
 }
 
+// A file of the index's attributes at the index's path that may be
+// replaced: no folder, not read-only, writable by this user.
+bool MayReplace(const std::wstring& path, DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) == 0 && MayWrite(path);
+}
+
 std::optional<IndexStamp> StampOf(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
@@ -177,9 +187,22 @@ IndexFile ReadIndexFile(const std::string& path) {
     if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFOpenError(path);
     const std::optional<IndexStamp> stamp = StampOf(file.Get());
     if (!stamp) throw EFOpenError(path);
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file.Get(), &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestIndex) {
+        throw IndexTooLarge(path);
+    }
     IndexFile index{{}, *stamp};
-    if (!ReadAll(file.Get(), index.text)) throw EFOpenError(path);
+    bool tooLarge = false;
+    if (!ReadAll(file.Get(), index.text, kLargestIndex, tooLarge)) {
+        if (tooLarge) throw IndexTooLarge(path);
+        throw EFOpenError(path);
+    }
     return index;
+}
+
+bool MayReplaceIndexFile(const std::string& path) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    return wide && MayReplace(*wide, GetFileAttributesW(wide->c_str()));
 }
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
@@ -187,10 +210,7 @@ void ReplaceIndexFile(const std::string& path, std::string_view content,
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide) throw EFCreateError(path);
     const DWORD attributes = GetFileAttributesW(wide->c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWrite(*wide)) {
-        throw EFCreateError(path);
-    }
+    if (!MayReplace(*wide, attributes)) throw EFCreateError(path);
     TemporaryFile temporary(*wide, CarriedAttributes(attributes));
     if (!temporary.made()) throw EFCreateError(path);
 

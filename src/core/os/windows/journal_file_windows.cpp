@@ -1,12 +1,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
+#include "core/os/windows/file_trust_windows.h"
+#include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
@@ -34,6 +38,39 @@ std::optional<std::wstring> WidePath(const std::string& path) {
 
 // Others may read, write (after taking the lock) and remove the file.
 constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Raises what CheckJournalFile raises for the open file.
+void CheckOpenJournal(HANDLE file, const std::string& path) {
+    if (GetFileType(file) != FILE_TYPE_DISK || KindOf(file) == FileKind::Folder) {
+        throw ENotAJournalError(path, KindOf(file));
+    }
+    if (auto distrust = DistrustOf(file, path)) throw EUntrustedJournalError(*distrust);
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestJournal) {
+        throw ETooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+    }
+}
+
+// A file is opened without the flag that folders need, so a folder in a
+// journal's place cannot be opened: it is named as what it is.
+void RefuseFolder(const std::wstring& wide, const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        throw ENotAJournalError(path, FileKind::Folder);
+    }
+}
+
+HANDLE OpenToRead(const std::wstring& wide) {
+    return CreateFileW(wide.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A journal just made that is not to be trusted goes again.
+void RemoveOnClose(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
 
 class WindowsJournalFile : public JournalFile {
 public:
@@ -73,42 +110,66 @@ std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpe
     failure = JournalOpenFailure::CannotOpen;
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide) return nullptr;
-    const HANDLE file =
-        CreateFileW(wide->c_str(), FILE_WRITE_DATA | FILE_APPEND_DATA | SYNCHRONIZE, kSharing,
-                    nullptr, how == JournalOpening::CreateNew ? CREATE_NEW : OPEN_EXISTING,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const bool create = how == JournalOpening::CreateNew;
+    Handle file(CreateFileW(
+        wide->c_str(),
+        FILE_WRITE_DATA | FILE_APPEND_DATA | SYNCHRONIZE | READ_CONTROL | (create ? DELETE : 0),
+        kSharing, nullptr, create ? CREATE_NEW : OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.Valid()) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
             failure = JournalOpenFailure::Exists;
         }
+        if (!create) RefuseFolder(*wide, path);
         return nullptr;
     }
-    if (!Lock(file, true)) {
+    try {
+        CheckOpenJournal(file.Get(), path);
+    } catch (...) {
+        if (create) RemoveOnClose(file.Get());
+        throw;
+    }
+    if (!Lock(file.Get(), true)) {
         if (GetLastError() == ERROR_LOCK_VIOLATION) failure = JournalOpenFailure::InUse;
-        CloseHandle(file);
         return nullptr;
     }
     failure = JournalOpenFailure::None;
-    return std::make_unique<WindowsJournalFile>(file);
+    return std::make_unique<WindowsJournalFile>(file.Release());
 }
 
 bool ReadJournalFile(const std::string& path, std::string& text) {
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide) return false;
-    const HANDLE file = CreateFileW(wide->c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool whole = GetFileType(file) == FILE_TYPE_DISK;
+    const Handle file(OpenToRead(*wide));
+    if (!file.Valid()) {
+        RefuseFolder(*wide, path);
+        return false;
+    }
+    CheckOpenJournal(file.Get(), path);
     char buffer[1 << 16];
-    while (whole) {
+    for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) whole = false;
-        if (got == 0) break;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) return false;
+        if (got == 0) return true;
+        // It may have grown since it was judged.
+        if (text.size() + got > kLargestJournal) {
+            throw ETooLargeError("Das Journal", path, "kein Journal",
+                                 std::string(kLargestJournalText));
+        }
         text.append(buffer, got);
     }
-    CloseHandle(file);
-    return whole;
+}
+
+void CheckJournalFile(const std::string& path) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    if (!wide) return;
+    const Handle file(OpenToRead(*wide));
+    if (!file.Valid()) {
+        RefuseFolder(*wide, path);
+        return;
+    }
+    CheckOpenJournal(file.Get(), path);
 }
 
 bool JournalFileInUse(const std::string& path) {

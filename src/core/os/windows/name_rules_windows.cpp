@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "core/os/name_rules.h"
@@ -22,6 +23,12 @@ bool IsLegalName(std::string_view name) {
 
 bool NameMayEndInCarriageReturn() {
     return false;
+}
+
+std::size_t LongestPath() {
+    // The wide calls' limit for a long path, without its zero.
+    constexpr std::size_t kWideUnits = 32767;
+    return kWideUnits * 3;
 }
 
 }  // namespace velloran::os

@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "core/os/file_errors.h"
 #include "core/os/state_folder.h"
+#include "core/os/system_errors.h"
+#include "core/os/windows/file_trust_windows.h"
+#include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
@@ -30,18 +34,32 @@ std::wstring LocalAppData() {
 
 }  // namespace
 
-std::optional<std::string> UserStateFolder() {
+std::string UserStateFolder() {
     std::wstring folder = LocalAppData();
-    if (folder.empty()) return std::nullopt;
+    if (folder.empty()) throw ENoStateFolderError("%LOCALAPPDATA%");
     folder += L"\\Velloran";
+    const std::string shown = Wtf8FromWide(folder);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        return std::nullopt;
+        throw EStateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        return std::nullopt;
+    // The folder itself, not what a link in its place leads to.
+    const Handle opened(CreateFileW(folder.c_str(), READ_CONTROL,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!opened.Valid()) {
+        throw EStateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
-    return Wtf8FromWide(folder) + "\\";
+    if (KindOf(opened.Get()) != FileKind::Folder) {
+        throw EStateFolderMakeError(shown, shown, kNoFolderReason);
+    }
+    if (auto distrust = DistrustOf(opened.Get(), shown)) {
+        throw EUntrustedStateFolderError(shown, *distrust);
+    }
+    return shown + "\\";
+}
+
+std::string StateFolderInWords() {
+    return "%LOCALAPPDATA%\\Velloran";
 }
 
 }  // namespace velloran::os

@@ -41,6 +41,10 @@ SystemError InvalidNameError() {
     return ERROR_INVALID_NAME;
 }
 
+SystemError StoppedError() {
+    return ERROR_CANCELLED;
+}
+
 std::string ReasonText(SystemError error) {
     switch (static_cast<DWORD>(error)) {
         case ERROR_ALREADY_EXISTS:
@@ -58,6 +62,10 @@ std::string ReasonText(SystemError error) {
             return "das Dateisystem kennt ein Zeichen des Namens nicht";
         case ERROR_FILENAME_EXCED_RANGE:
             return "der Name ist zu lang";
+        case ERROR_NOT_SAME_DEVICE:
+            return "der Zielordner liegt auf einem anderen Datenträger";
+        case ERROR_CANCELLED:
+            return "der Lauf hielt vor dieser Datei an";
         case ERROR_WRITE_PROTECT:
             return "der Datenträger ist schreibgeschützt";
         case ERROR_ACCESS_DENIED:
