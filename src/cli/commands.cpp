@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <new>
@@ -194,6 +195,10 @@ private:
             Message("Das Journal " + run.journalPath +
                     " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
                     "Umbenennung angehalten, jede getane steht im Journal");
+            if (run.takenBack) {
+                Message("Alles oder nichts: " + GroupedCount(run.takenBack->Restored()) +
+                        " schon umbenannte Dateien haben ihre alten Namen zurück");
+            }
             status = kRunFailed;
         } else if (run.refusedWhole) {
             for (std::size_t i = 0; i < plan.Size(); ++i) {
@@ -287,6 +292,12 @@ private:
         if (operand.empty()) {
             const std::optional<PastRun> latest = store.LatestNotUndone();
             if (!latest) return std::nullopt;
+            if (latest->damage) {
+                throw RunError(DamageText(latest->path, *latest->damage) +
+                               "; undo nimmt keinen Lauf davor zurück. velloran-cli undo " +
+                               std::to_string(latest->number) +
+                               " nimmt zurück, was vor der beschädigten Zeile steht");
+            }
             return latest->path;
         }
         const std::size_t number = std::stoul(operand);
@@ -319,10 +330,7 @@ private:
         }
         output.observer.Finish();
         const UndoOutcome& outcome = *undone;
-        for (const std::string& folder : outcome.missingFolders) {
-            Message("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
-        }
-        for (const std::string& file : outcome.gone) Message(file + ": die Datei gibt es nicht");
+        for (const std::string& note : UndoNotes(outcome)) Message(note);
         for (std::size_t i = 0; i < outcome.plan.Size(); ++i) {
             if (auto message = NotRenamedMessage(outcome.plan, outcome.result, i)) {
                 Message(*message);
@@ -348,6 +356,8 @@ private:
             Summary(GroupedCount(restored) + " rückgängig gemacht, " + GroupedCount(left) +
                     " nicht");
         }
+        // What stood after the damage may not be back.
+        if (!outcome.damaged.empty()) return std::max(outcome.status, int{kSomeNotRenamed});
         return outcome.status;
     }
 

@@ -147,6 +147,7 @@ void RunController::CarryOut(const ModePlan& plan) {
     }
     if (run.journalFailed) {
         WriteSummary(plan.plan, run.result, RunEnding::Failed);
+        if (run.takenBack) lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
         throw RunError(JournalStoppedText(run.journalPath));
     }
     if (run.takenBack) {

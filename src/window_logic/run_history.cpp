@@ -67,10 +67,19 @@ Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) 
         "abgestürzt, oder der Strom fiel aus):\n\n" +
             ModeOf(run) + ", " + WhenOf(run) + "\n" + PlaceOf(run) + "\n" +
             FilesText(run.renamed, separator) + " umbenannt\n\n" +
+            (run.damage ? DamageText(run.path, *run.damage) +
+                              "; zurückgenommen wird, was davor steht.\n\n"
+                        : std::string()) +
             "Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die "
             "Dateien ihre neuen Namen; der Lauf lässt sich später unter „" +
             HistoryMenuPath() + "“ rückgängig machen.",
         "&Zurücknehmen", "&Belassen"};
+}
+
+std::string DamagedLatestRunText(const PastRun& run) {
+    return DamageText(run.path, *run.damage) +
+           "; was davor steht, lässt sich unter „" + HistoryMenuPath() +
+           "“ zurücknehmen (Lauf " + std::to_string(run.number) + ")";
 }
 
 }  // namespace velloran

@@ -30,4 +30,8 @@ HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view s
 // answers: take its renames back, or keep them.
 Question InterruptedRunQuestion(const PastRun& run, std::string_view separator);
 
+// Why "Letzten Lauf rückgängig machen" stops at a run whose journal is
+// damaged, and where the user takes back what stands before the damage.
+std::string DamagedLatestRunText(const PastRun& run);
+
 }  // namespace velloran

@@ -8,11 +8,7 @@ namespace velloran {
 
 std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view separator) {
     std::vector<std::string> lines;
-    for (const std::string& folder : outcome.missingFolders) {
-        lines.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht.");
-    }
-    for (const std::string& file : outcome.gone)
-        lines.push_back(file + ": die Datei gibt es nicht");
+    for (const std::string& note : UndoNotes(outcome)) lines.push_back(note + ".");
     if (outcome.NothingToDo()) {
         lines.push_back(
             "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch nicht "

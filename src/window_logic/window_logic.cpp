@@ -228,6 +228,9 @@ void WindowLogic::UndoLastClicked() {
             view_.AddLogLines(NothingToUndoText() + "\n");
             return;
         }
+        // What lies behind a damaged journal cannot be told: the user
+        // chooses in the history what to take back.
+        if (latest->damage) throw RunError(DamagedLatestRunText(*latest));
         UndoRun(latest->path);
     });
 }

@@ -98,7 +98,9 @@ TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
     EXPECT_LT(renamed, 3000u);
     std::string text;
     ASSERT_TRUE(test::ReadWholeFile(journal, text));
-    EXPECT_TRUE(text.ends_with("\nend\t130\t" + std::to_string(renamed) + "\n")) << text;
+    const std::size_t end = text.rfind("\nend\t130\t" + std::to_string(renamed) + "\t#");
+    EXPECT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.find('\n', end + 1), text.size() - 1) << "the last line";
     EXPECT_EQ(run.err,
               "velloran-cli: Die Standardausgabe ist geschlossen, niemand liest mehr: "
               "angehalten, " +

@@ -4,13 +4,16 @@
 // that was edited into something else or is from elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/journal/journal_record.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -53,7 +56,7 @@ TEST(Undo, GivesBackEveryNameAndContentAndASecondUndoChangesNothing) {
     const auto undo = RunCli({"undo", journal}, "", elsewhere.Path());
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(FolderState(folder), before);
-    EXPECT_NE(JournalText(journal).find("\nundo-end\t0\t4\n"), std::string::npos);
+    EXPECT_NE(JournalText(journal).find("\nundo-end\t0\t4\t#"), std::string::npos);
 
     const auto again = RunCli({"undo", journal});
     EXPECT_EQ(again.status, 0);
@@ -114,6 +117,70 @@ TEST(Undo, LeavesAloneAFileWhoseOldNameIsTaken) {
 // Ctrl+C in the middle of a run: it stops between renames with status 130
 // and says how far it came; the journal holds every rename done, so undo
 // gives back every name.
+// After the run the user moved one renamed file away, made a new file
+// under its name, and deleted another: undo gives back the file it finds,
+// leaves the new file alone, says why for both, and the history calls the
+// run undone in part.
+TEST(Undo, MovesOnlyTheFilesTheRunMoved) {
+    const test::ScopedStateHome home;
+    TempFolder folder;
+    for (const char* name : {"img1.jpg", "img2.jpg", "img3.jpg"}) folder.AddFile(name);
+    folder.AddFolder("elsewhere");
+    ASSERT_EQ(
+        RunCli({"rename", "-q", "img1.jpg", "img2.jpg", "img3.jpg"}, "", folder.Path()).status, 0);
+    ASSERT_EQ(
+        std::rename((folder / "img0001.jpg").c_str(), (folder / "elsewhere/img0001.jpg").c_str()),
+        0);
+    folder.AddFile("img0001.jpg", "a new file");
+    ASSERT_EQ(std::remove((folder / "img0002.jpg").c_str()), 0);
+
+    const auto undo = RunCli({"undo", "-q"});
+
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"elsewhere", "img0001.jpg", "img3.jpg"}));
+    EXPECT_EQ(folder.Content("img0001.jpg"), "a new file");
+    EXPECT_EQ(undo.err, "velloran-cli: " + folder / "img0002.jpg" +
+                            ": die Datei gibt es nicht.\nvelloran-cli: " + folder / "img0001.jpg" +
+                            ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie "
+                            "sie ist.\n");
+    EXPECT_NE(RunCli({"history"}).out.find("teils rückgängig gemacht"), std::string::npos);
+}
+
+// Two runs in two folders, and a byte of the newer one's journal damaged:
+// the history lists it as damaged, a plain undo stops there and says so
+// instead of taking back the older run, and undo of its number takes back
+// what stands before the damage.
+TEST(Undo, StopsAtADamagedNewestJournal) {
+    const test::ScopedStateHome home;
+    TempFolder older, newer;
+    older.AddFile("a1");
+    newer.AddFile("b1");
+    newer.AddFile("c1");
+    ASSERT_EQ(RunCli({"rename", "-q", "a1"}, "", older.Path()).status, 0);
+    ASSERT_EQ(RunCli({"rename", "-q", "b1", "c1"}, "", newer.Path()).status, 0);
+    const std::string journal = home.Journals() + *test::NamesIn(home.Journals()).rbegin();
+    std::string text = JournalText(journal);
+    text[text.find("c0001")] = 'x';
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
+
+    const auto history = RunCli({"history"});
+    const auto undo = RunCli({"undo"});
+
+    EXPECT_NE(history.out.find("beschädigt ab Zeile 7"), std::string::npos) << history.out;
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_NE(undo.err.find("ist ab Zeile 7 beschädigt (die Prüfsumme stimmt nicht); undo nimmt "
+                            "keinen Lauf davor zurück. velloran-cli undo 1"),
+              std::string::npos)
+        << undo.err;
+    EXPECT_EQ(older.Names(), std::set<std::string>{"a0001"}) << "the older run stays";
+
+    const auto first = RunCli({"undo", "1"});
+    EXPECT_EQ(first.status, 1);
+    EXPECT_EQ(newer.Names(), (std::set<std::string>{"b1", "c0001"}));
+    EXPECT_NE(RunCli({"history"}).out.find("rückgängig gemacht, beschädigt ab Zeile 7"),
+              std::string::npos);
+}
+
 TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     TempFolder folder, elsewhere;
     const std::string list = test::AddNumberedImages(folder, 2000, folder.Path());
@@ -168,7 +235,10 @@ struct BadJournal {
     // Turns the journal of a real run into the bad one; FOLDER stands for
     // the run's folder.
     std::string (*spoil)(const std::string& journal);
+    bool resign;          // signed anew afterwards, as by one who knew the checksum
     std::string problem;  // part of the message
+    int status;
+    std::set<std::string> names;  // in the folder after the undo
 };
 
 void PrintTo(const BadJournal& c, std::ostream* out) {
@@ -180,9 +250,24 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-class RefusedJournal : public ::testing::TestWithParam<BadJournal> {};
+// Each line signed anew, as by one who knew the checksum: the reader then
+// meets what the edit made of the line.
+std::string Resigned(const std::string& text) {
+    std::string signed_;
+    for (std::string line : LinesOf(text)) {
+        const std::size_t checksum = line.rfind("\t#");
+        if (checksum != std::string::npos) line.resize(checksum);
+        signed_ += line + "\t" + LineChecksum(line) + "\n";
+    }
+    return signed_;
+}
 
-TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
+class DamagedJournal : public ::testing::TestWithParam<BadJournal> {};
+
+// The run renamed a1 and b1 (lines 6 and 7 of its journal). What stands
+// before the damage is taken back, with a warning that names the line;
+// what the damaged line and those after it say is not obeyed.
+TEST_P(DamagedJournal, TakesBackWhatStandsBeforeTheDamageAndSaysWhere) {
     TempFolder folder;
     folder.AddFile("a1");
     folder.AddFile("b1");
@@ -190,49 +275,61 @@ TEST_P(RefusedJournal, EndsWithStatusTwoAndRenamesNothing) {
     ASSERT_EQ(RunCli({"rename", "--journal", journal, "a1", "b1"}, "", folder.Path()).status, 0);
     std::string text = Replaced(JournalText(journal), folder.Path(), "FOLDER");
     text = Replaced(GetParam().spoil(text), "FOLDER", folder.Path());
+    if (GetParam().resign) text = Resigned(text);
     ASSERT_TRUE(test::WriteWholeFile(journal, text));
-    const auto before = FolderState(folder);
 
     const auto undo = RunCli({"undo", journal});
 
-    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.status, GetParam().status) << undo.err;
     EXPECT_NE(undo.err.find(GetParam().problem), std::string::npos) << undo.err;
-    EXPECT_EQ(undo.err.find('\n'), undo.err.size() - 1) << undo.err;
-    EXPECT_EQ(undo.out, "");
-    EXPECT_EQ(FolderState(folder), before);
+    std::set<std::string> names = folder.Names();
+    names.erase("run.journal");
+    EXPECT_EQ(names, GetParam().names);
 }
 
+const std::set<std::string> kNoneBack = {"a0001", "b0001"};
+const std::set<std::string> kFirstBack = {"a1", "b0001"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedJournal,
+    Cases, DamagedJournal,
     ::testing::Values(
         BadJournal{"not a journal", [](const std::string&) { return std::string("a1\tb1\n"); },
-                   "ist kein Journal"},
+                   false, "ist ab Zeile 1 beschädigt (kein Journal von Velloran)", 2, kNoneBack},
+        BadJournal{"a changed byte",
+                   [](const std::string& text) { return Replaced(text, "\tb0001", "\tb0002"); },
+                   false,
+                   "ist ab Zeile 7 beschädigt (die Prüfsumme stimmt nicht); zurückgenommen wird, "
+                   "was davor steht",
+                   1, kFirstBack},
         BadJournal{"an unknown line",
                    [](const std::string& text) { return Replaced(text, "rename\t2", "shift\t2"); },
-                   "Zeile 7: unbekannter Eintrag 'shift'"},
+                   true, "Zeile 7 beschädigt (unbekannter Eintrag 'shift')", 1, kFirstBack},
         BadJournal{"a name that reaches out of its folder",
                    [](const std::string& text) { return Replaced(text, "\tb0001", "\t../b0001"); },
-                   "ist kein bloßer Dateiname"},
+                   true, "ist kein bloßer Dateiname", 1, kFirstBack},
         BadJournal{"a broken escape",
                    [](const std::string& text) { return Replaced(text, "\tb0001", "\tb\\q0001"); },
-                   "Zeile 7: ein \\ steht"},
+                   true, "Zeile 7 beschädigt (ein \\ steht", 1, kFirstBack},
         BadJournal{"a folder that is not absolute",
-                   [](const std::string& text) { return Replaced(text, "FOLDER", "here/"); },
-                   "ist kein absoluter Pfad"},
+                   [](const std::string& text) { return Replaced(text, "FOLDER", "here/"); }, true,
+                   "Zeile 4 beschädigt ('here/' ist kein absoluter Pfad)", 1, kNoneBack},
         BadJournal{
             "a rename in an undeclared folder",
             [](const std::string& text) { return Replaced(text, "rename\t2\t1", "rename\t2\t2"); },
-            "ein unbekannter Ordner"},
+            true, "ein unbekannter Ordner", 1, kFirstBack},
         BadJournal{"renames out of order",
                    [](const std::string& text) { return Replaced(text, "rename\t2", "rename\t1"); },
-                   "nicht aufsteigend"},
-        BadJournal{"an undo mark of the first version in a journal of the second",
+                   true, "nicht aufsteigend", 1, kFirstBack},
+        BadJournal{"an undo mark of the first version in a journal of this one",
                    [](const std::string& text) { return text + "undone\t7\n"; },
-                   "unbekannter Eintrag 'undone'"},
+                   true,
+                   "unbekannter Eintrag 'undone'",
+                   1,
+                   {"a1", "b1"}},
         BadJournal{
             "from a folder that is not here",
             [](const std::string& text) { return Replaced(text, "FOLDER", "/nowhere/at/all/"); },
-            "Den Ordner /nowhere/at/all/ aus dem Journal gibt es hier nicht"}),
+            true, "Den Ordner /nowhere/at/all/ aus dem Journal gibt es hier nicht", 2, kNoneBack}),
     [](const ::testing::TestParamInfo<BadJournal>& info) {
         return "case" + std::to_string(info.index);
     });

@@ -108,7 +108,13 @@ public:
         if (node == nullptr) return false;
         const std::uint64_t number =
             owner_.numberNamesApart_ ? std::hash<std::string>()(PathOf(name)) : node->id;
-        identity = {{1, number}, !node->folder && node->content.empty()};
+        identity.volume = 1;
+        identity.file = number;
+        identity.emptyFile = !node->folder && node->content.empty();
+        identity.size = node->content.size();
+        // The fake keeps no times: a node's id stands for the moment it was
+        // made, which a rename keeps and a new file does not share.
+        identity.modified = static_cast<std::int64_t>(node->id);
         return true;
     }
 

@@ -71,7 +71,8 @@
 namespace velloran::journal {
 
 inline constexpr std::string_view kMagic = "velloran-journal";
-inline constexpr std::string_view kVersion = "2";
+inline constexpr std::string_view kVersion = "3";
+inline constexpr std::string_view kVersion2 = "2";
 inline constexpr std::string_view kVersion1 = "1";
 
 inline constexpr std::string_view kStarted = "started";
@@ -92,6 +93,7 @@ inline constexpr std::string_view kUndo = "undo";
 inline constexpr std::string_view kLineBack = "line-back";
 inline constexpr std::string_view kUndoEnd = "undo-end";
 inline constexpr std::string_view kKept = "kept";
+inline constexpr std::string_view kDamaged = "damaged";
 inline constexpr std::string_view kUndone = "undone";
 inline constexpr std::string_view kIndexRestored = "index-restored";
 

@@ -7,6 +7,8 @@
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/journal_file.h"
+#include "core/text/fnv1a.h"
+#include "core/text/hex.h"
 #include "core/text/name_escape.h"
 #include "core/text/quoted.h"
 
@@ -26,39 +28,95 @@ std::vector<std::string_view> FieldsOf(std::string_view line) {
 
 using Fields = std::vector<std::string_view>;
 
+// A line that no journal of ours writes: reading ends there.
+struct Damaged {
+    std::string what;
+};
+
+// The line without its checksum field, where the checksum is right.
+std::optional<std::string_view> Checked(std::string_view line) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    const std::string_view body = line.substr(0, tab);
+    if (line.substr(tab + 1) != LineChecksum(body)) return std::nullopt;
+    return body;
+}
+
 class Reader {
 public:
     Reader(std::string_view text, const std::string& path) : text_(text), path_(path) {}
 
     JournalRecord Read() {
-        if (!text_.starts_with(std::string(journal::kMagic) + "\t")) {
-            throw RunError(path_ + " ist kein Journal von Velloran");
-        }
         // A line cut off by a crash or a full disk is no record: the
         // journal holds good up to the line before it.
         const std::size_t whole = text_.rfind('\n') + 1;
         record_.cutOff = whole < text_.size();
         record_.wholeLength = whole;
-        std::string_view rest = text_.substr(0, whole);
         // Most lines are renames.
-        record_.renames.reserve(
-            static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')));
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            ++lineNumber_;
-            Take(FieldsOf(rest.substr(0, end)));
-            rest.remove_prefix(end + 1);
+        record_.renames.reserve(static_cast<std::size_t>(
+            std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(whole), '\n')));
+        std::size_t at = 0;
+        try {
+            // A journal of a run that a crash cut before its head was whole
+            // says nothing: no run began.
+            if (whole > 0 && !text_.starts_with(std::string(journal::kMagic) + "\t")) {
+                throw Damaged{"kein Journal von Velloran"};
+            }
+            for (; at < whole; at = text_.find('\n', at) + 1) {
+                ++lineNumber_;
+                std::string_view line = text_.substr(at, text_.find('\n', at) - at);
+                if (!Version3OnFirstLine(line)) {
+                    if (checksummed_ && !TakeChecksum(line, at, whole)) break;
+                }
+                Take(FieldsOf(line));
+            }
+            // Without its command the head was cut by a crash before the run
+            // announced anything: no run began.
+        } catch (const Damaged& damaged) {
+            record_.damage =
+                JournalDamage{std::max<std::size_t>(lineNumber_, 1), damaged.what, at, false};
         }
-        if (!commandSeen_) Fail("der Befehl fehlt");
-        CloseTornBatch();
+        // A batch that damage cut was whole on the disk once: whether its
+        // renames happened, the disk tells. One that a crash cut never began.
+        if (!record_.damage) CloseTornBatch();
+        record_.readable = commandSeen_;
         if (record_.undos.empty()) record_.runRenames = record_.renames.size();
         if (Version1()) record_.renamed = record_.runRenames;
         return std::move(record_);
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw RunError("Journal " + path_ + ", Zeile " + std::to_string(lineNumber_) + ": " + what);
+    [[noreturn]] void Fail(const std::string& what) const { throw Damaged{what}; }
+
+    // The first line of version 3 carries its checksum too; it tells that
+    // every line does.
+    bool Version3OnFirstLine(std::string_view& line) {
+        if (lineNumber_ != 1) return false;
+        const std::optional<std::string_view> body = Checked(line);
+        if (!body || FieldsOf(*body).size() != 2 || FieldsOf(*body)[1] != journal::kVersion) {
+            return false;
+        }
+        checksummed_ = true;
+        line = *body;
+        return true;
+    }
+
+    // Strips the line's checksum; false where it fails and only lines that
+    // fail follow to the end: the tail a crash left, which is left out.
+    bool TakeChecksum(std::string_view& line, std::size_t at, std::size_t whole) {
+        if (const std::optional<std::string_view> body = Checked(line)) {
+            line = *body;
+            return true;
+        }
+        for (std::size_t next = text_.find('\n', at) + 1; next < whole;
+             next = text_.find('\n', next) + 1) {
+            if (Checked(text_.substr(next, text_.find('\n', next) - next))) {
+                Fail("die Prüfsumme stimmt nicht");
+            }
+        }
+        record_.cutOff = true;
+        record_.wholeLength = at;
+        return false;
     }
 
     void ExpectFields(const Fields& fields, std::size_t least, std::size_t most) const {
@@ -107,6 +165,18 @@ private:
         return path;
     }
 
+    // Whether a record of this kind after a batch that is not whole tells
+    // that a crash cut the batch: any record the journal writes but a rename.
+    static bool EndsABatch(std::string_view keyword) {
+        for (const std::string_view record :
+             {journal::kBatch, journal::kNotDone, journal::kClaim, journal::kRemoved,
+              journal::kIndexWritten, journal::kEnd, journal::kUndo, journal::kLineBack,
+              journal::kUndoEnd, journal::kKept, journal::kDamaged}) {
+            if (keyword == record) return true;
+        }
+        return false;
+    }
+
     // Nothing of a batch that is not whole was carried out: its renames
     // begin only once all its lines are on the disk. A crash left it so; the
     // journal goes on after it (an undo appended), and every reader passes
@@ -120,16 +190,16 @@ private:
     }
 
     bool Version1() const { return record_.version == journal::kVersion1; }
+    bool Version2() const { return record_.version == journal::kVersion2; }
     bool InUndo() const { return !record_.undos.empty(); }
 
     void Take(const Fields& fields) {
         const std::string_view keyword = fields[0];
-        if (batchLeft_ > 0 && keyword != journal::kRename && keyword != journal::kMove) {
-            CloseTornBatch();
-        }
+        if (batchLeft_ > 0 && EndsABatch(keyword)) CloseTornBatch();
         if (lineNumber_ == 1) {
             ExpectFields(fields, 2);
-            if (fields[1] != journal::kVersion && fields[1] != journal::kVersion1) {
+            if (fields[1] != journal::kVersion2 && fields[1] != journal::kVersion1 &&
+                !checksummed_) {
                 Fail("die Version " + std::string(fields[1]) + " ist unbekannt");
             }
             record_.version = std::string(fields[1]);
@@ -182,6 +252,9 @@ private:
         } else if (keyword == journal::kKept) {
             ExpectFields(fields, 2);
             record_.kept = true;
+        } else if (keyword == journal::kDamaged && checksummed_) {
+            ExpectFields(fields, 3);
+            record_.damage = JournalDamage{Number(fields[1]), Bytes(fields[2]), 0, true};
         } else if (keyword == journal::kUndone && Version1()) {
             TakeUndone(fields);
         } else if (keyword == journal::kIndexRestored && Version1()) {
@@ -355,6 +428,7 @@ private:
     const std::string& path_;
     std::size_t lineNumber_ = 0;
     bool commandSeen_ = false;
+    bool checksummed_ = false;  // version 3: every line ends with its checksum
     std::size_t batchLeft_ = 0;   // rename lines still to come in the batch
     std::size_t batchStart_ = 0;  // the batch's first rename
     std::vector<bool> back_;      // by removed line
@@ -363,30 +437,50 @@ private:
 
 }  // namespace
 
-std::string IdentityText(const EntryIdentity& identity) {
-    char text[40];
-    char* end = std::to_chars(text, text + 20, identity.volume, 16).ptr;
-    *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, identity.file, 16).ptr;
+std::string IdentityText(const FileFingerprint& identity) {
+    char text[80];
+    char* end = text;
+    const std::uint64_t parts[] = {identity.identity.volume, identity.identity.file, identity.size,
+                                   static_cast<std::uint64_t>(identity.modified)};
+    for (std::size_t i = 0; i < (identity.stamped ? 4 : 2); ++i) {
+        if (i > 0) *end++ = '-';
+        end = std::to_chars(end, text + sizeof text, parts[i], 16).ptr;
+    }
     return std::string(text, end);
 }
 
-std::optional<EntryIdentity> ParseIdentity(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size()) return std::nullopt;
-    EntryIdentity identity;
-    const char* end = text.data() + text.size();
-    const auto volume = std::from_chars(text.data(), text.data() + dash, identity.volume, 16);
-    const auto file = std::from_chars(text.data() + dash + 1, end, identity.file, 16);
-    if (volume.ec != std::errc() || volume.ptr != text.data() + dash || file.ec != std::errc() ||
-        file.ptr != end) {
-        return std::nullopt;
+std::optional<FileFingerprint> ParseIdentity(std::string_view text) {
+    std::uint64_t parts[4] = {};
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t dash = text.find('-');
+        const std::string_view part = text.substr(0, dash);
+        if (count == 4 || part.empty()) return std::nullopt;
+        const auto [end, error] =
+            std::from_chars(part.data(), part.data() + part.size(), parts[count++], 16);
+        if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (dash == std::string_view::npos) break;
+        text.remove_prefix(dash + 1);
     }
-    return identity;
+    if (count != 2 && count != 4) return std::nullopt;
+    return FileFingerprint{{parts[0], parts[1]}, parts[2], static_cast<std::int64_t>(parts[3]),
+                           count == 4};
 }
 
 JournalRecord ParseJournal(std::string_view text, const std::string& path) {
     return Reader(text, path).Read();
+}
+
+std::string LineChecksum(std::string_view line) {
+    const std::uint64_t hash = Fnv1a(line);
+    std::string checksum = HexText(static_cast<std::uint32_t>(hash ^ (hash >> 32)), 9);
+    checksum.front() = '#';
+    return checksum;
+}
+
+std::string DamageText(const std::string& path, const JournalDamage& damage) {
+    return "Das Journal " + path + " ist ab Zeile " + std::to_string(damage.line) +
+           " beschädigt (" + damage.what + ")";
 }
 
 JournalRecord ReadJournal(const std::string& path) {

@@ -26,7 +26,9 @@ struct JournalRename {
     std::string to;
     std::size_t into = 0;  // the folder `to` is in: `folder`, but for a move
     RenameKnown known = RenameKnown::Maybe;
-    std::optional<EntryIdentity> identity;  // of the file, where a cycle moves it twice
+    // The file's fingerprint before the run moved it: version 3 writes it for
+    // every rename, version 2 only where a cycle moves a file twice.
+    std::optional<FileFingerprint> identity;
     // It takes its new name through a claim: an empty file of ours may bear
     // that name, where the rename was cut short after the claim.
     bool claim = false;
@@ -54,6 +56,18 @@ struct UndoRecord {
     std::size_t firstRename = 0;  // its renames start here in JournalRecord::renames
 };
 
+// Where a journal could not be read on: the line (counted from 1), what is
+// wrong with it, and where it starts in the file. A damaged journal counts
+// up to the line before: what it says from there on is not obeyed.
+struct JournalDamage {
+    std::size_t line = 0;
+    std::string what;
+    std::size_t offset = 0;
+    // An undo of its readable part cut the damaged rest off and wrote a
+    // mark of it: the file goes on whole after the mark.
+    bool cut = false;
+};
+
 struct JournalRecord {
     std::string version;
     std::string started;  // UTC text; empty in version 1
@@ -70,24 +84,42 @@ struct JournalRecord {
     std::size_t renamed = 0;              // as the end line says
     std::vector<UndoRecord> undos;
     bool kept = false;
-    // The last line was cut off (a crash, a full disk) and is left out;
-    // wholeLength bytes of the file are whole lines.
+    // The last lines were cut off (a crash, a full disk, a power failure
+    // that wrote part of them) and are left out; the first wholeLength bytes
+    // of the file are whole lines that can be read.
     bool cutOff = false;
     std::size_t wholeLength = 0;
+    std::optional<JournalDamage> damage;
+    // Whether any line of the run was read: false for a file that is no
+    // journal of ours at all.
+    bool readable = false;
     // The number the next announced rename takes.
     std::size_t nextNumber = 1;
 };
 
-// A file's identity as a rename line writes it, and back.
-std::string IdentityText(const EntryIdentity& identity);
-std::optional<EntryIdentity> ParseIdentity(std::string_view text);
+// A file's fingerprint as a rename line writes it (VOLUME-NUMBER-SIZE-TIME
+// in hex; version 2 wrote VOLUME-NUMBER), and back.
+std::string IdentityText(const FileFingerprint& identity);
+std::optional<FileFingerprint> ParseIdentity(std::string_view text);
 
-// Reads a journal of either version. A last line without its line break is
-// left out (cutOff). Raises RunError naming the journal, the line and what
-// is wrong with it for anything else that is not a journal of ours.
+// Reads a journal of any version. Its tail as a crash left it (a last line
+// without its line break; in version 3, lines that fail their checksum up
+// to the end) is left out (cutOff). Any other line that is not as a journal
+// of ours writes it (a checksum that fails before lines that pass, a record
+// it does not know, a name outside its folder) ends what is read: the
+// record holds what stands before it, and says where and why (damage).
 JournalRecord ParseJournal(std::string_view text, const std::string& path);
 
-// Raises EFOpenError when the file cannot be read, and as ParseJournal.
+// Raises EFOpenError when the file cannot be read; what ParseJournal finds
+// it returns.
 JournalRecord ReadJournal(const std::string& path);
+
+// The words for a damaged journal: "Das Journal PATH ist ab Zeile N
+// beschädigt (WHAT)".
+std::string DamageText(const std::string& path, const JournalDamage& damage);
+
+// The checksum that version 3 writes at the end of each line ("#" and 8
+// hex digits, after a tab), of the line's bytes before that tab.
+std::string LineChecksum(std::string_view line);
 
 }  // namespace velloran

@@ -58,7 +58,10 @@ std::optional<PastRun> SummarizeJournal(const std::string& path) {
     } catch (const RunError&) {
         return std::nullopt;
     }
+    // A run that a crash cut before it announced anything did nothing.
+    if (!journal.readable && !journal.damage) return std::nullopt;
     PastRun summary;
+    summary.damage = journal.damage;
     summary.path = path;
     summary.started = ParseUtcTime(journal.started);
     summary.program = journal.program;

@@ -38,6 +38,9 @@ struct PastRun {
     RunEnd end = RunEnd::Finished;
     Undone undone = Undone::No;
     bool kept = false;  // interrupted, and to stay so
+    // Its journal cannot be read whole: the run is known only as far as the
+    // damage; undo of the latest run stops at it.
+    std::optional<JournalDamage> damage;
 };
 
 // What the journal says of its run; nullopt when it is no journal of ours.
@@ -72,7 +75,10 @@ public:
     // Every run, the newest first, numbered from 1.
     std::vector<PastRun> History() const;
     // The newest run not yet wholly undone: what undo with no run named
-    // takes back (one that still goes on cannot be undone yet).
+    // takes back (one that still goes on cannot be undone yet). A damaged
+    // journal is returned as it is, unless an undo of its readable part took
+    // all of that back: what lies behind the damage cannot be told, so undo
+    // stops there and says so.
     std::optional<PastRun> LatestNotUndone() const;
     // The newest run, when it was interrupted and neither undone nor kept:
     // what a front end offers to take back when it starts.

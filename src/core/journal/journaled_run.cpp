@@ -7,6 +7,8 @@
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
 #include "core/os/current_folder.h"
+#include "core/os/journal_file.h"
+#include "core/os/system_errors.h"
 #include "core/run/mode_run.h"
 #include "core/run/pipeline.h"
 #include "core/run/report.h"
@@ -55,6 +57,37 @@ std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSy
     return store->Create(head);
 }
 
+// The room a run's journal needs at most, with an undo after it: each
+// rename line (a cycle's file is named twice more, a detour announces a
+// rename again), each the same again for the undo, and a cache's removed
+// lines with their marks. A line holds the names, numbers, a fingerprint
+// and a checksum: some 120 bytes besides the names.
+std::uint64_t JournalRoom(const ModePlan& plan) {
+    constexpr std::uint64_t kLineBeyondNames = 120;
+    constexpr std::uint64_t kLinesPerRename = 4;  // run and undo, each twice
+    std::uint64_t room = 4096;
+    for (const PlannedRename& entry : plan.plan.Entries()) {
+        if (entry.verdict != PlanVerdict::Rename) continue;
+        room += kLinesPerRename * (entry.oldPath.size() + entry.newName.size() +
+                                   entry.newFolder.size() + kLineBeyondNames);
+    }
+    if (plan.cacheIndex) room += 3 * plan.cacheIndex->file.text.size();
+    return room;
+}
+
+// The journal's room on the disk before the first rename: a run that could
+// not write its journal on would stop half-way, and its undo could not
+// record its own. A file system that cannot set room aside gives none.
+void ReserveRoom(RunJournal& journal, const ModePlan& plan) {
+    const std::uint64_t room = JournalRoom(plan);
+    const SystemError error = journal.Reserve(room);
+    if (!os::IsDiskFull(error)) return;
+    os::RemoveJournalFile(journal.Path());
+    throw RunError("Für das Journal " + journal.Path() + " ist kein Platz (" +
+                   std::to_string((room + 1023) / 1024) + " KB nötig): " +
+                   os::ReasonText(error) + "; nichts wurde umbenannt");
+}
+
 // What became of each entry when nothing is renamed: the refused and
 // missing ones failed, a name without a digit was asked nothing.
 RunResult NothingDone(const DecidedPlan& plan) {
@@ -88,6 +121,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         return run;
     }
     const std::unique_ptr<RunJournal> journal = MakeJournal(plan, fileSystem, choice);
+    ReserveRoom(*journal, plan);
     run.journalPath = journal->Path();
     std::vector<std::size_t> folders(plan.plan.FolderCount());
     for (std::size_t i = 0; i < folders.size(); ++i) folders[i] = i + 1;
@@ -103,8 +137,8 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         journal->End(kRunFailed, RenamedCount(run.result));
         throw;
     }
-    if (run.journalFailed) return run;
-    if (!journaling.StoppedAtFailure()) {
+    if (run.journalFailed && !choice.allOrNothing) return run;
+    if (!run.journalFailed && !journaling.StoppedAtFailure()) {
         journal->End(StatusOf(run.result), RenamedCount(run.result));
         return run;
     }
@@ -112,6 +146,8 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
     log.AddLogLine(
         "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "
         "bekommen ihre alten Namen zurück");
+    // Also where the journal could not be written on: the renames it holds
+    // go back, as far as the disk shows them.
     run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path()), fileSystem, log, observer,
                                 choice.program);
     return run;

@@ -7,13 +7,14 @@
 namespace velloran {
 
 bool JournalingObserver::Announce(std::size_t first, const std::vector<RenameStep>& steps) {
-    if (!journal_.Announce(first, steps)) return false;
+    if (!journal_.Announce(first, steps) && mustRecord_) return false;
     batch_ = std::min(batch_ * 2, kLargestBatch);
     return next_.Announce(first, steps);
 }
 
 bool JournalingObserver::AnnounceClaims(std::size_t number, std::size_t count) {
-    return journal_.AnnounceClaims(number, count) && next_.AnnounceClaims(number, count);
+    return (journal_.AnnounceClaims(number, count) || !mustRecord_) &&
+           next_.AnnounceClaims(number, count);
 }
 
 void JournalingObserver::NotDone(std::size_t first, std::size_t count, SystemError error) {

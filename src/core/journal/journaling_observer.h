@@ -40,10 +40,17 @@ public:
     // Whether the run stopped because a rename was refused (stopAtFailure).
     bool StoppedAtFailure() const { return renameFailed_; }
 
+    // An undo goes on where its journal cannot be written (a full disk): it
+    // decides from the disk, and what it cannot record the next undo finds
+    // on the disk as well. A run stops instead: its renames would be known
+    // nowhere.
+    void GoOnWithoutRecords() { mustRecord_ = false; }
+
 private:
     RunJournal& journal_;
     bool stopAtFailure_;
     bool renameFailed_ = false;
+    bool mustRecord_ = true;
     std::size_t batch_ = kFirstBatch;
 };
 

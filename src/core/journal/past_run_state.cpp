@@ -18,6 +18,11 @@ std::string PastRunState(const PastRun& run) {
                          : run.undone == Undone::Partly ? "teils rückgängig gemacht"
                                                         : "";
     if (*undone != '\0') state.append(state.empty() ? "" : ", ").append(undone);
+    if (run.damage) {
+        state.append(state.empty() ? "" : ", ")
+            .append("beschädigt ab Zeile ")
+            .append(std::to_string(run.damage->line));
+    }
     return state.empty() ? "-" : state;
 }
 

@@ -73,21 +73,33 @@ RunJournal::RunJournal(std::unique_ptr<os::JournalFile> file, std::string path)
     : file_(std::move(file)), path_(std::move(path)) {}
 
 void RunJournal::Line(std::initializer_list<std::string_view> fields) {
+    const std::size_t start = pending_.size();
     bool first = true;
     for (const std::string_view field : fields) {
         if (!first) pending_ += '\t';
         pending_ += field;
         first = false;
     }
-    pending_ += '\n';
+    EndLine(start);
 }
 
 void RunJournal::Line(const std::vector<std::string>& fields) {
+    const std::size_t start = pending_.size();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) pending_ += '\t';
         pending_ += fields[i];
     }
-    pending_ += '\n';
+    EndLine(start);
+}
+
+// Every line carries the checksum of its bytes: a line that damage changed
+// is found, not obeyed.
+void RunJournal::EndLine(std::size_t start) {
+    if (checksums_) {
+        const std::string checksum = LineChecksum(std::string_view(pending_).substr(start));
+        pending_.append(1, '\t').append(checksum);
+    }
+    pending_.append(1, '\n');
 }
 
 bool RunJournal::Flush() {
@@ -176,6 +188,11 @@ void RunJournal::EndUndo(int status, std::size_t restored) {
     Sync();
 }
 
+void RunJournal::Damaged(const JournalDamage& damage) {
+    Line({journal::kDamaged, std::to_string(damage.line), EscapeName(damage.what)});
+    Flush();
+}
+
 void RunJournal::Keep() {
     Line({journal::kKept, UtcTimeText(SecondsNow())});
     Sync();
@@ -185,9 +202,23 @@ OpenedJournal OpenJournalToAdd(const std::string& path) {
     OpenedJournal opened{
         std::make_unique<RunJournal>(Open(path, os::JournalOpening::Existing), path),
         ReadJournal(path)};
-    if (opened.record.cutOff && !opened.journal->CutTo(opened.record.wholeLength)) {
+    JournalRecord& record = opened.record;
+    RunJournal& journal = *opened.journal;
+    if (!record.readable) {
+        throw RunError(record.damage ? DamageText(path, *record.damage)
+                                     : path + " ist kein Journal von Velloran");
+    }
+    // It goes on in the version it was begun in.
+    journal.WriteChecksums(record.version == journal::kVersion);
+    // What follows the last line that can be read goes: a tail a crash left,
+    // or the damaged rest (of which a mark stays), so that every later
+    // reader reads on through what is added now.
+    const bool damaged = record.damage && !record.damage->cut;
+    const std::size_t keep = damaged ? record.damage->offset : record.wholeLength;
+    if ((record.cutOff || damaged) && !journal.CutTo(keep)) {
         throw RunError("Das Journal " + path + " kann nicht fortgeschrieben werden");
     }
+    if (damaged && record.version == journal::kVersion) journal.Damaged(*record.damage);
     return opened;
 }
 

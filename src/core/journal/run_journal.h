@@ -74,9 +74,17 @@ public:
     void EndUndo(int status, std::size_t restored);
     // An interrupted run stays as it is.
     void Keep();
+    // The journal was cut at a damaged line, so that an undo of what stands
+    // before it can go on: the mark of the damage stays.
+    void Damaged(const JournalDamage& damage);
+    // Whether each line gets its checksum: in journals of this version, not
+    // in the older ones that an undo goes on in.
+    void WriteChecksums(bool on) { checksums_ = on; }
 
     // Cuts the file to its first `length` bytes.
     bool CutTo(std::size_t length);
+    // Sets room aside on the disk for `bytes` more (os::JournalFile::Reserve).
+    SystemError Reserve(std::uint64_t bytes) { return file_->Reserve(bytes); }
 
     bool Flush();
     bool Sync();
@@ -84,11 +92,13 @@ public:
 private:
     void Line(std::initializer_list<std::string_view> fields);
     void Line(const std::vector<std::string>& fields);
+    void EndLine(std::size_t start);
 
     std::unique_ptr<os::JournalFile> file_;
     std::string path_;
     std::string pending_;
     bool failed_ = false;
+    bool checksums_ = true;
     std::vector<std::size_t> folders_;
     std::size_t firstNumber_ = 1;
 };

@@ -82,10 +82,9 @@ std::size_t PutLinesBack(RunJournal& journal, const JournalRecord& record, const
     for (std::size_t l = 0; l < returning.size(); ++l) {
         if (returning[l]) offsets.push_back(record.removed[l].offset);
     }
-    if (!journal.LinesBack(offsets, restored)) {
-        throw RunError("Das Journal " + journal.Path() +
-                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
-    }
+    // The marks are for the history: which lines the index lacks, it tells
+    // itself. A journal that cannot take them does not keep them out.
+    journal.LinesBack(offsets, restored);
     // An index whose rewrite never happened (it was read-only, say) holds
     // its lines still: it is left as it is.
     if (restored != index.text) {
@@ -105,10 +104,23 @@ void RemovePlaceholders(const UndoPlan& plan, FileSystem& fileSystem) {
     }
 }
 
+// A run from which a file could not come back (its folder is not here, it
+// is gone, or another file bears its name) is undone in part.
+// The room an undo's own lines need in its journal (see JournalRoom).
+std::uint64_t UndoRoom(const DecidedPlan& plan) {
+    std::uint64_t room = 4096;
+    for (const PlannedRename& entry : plan.Entries()) {
+        room += 2 * (entry.oldPath.size() + entry.newName.size() + entry.newFolder.size() + 120);
+    }
+    return room;
+}
+
 int UndoStatus(const UndoOutcome& outcome) {
     const ExitStatus run = StatusOf(outcome.result);
     if (run != kEveryFileAsAsked) return run;
-    return outcome.missingFolders.empty() ? kEveryFileAsAsked : kSomeNotRenamed;
+    const bool whole =
+        outcome.missingFolders.empty() && outcome.gone.empty() && outcome.foreign.empty();
+    return whole ? kEveryFileAsAsked : kSomeNotRenamed;
 }
 
 // A cache run, or an undo of one, killed while it rewrote the index leaves
@@ -130,8 +142,27 @@ void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) 
 
 }  // namespace
 
+std::string DamagedJournalNote(const std::string& path, const JournalDamage& damage) {
+    return DamageText(path, damage) + "; zurückgenommen wird, was davor steht";
+}
+
+std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
+    std::vector<std::string> notes;
+    if (!outcome.damaged.empty()) notes.push_back(outcome.damaged);
+    for (const std::string& folder : outcome.missingFolders) {
+        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
+    }
+    for (const std::string& file : outcome.gone) notes.push_back(file + ": die Datei gibt es nicht");
+    for (const std::string& file : outcome.foreign) {
+        notes.push_back(file +
+                        ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
+    }
+    return notes;
+}
+
 bool UndoOutcome::NothingToDo() const {
-    return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty();
+    return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty() &&
+           foreign.empty();
 }
 
 std::size_t UndoOutcome::Restored() const {
@@ -140,8 +171,12 @@ std::size_t UndoOutcome::Restored() const {
 
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
     const JournalRecord record = ReadJournal(journalPath);
+    if (!record.readable) {
+        throw RunError(record.damage ? DamageText(journalPath, *record.damage)
+                                     : journalPath + " ist kein Journal von Velloran");
+    }
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, 0};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -149,8 +184,12 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
         plan.lines.empty() || !record.indexPath
             ? 0
             : CountOf(ReturningLines(plan, MissingLines(record, fileSystem), nullptr));
-    return {DecideConflicts(std::move(plan.plan), fileSystem), std::move(plan.missingFolders),
-            std::move(plan.gone), linesBack};
+    return {DecideConflicts(std::move(plan.plan), fileSystem),
+            std::move(plan.missingFolders),
+            std::move(plan.gone),
+            std::move(plan.foreign),
+            linesBack,
+            record.damage ? DamagedJournalNote(journalPath, *record.damage) : std::string()};
 }
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
@@ -165,7 +204,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     // A run wholly undone has nothing left to undo: the names it gave may be
     // borne by the files of a later run by now, which are not its own.
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -173,14 +212,19 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
                         {},
                         std::move(plan.missingFolders),
-                        std::move(plan.gone)};
+                        std::move(plan.gone),
+                        std::move(plan.foreign),
+                        record.damage ? DamagedJournalNote(journal.Path(), *record.damage)
+                                      : std::string()};
     std::vector<std::size_t> journalFolders;
     for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
         journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));
     }
     journal.BeginUndo(program);
     journal.UseFolders(std::move(journalFolders), record.nextNumber);
+    journal.Reserve(UndoRoom(outcome.plan));
     JournalingObserver journaling(journal, observer);
+    journaling.GoOnWithoutRecords();
     try {
         outcome.result = RunPlan(outcome.plan, fileSystem, log, journaling);
         if (!outcome.result.cancelled) {

@@ -24,14 +24,18 @@ struct UndoPreview {
     DecidedPlan plan;  // each file from the name it bears now back to its old one
     std::vector<std::string> missingFolders;
     std::vector<std::string> gone;
+    std::vector<std::string> foreign;
     std::size_t linesBack = 0;  // cache: index lines that would go back
+    std::string damaged;        // DamagedJournalNote, where the journal is damaged
 };
 
 struct UndoOutcome {
     DecidedPlan plan;
     RunResult result;
     std::vector<std::string> missingFolders;  // with renames to undo, not found here
-    std::vector<std::string> gone;            // files a version-1 journal renamed that are gone
+    std::vector<std::string> gone;     // files the run renamed that are gone (UndoPlan::gone)
+    std::vector<std::string> foreign;  // files under the run's names that are not its own
+    std::string damaged;               // DamagedJournalNote, where the journal is damaged
     std::size_t linesBack = 0;                // cache: index lines put back now
     int status = 0;                           // as an exit status (run_status.h)
 
@@ -40,6 +44,17 @@ struct UndoOutcome {
     // How many files bear their old names again now.
     std::size_t Restored() const;
 };
+
+// What an undo of a damaged journal says first: it takes back what stands
+// before the damage. Its status is that of what it took back; a front end
+// tells the damage besides.
+std::string DamagedJournalNote(const std::string& path, const JournalDamage& damage);
+
+// What an undo says of what it could not take back, one sentence each
+// (without a full stop): a folder of the journal that is not here, a file
+// the run renamed that is gone, a file under one of the run's names that is
+// not the file the run moved.
+std::vector<std::string> UndoNotes(const UndoOutcome& outcome);
 
 // Raises what OpenJournalToAdd and PlanUndo raise.
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem);

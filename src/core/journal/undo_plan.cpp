@@ -31,6 +31,9 @@ struct FolderWalk {
     bool located = false;
     std::string presentPath;         // where it is now
     FolderHandle* handle = nullptr;  // while it is located and listed
+    // Whether its files bear the numbers they bore in the run: not where
+    // the folder's file system came back numbering them anew.
+    bool numbersComparable = true;
     std::unordered_set<std::string_view> mentioned;
     // As far as the walk has come back: each name of this folder, and where
     // its file is now.
@@ -169,6 +172,7 @@ private:
     void WalkAll(Pass pass) {
         plan_.missingFolders.clear();
         plan_.gone.clear();
+        plan_.foreign.clear();
         plan_.placeholders.clear();
         plan_.foldersWithRenames = 0;
         for (const Group& group : groups_) {
@@ -205,9 +209,10 @@ private:
             if (!source.located || !target.located) continue;
             const auto to = target.bearer.find(rename.to);
             if (to == target.bearer.end()) {
-                if (rename.known == RenameKnown::Done && pass == Pass::Decide) {
-                    plan_.gone.push_back(target.presentPath + rename.to);
-                }
+                // A rename known done, or of a run (or undo) that ended and
+                // did not say it failed, was done: its file is gone since.
+                const bool done = rename.known == RenameKnown::Done || ended_[section_[*i]];
+                if (done && pass == Pass::Decide) plan_.gone.push_back(target.presentPath + rename.to);
                 continue;
             }
             // The new name is borne. Was the old one free? Then it was
@@ -227,10 +232,15 @@ private:
                 continue;
             }
             const Spot present = to->second;
-            // A file that a cycle moves twice: the names alone cannot tell a
-            // cycle gone round from one not begun.
-            if (rename.identity &&
-                walks_[present.folder].handle->IdentityOf(present.name) != rename.identity) {
+            // Only the file the run moved goes back. Where a cycle moves a
+            // file twice, the names alone cannot tell a cycle gone round from
+            // one not begun; a rename the run surely did whose new name
+            // another file bears now: that file is not the run's, and stays.
+            if (!IsTheFileMoved(rename, present)) {
+                if (!oldNameBorne && pass == Pass::Decide && Passed(*i)) {
+                    plan_.foreign.push_back(walks_[present.folder].presentPath +
+                                            std::string(present.name));
+                }
                 continue;
             }
             if (pass == Pass::FindReach) {
@@ -241,6 +251,15 @@ private:
             source.bearer.insert_or_assign(rename.from, present);
             walks_[present.folder].lastMoved.try_emplace(present.name, *i);
         }
+    }
+
+    // Whether the file that bears the name at `present` is the one the
+    // rename moved, as far as the journal knows it.
+    bool IsTheFileMoved(const JournalRename& rename, const Spot& present) const {
+        if (!rename.identity) return true;
+        const FolderWalk& walk = walks_[present.folder];
+        const std::optional<FileFingerprint> now = walk.handle->FingerprintOf(present.name);
+        return now && rename.identity->Matches(*now, walk.numbersComparable);
     }
 
     // Whether the file that bears a claimed rename's new name is the empty

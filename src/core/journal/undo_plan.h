@@ -37,9 +37,12 @@ struct UndoPlan {
     // there, as it names them.
     std::size_t foldersWithRenames = 0;
     std::vector<std::string> missingFolders;
-    // Version 1 knew its renames were done: the new names of those whose
-    // file is gone.
+    // The new names (as paths) of renames known done whose file is gone:
+    // renames of a version-1 journal, and of a run or undo that ended.
     std::vector<std::string> gone;
+    // The paths of files that bear a name the run gave, but are not the
+    // file it moved (another program put them there): they stay.
+    std::vector<std::string> foreign;
     // The empty files of claims that a crash left: a rename cut short after
     // it claimed its new name. Each as its folder's present path and name;
     // undo removes them first, each while it is still empty.

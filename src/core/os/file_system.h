@@ -44,12 +44,34 @@ struct EntryIdentity {
 };
 
 // Which file a name leads to, as far as the file system tells, and
-// whether it is an empty regular file (a claim of a name is one).
+// whether it is an empty regular file (a claim of a name is one); its size
+// and the time its content last changed (in the system's units).
 struct FileIdentity : EntryIdentity {
     bool emptyFile = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
 
     bool SameFileAs(const FileIdentity& other) const {
         return volume == other.volume && file == other.file;
+    }
+};
+
+// How a journal knows a file that a run renames: its identity, its size and
+// the time its content last changed. A rename keeps all of them; a new file
+// under the same name has another number, and mostly another size and time.
+struct FileFingerprint {
+    EntryIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    bool stamped = false;  // size and time known (journals of version 3)
+
+    // Whether `now` is the file: by its number where the folder still
+    // numbers its files as when the fingerprint was taken, else (a card
+    // mounted again, which numbers them anew) by its size and time. The
+    // volume does not count: the same card comes back as another device.
+    bool Matches(const FileFingerprint& now, bool numbersComparable) const {
+        if (numbersComparable) return identity.file == now.identity.file;
+        return stamped && now.stamped && size == now.size && modified == now.modified;
     }
 };
 
@@ -111,6 +133,8 @@ public:
     bool ListFiles(const std::function<void(std::string_view)>& visit);
     // Identify's answer as a value: nullopt when nothing bears the name.
     std::optional<EntryIdentity> IdentityOf(std::string_view name);
+    // The same with the file's size and time.
+    std::optional<FileFingerprint> FingerprintOf(std::string_view name);
 
     // What the folder is, whatever path led to it; nullopt when the system
     // does not say.

@@ -18,4 +18,10 @@ std::optional<EntryIdentity> FolderHandle::IdentityOf(std::string_view name) {
     return EntryIdentity{identity.volume, identity.file};
 }
 
+std::optional<FileFingerprint> FolderHandle::FingerprintOf(std::string_view name) {
+    FileIdentity identity;
+    if (!Identify(name, identity)) return std::nullopt;
+    return FileFingerprint{{identity.volume, identity.file}, identity.size, identity.modified, true};
+}
+
 }  // namespace velloran

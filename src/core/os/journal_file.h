@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/os/file_system.h"
+
 // The files of the journals: made exclusively, appended to, put on the disk
 // itself, and held by one writer at a time. A journal is obeyed, so only a
 // regular file that nobody but the user (or the system's administrator)
@@ -31,7 +33,16 @@ public:
     virtual bool Sync() = 0;
     // Cuts the file to its first `length` bytes. False on failure.
     virtual bool CutTo(std::uint64_t length) = 0;
+    // Sets aside room on the disk for `bytes` more bytes after the file's
+    // end, without making it longer: appends up to there cannot find the
+    // disk full. kNoError when done; the system's reason otherwise (a full
+    // disk, or a file system that cannot set room aside).
+    virtual SystemError Reserve(std::uint64_t bytes) = 0;
 };
+
+// Whether Reserve's answer says the disk has no room (rather than that its
+// file system cannot set room aside).
+bool IsDiskFull(SystemError error);
 
 enum class JournalOpening : std::uint8_t {
     CreateNew,  // a new file; an existing one is never touched
@@ -69,5 +80,9 @@ void CheckJournalFile(const std::string& path);
 
 // Whether a program holds the journal's lock now.
 bool JournalFileInUse(const std::string& path);
+
+// Removes a journal that its run did not need (it renamed nothing); false
+// when it cannot.
+bool RemoveJournalFile(const std::string& path);
 
 }  // namespace velloran::os

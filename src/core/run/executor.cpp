@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -62,13 +63,22 @@ public:
             next = GatherGroup(next);
             if (units_.empty() || CancelRequested()) break;
             const std::size_t firstStep = announced_;
+            const std::size_t attemptedBefore = attempted_;
             if (!AnnounceGroup()) break;
             std::size_t unit = 0;
             while (unit < units_.size() && !groupBroken_) {
                 unitEnd_ = firstStep + units_[unit].firstStep + units_[unit].stepCount;
                 CarryOut(units_[unit++]);
             }
+            const std::size_t attemptedInGroup = attempted_ - attemptedBefore;
             GiveUpAnnounced();
+            // Whatever the group had to give up is announced again: the next
+            // group is no larger than what this one got done before it broke,
+            // and grows again only as groups go through whole. So a run that
+            // another program crosses again and again announces each rename a
+            // few times at most, not the rest of the batch at each crossing.
+            groupLimit_ = groupBroken_ ? std::max<std::size_t>(1, attemptedInGroup)
+                                       : std::max(groupLimit_, 2 * groupLimit_);
             if (groupBroken_) {
                 // Every entry before the group is settled; those of the
                 // group that were given up are gathered again from its start.
@@ -145,7 +155,8 @@ private:
         members_.clear();
         steps_.clear();
         groupBroken_ = false;
-        const std::size_t ahead = std::max<std::size_t>(1, observer_.AnnounceAhead());
+        const std::size_t ahead =
+            std::max<std::size_t>(1, std::min(observer_.AnnounceAhead(), groupLimit_));
         for (; next < order_.size() && steps_.size() < ahead; ++next) {
             if (state_[order_[next]] == State::Pending) FollowChainFrom(order_[next]);
         }
@@ -259,6 +270,7 @@ private:
     // which the no-replace rename then refuses.
     bool MayBeItsOwnName(std::size_t i) {
         if (plan_.TargetFolderOf(i) != plan_.FolderOf(i)) return false;
+        if (!MayBeOneName(NameOf(i), entries_[i].newName)) return false;
         FolderHandle* folder = folders_[plan_.FolderOf(i)].get();
         if (folder == nullptr) return false;
         FileIdentity file;
@@ -319,9 +331,7 @@ private:
         const std::size_t* members = members_.data() + unit.firstMember;
         const std::size_t parked = members[0];
         const std::uint32_t folder = plan_.FolderOf(parked);
-        FolderHandle* handle = folders_[folder].get();
-        const std::optional<EntryIdentity> identity =
-            handle != nullptr ? handle->IdentityOf(NameOf(parked)) : std::nullopt;
+        const std::optional<FileFingerprint> identity = FingerprintOf(folder, NameOf(parked));
         steps.push_back({folder, NameOf(parked), parking, identity, folder});
         for (std::size_t k = unit.memberCount - 1; k > 0; --k) steps.push_back(StepOf(members[k]));
         steps.push_back(
@@ -438,7 +448,7 @@ private:
     // keeps its name, for the reason the cycle broke, unless another program
     // keeps it from going back.
     void PutBack(const Unit& unit, std::size_t done, std::string_view parkedAt,
-                 const std::optional<EntryIdentity>& identity, SystemError broke) {
+                 const std::optional<FileFingerprint>& identity, SystemError broke) {
         const std::size_t* members = members_.data() + unit.firstMember;
         const std::size_t count = unit.memberCount;
         const std::size_t parked = members[0];
@@ -447,7 +457,8 @@ private:
         std::vector<RenameStep> back;
         for (std::size_t k = done; k < count; ++k) {
             const std::size_t i = members[k];
-            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i), std::nullopt,
+            back.push_back({plan_.TargetFolderOf(i), entries_[i].newName, NameOf(i),
+                            FingerprintOf(plan_.TargetFolderOf(i), entries_[i].newName),
                             plan_.FolderOf(i)});
         }
         back.push_back({folder, parkedAt, NameOf(parked), identity, folder});
@@ -516,15 +527,21 @@ private:
         return true;
     }
 
-    // Entry i's rename, as the plan asks it.
+    // Entry i's rename, as the plan asks it, with the file's fingerprint.
     RenameStep StepOf(std::size_t i) const {
-        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName, std::nullopt,
-                plan_.TargetFolderOf(i)};
+        return {plan_.FolderOf(i), NameOf(i), entries_[i].newName,
+                FingerprintOf(plan_.FolderOf(i), NameOf(i)), plan_.TargetFolderOf(i)};
+    }
+
+    std::optional<FileFingerprint> FingerprintOf(std::uint32_t folder, std::string_view name) const {
+        FolderHandle* handle = folders_[folder].get();
+        return handle != nullptr ? handle->FingerprintOf(name) : std::nullopt;
     }
 
     // The next announced rename on disk; kNoError when done.
     SystemError DoNext(const RenameStep& step) {
         const std::size_t number = tried_++;
+        ++attempted_;
         FolderHandle* folder = folders_[step.folder].get();
         FolderHandle* into = folders_[step.into].get();
         // A claim is announced before it is made, so that an empty file it
@@ -608,8 +625,12 @@ private:
     std::vector<RenameStep> steps_;
     std::vector<RenameStep> cycleSteps_;  // a cycle's renames announced anew
     std::size_t unitEnd_ = 0;             // one past the number of the unit's last rename
+    // The most renames the next group gathers beyond the observer's wish:
+    // small after a group broke off, doubled after each that went through.
+    std::size_t groupLimit_ = std::numeric_limits<std::size_t>::max() / 2;
     std::size_t announced_ = 0;           // renames announced so far
     std::size_t tried_ = 0;               // of them, tried or given up
+    std::size_t attempted_ = 0;           // renames tried on disk
     bool groupBroken_ = false;
     RunResult result_;
     bool cancelled_ = false;

@@ -57,10 +57,12 @@ struct RenameStep {
     std::uint32_t folder = 0;
     std::string_view from;
     std::string_view to;
-    // The file's identity, where the run moves it more than once (the file
-    // of a cycle that steps aside): once a cycle is through, the names are
-    // as before it, and only where that file is tells whether it went.
-    std::optional<EntryIdentity> identity;
+    // The file's fingerprint, as it was before the run moved it: undo moves
+    // only the file it names, and where a cycle moves a file twice, only
+    // where that file is tells whether the cycle went round (once it is
+    // through, the names are as before it). None where the system does not
+    // tell (the file is gone).
+    std::optional<FileFingerprint> identity;
     std::uint32_t into = 0;
     // Announced as a rename through a claim of the new name: the folder's
     // file system offers neither the no-replace rename nor links, so an

@@ -135,6 +135,30 @@ std::uint64_t Fnv1aAnyCase(std::string_view name, std::uint64_t hash) {
     return hash;
 }
 
+namespace {
+
+bool IsAsciiButNoLetter(unsigned char c) {
+    return c < 0x80 && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+}
+
+// The next byte of the name at or after `at` that is ASCII but no letter,
+// or the name's end.
+std::size_t NextFixed(std::string_view name, std::size_t at) {
+    while (at < name.size() && !IsAsciiButNoLetter(static_cast<unsigned char>(name[at]))) ++at;
+    return at;
+}
+
+}  // namespace
+
+bool MayBeOneName(std::string_view a, std::string_view b) {
+    std::size_t i = NextFixed(a, 0);
+    std::size_t j = NextFixed(b, 0);
+    for (; i < a.size() && j < b.size(); i = NextFixed(a, i + 1), j = NextFixed(b, j + 1)) {
+        if (a[i] != b[j]) return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
 std::size_t CharacterCount(std::string_view name) {
     std::size_t count = 0;
     for (Characters characters(name); !characters.Done(); characters.Next()) ++count;

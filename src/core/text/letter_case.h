@@ -22,6 +22,12 @@ bool SameNameAnyCase(std::string_view a, std::string_view b);
 // SameNameAnyCase takes for one have one hash.
 std::uint64_t Fnv1aAnyCase(std::string_view name, std::uint64_t hash = kFnv1aStart);
 
+// Whether any file system could take the two names for one: whatever it
+// folds or normalizes, it leaves the characters of ASCII that are no letters
+// (digits, dots, dashes...) as they are, so names that differ in those are
+// two names everywhere. True where it cannot tell.
+bool MayBeOneName(std::string_view a, std::string_view b);
+
 // The characters of a name: its UTF-8 code points, each byte that is no
 // UTF-8 counting as one.
 std::size_t CharacterCount(std::string_view name);

@@ -1,17 +1,22 @@
-// Reading a journal of either version, also one that a crash cut off.
+// Reading a journal of any version, also one that a crash cut off or that
+// damage changed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/journal/journal_record.h"
+#include "core/journal/run_journal.h"
 #include "core/run/run_error.h"
 #include "core/text/name_escape.h"
+#include "support/temp_folder.h"
 #include "support/test_platform.h"
 
 namespace velloran {
 namespace {
 
 using namespace std::string_literals;
+using test::TempFolder;
 
 std::vector<RenameKnown> KnownOf(const JournalRecord& journal) {
     std::vector<RenameKnown> known;
@@ -107,6 +112,8 @@ TEST(ParseJournal, ReadsACutOffJournalUpToItsLastWholeLine) {
     EXPECT_FALSE(journal.endStatus);
 }
 
+// A line that no journal of ours writes ends what is read: the record
+// holds what stands before it, and says where and why.
 TEST(ParseJournal, NamesTheLineOfAFault) {
     const std::string head =
         "velloran-journal\t2\ncommand\trename\nfolder\t1\t" + Written(Folder("f")) + "\n";
@@ -115,9 +122,9 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"velloran-journal\t3\ncommand\trename\n",
-         "Journal j, Zeile 1: die Version 3 ist unbekannt"},
-        {"a1\tb1\n", "j ist kein Journal von Velloran"},
+        {"velloran-journal\t4\ncommand\trename\n",
+         "Journal j, Zeile 1: die Version 4 ist unbekannt"},
+        {"a1\tb1\n", "Journal j, Zeile 1: kein Journal von Velloran"},
         {head + "rename\t1\t1\ta\n", "Journal j, Zeile 4: falsche Zahl von Feldern"},
         {head + "rename\tx\t1\ta\tb\n", "Journal j, Zeile 4: 'x' ist keine Zahl"},
         {head + "rename\t1\t1\t..\tb\n", "Journal j, Zeile 4: '..' ist kein bloßer Dateiname"},
@@ -139,17 +146,54 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
         {head + "command\tcache\n", "Journal j, Zeile 4: ein zweiter Befehl"},
         {head + "shift\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'shift'"},
         {head + "undone\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'undone'"},
-        {"velloran-journal\t2\nfolder\t1\t" + Written(Folder("f")) + "\n",
-         "Journal j, Zeile 2: der Befehl fehlt"},
     };
     for (const auto& c : cases) {
-        try {
-            ParseJournal(c.text, "j");
-            ADD_FAILURE() << c.message;
-        } catch (const RunError& error) {
-            EXPECT_EQ(error.what(), c.message);
-        }
+        const JournalRecord journal = ParseJournal(c.text, "j");
+        ASSERT_TRUE(journal.damage) << c.message;
+        EXPECT_EQ("Journal j, Zeile " + std::to_string(journal.damage->line) + ": " +
+                      journal.damage->what,
+                  c.message);
     }
+}
+
+// A journal of this version carries a checksum on every line: a line whose
+// bytes changed is found. Before lines that pass, it is damage, and what
+// stands before it is read; at the end, where only lines that fail follow,
+// it is the tail a crash left (a power failure that wrote part of the last
+// lines), and left out.
+TEST(ParseJournal, FindsAChangedLineByItsChecksum) {
+    TempFolder folder;
+    const std::string path = folder / "run";
+    {
+        const std::unique_ptr<RunJournal> journal =
+            RunJournal::Create(path, {PlanKind::RenameByNumber, "cli", {}, {Folder("f")}});
+        journal->UseFolders({1}, 1);
+        journal->Announce(0, {{0, "a1", "a0001"}, {0, "b1", "b0001"}, {0, "c1", "c0001"}});
+        journal->End(0, 3);
+    }
+    std::string text;
+    ASSERT_TRUE(test::ReadWholeFile(path, text));
+    ASSERT_TRUE(ParseJournal(text, "j").readable);
+    ASSERT_FALSE(ParseJournal(text, "j").damage);
+    const std::size_t secondRename = text.find("b0001");
+    const std::size_t end = text.find("\nend\t") + 1;
+
+    std::string changed = text;
+    changed[secondRename] = 'x';
+    const JournalRecord damaged = ParseJournal(changed, "j");
+    ASSERT_TRUE(damaged.damage);
+    EXPECT_EQ(damaged.damage->what, "die Prüfsumme stimmt nicht");
+    EXPECT_EQ(damaged.damage->offset, text.rfind('\n', secondRename) + 1);
+    EXPECT_EQ(damaged.renames.size(), 1u) << "what stands before it";
+    EXPECT_FALSE(damaged.endStatus);
+
+    std::string torn = text;
+    torn.replace(end, 3, "\0\0\0");
+    const JournalRecord cut = ParseJournal(torn, "j");
+    EXPECT_FALSE(cut.damage);
+    EXPECT_TRUE(cut.cutOff);
+    EXPECT_EQ(cut.wholeLength, end);
+    EXPECT_EQ(cut.renames.size(), 3u);
 }
 
 }  // namespace

@@ -94,5 +94,36 @@ TEST(AllOrNothing, ARenameThatFailsTakesTheRunBack) {
     EXPECT_EQ(journal.undos[0].status, 0);
 }
 
+// Each rename of this run finds its new name taken, by the file itself in
+// other letters, on a file system whose case rule cannot be told: each goes
+// on through a temporary name, announced anew, and gives up the rest of its
+// batch. The batches after such a break start small, so the journal holds a
+// few lines per file, not the rest of the batch again for each.
+TEST(JournaledRun, AJournalStaysInProportionWhenEveryRenameTakesADetour) {
+    constexpr int kFiles = 2000;
+    TempFolder journals;
+    FakeFileSystem disk;
+    disk.IgnoreLetterCase();
+    disk.HideCaseRule();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "IMG" + std::to_string(i) + ".JPG";
+        disk.AddFile(name);
+        pairs.emplace_back(name, "img" + std::to_string(i) + ".jpg");
+    }
+    JournalChoice choice;
+    choice.where = JournalChoice::Where::File;
+    choice.file = journals / "run";
+    VectorLog log;
+
+    CarryOutJournaled(PlanOf(disk, pairs), disk, log, NoObserver(), choice);
+
+    EXPECT_EQ(disk.Names().count("img1999.jpg"), 1u);
+    const JournalRecord record = ReadJournal(choice.file);
+    // Three renames of each file (there, back under the new name, none
+    // failed), and a few given up at each break.
+    EXPECT_LT(record.renames.size(), 8u * kFiles);
+}
+
 }  // namespace
 }  // namespace velloran

@@ -52,8 +52,14 @@ SystemError FirstError(const CName& a, const CName& b) {
 }
 
 FileIdentity IdentityFromStat(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            S_ISREG(info.st_mode) && info.st_size == 0};
+    FileIdentity identity;
+    identity.volume = static_cast<std::uint64_t>(info.st_dev);
+    identity.file = static_cast<std::uint64_t>(info.st_ino);
+    identity.emptyFile = S_ISREG(info.st_mode) && info.st_size == 0;
+    identity.size = static_cast<std::uint64_t>(info.st_size);
+    identity.modified =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return identity;
 }
 
 // A folder held by a descriptor that only names it (O_PATH): the *at calls

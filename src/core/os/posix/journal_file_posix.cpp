@@ -101,12 +101,24 @@ public:
         return ftruncate(fd_, static_cast<off_t>(length)) == 0;
     }
 
+    SystemError Reserve(std::uint64_t bytes) override {
+        struct stat info {};
+        if (fstat(fd_, &info) != 0) return errno;
+        return fallocate(fd_, FALLOC_FL_KEEP_SIZE, info.st_size, static_cast<off_t>(bytes)) == 0
+                   ? kNoError
+                   : errno;
+    }
+
 private:
     int fd_;
     std::string newIn_;
 };
 
 }  // namespace
+
+bool IsDiskFull(SystemError error) {
+    return error == ENOSPC || error == EDQUOT;
+}
 
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
@@ -171,6 +183,10 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
 void CheckJournalFile(const std::string& path) {
     const OpenFile file(OpenAtOnce(path, O_RDONLY));
     if (file.Fd() >= 0) CheckOpenJournal(file.Fd(), path);
+}
+
+bool RemoveJournalFile(const std::string& path) {
+    return path.find('\0') == std::string::npos && unlink(path.c_str()) == 0;
 }
 
 bool JournalFileInUse(const std::string& path) {

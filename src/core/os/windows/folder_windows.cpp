@@ -95,9 +95,13 @@ public:
         const auto join = [](DWORD high, DWORD low) {
             return (static_cast<std::uint64_t>(high) << 32) | low;
         };
-        identity = {{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow)},
-                    (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-                        info.nFileSizeHigh == 0 && info.nFileSizeLow == 0};
+        identity.volume = info.dwVolumeSerialNumber;
+        identity.file = join(info.nFileIndexHigh, info.nFileIndexLow);
+        identity.emptyFile = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                             info.nFileSizeHigh == 0 && info.nFileSizeLow == 0;
+        identity.size = join(info.nFileSizeHigh, info.nFileSizeLow);
+        identity.modified = static_cast<std::int64_t>(
+            join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
         return true;
     }
 

@@ -99,11 +99,27 @@ public:
         return SetFileInformationByHandle(file_, FileEndOfFileInfo, &end, sizeof end) != 0;
     }
 
+    // The room goes with the file's allocation, which may exceed its end.
+    SystemError Reserve(std::uint64_t bytes) override {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file_, &size)) return static_cast<SystemError>(GetLastError());
+        FILE_ALLOCATION_INFO allocation{};
+        allocation.AllocationSize.QuadPart = size.QuadPart + static_cast<LONGLONG>(bytes);
+        return SetFileInformationByHandle(file_, FileAllocationInfo, &allocation,
+                                          sizeof allocation) != 0
+                   ? kNoError
+                   : static_cast<SystemError>(GetLastError());
+    }
+
 private:
     HANDLE file_;
 };
 
 }  // namespace
+
+bool IsDiskFull(SystemError error) {
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+}
 
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
@@ -170,6 +186,11 @@ void CheckJournalFile(const std::string& path) {
         return;
     }
     CheckOpenJournal(file.Get(), path);
+}
+
+bool RemoveJournalFile(const std::string& path) {
+    const std::optional<std::wstring> wide = WidePath(path);
+    return wide && DeleteFileW(wide->c_str()) != 0;
 }
 
 bool JournalFileInUse(const std::string& path) {
