@@ -1,12 +1,15 @@
 ; The Windows installer of Velloran, built by scripts/package.sh --windows
 ; with Debian's makensis:
-;   makensis -DVERSION=<x.y.z> -DBUILD=<folder of the .exe files>
+;   makensis -DVERSION=<x.y.z> -DBUILD=<folder of the files it installs>
 ;            -DSOURCE=<repository> -DOUTFILE=<setup.exe> installer/velloran.nsi
 ; It installs for the user who runs it, without administrator rights: into
-; %LOCALAPPDATA%\Programs\Velloran, with a Start-menu entry and an entry in
-; the system's list of programs, from which the uninstaller removes every
-; file it installed. The journals of the runs (%LOCALAPPDATA%\Velloran) are
-; the user's own and stay.
+; %LOCALAPPDATA%\Programs\Velloran, with a Start-menu entry, "Velloran" in
+; Explorer's "Senden an", the folder on the user's PATH (a choice, on by
+; default; /NOPATH leaves it off in a silent install) and an entry in the
+; system's list of programs with its size, from which the uninstaller removes
+; every file, entry and PATH entry it made. A running window is asked to
+; close first. The journals of the runs (%LOCALAPPDATA%\Velloran) are the
+; user's own and stay.
 Unicode true
 ; A 64-bit installer: it is what Windows machines run, and some machines
 ; that test it cannot run 32-bit programs at all.
@@ -15,9 +18,19 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "WinMessages.nsh"
+!include "WordFunc.nsh"
 
 !define PRODUCT "Velloran"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.velloran.Velloran"
+; The class of the window of velloran.exe (src/win32/main_form.cpp).
+!define WINDOW_CLASS "VelloranForm"
+; The user's own variables, which new programs get (Explorer, cmd, PowerShell).
+!define ENVIRONMENT_KEY "Environment"
+; The longest text an NSIS variable holds here, with room to spare.
+!define LONGEST_PATH 1000
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -33,6 +46,7 @@ ShowUninstDetails show
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\LICENSE"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -48,17 +62,58 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "The Velloran developers"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "MIT licence"
 
+; Asks each running window of Velloran to close, as its close button does:
+; a run stops at its next safe point, and its journal stays true. Silently,
+; without asking. Ends the (un)installer when the user says no, or a window
+; does not close.
+!macro CloseRunningWindows UN
+Function ${UN}CloseRunningWindows
+  FindWindow $0 "${WINDOW_CLASS}"
+  ${If} $0 == 0
+    Return
+  ${EndIf}
+  MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
+    "Velloran läuft noch und wird jetzt beendet. Ein Lauf hält an der nächsten sicheren Stelle an und lässt sich rückgängig machen.$\n$\nMit „Abbrechen“ bleibt alles, wie es ist." \
+    /SD IDOK IDOK close
+  Quit
+close:
+  ; Up to ten seconds for every window to go.
+  StrCpy $1 0
+  ${Do}
+    FindWindow $0 "${WINDOW_CLASS}"
+    ${If} $0 == 0
+      Return
+    ${EndIf}
+    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+    Sleep 200
+    IntOp $1 $1 + 1
+  ${LoopUntil} $1 >= 50
+  MessageBox MB_OK|MB_ICONSTOP \
+    "Velloran ließ sich nicht beenden. Bitte schließen Sie das Fenster und versuchen Sie es noch einmal." \
+    /SD IDOK
+  Quit
+FunctionEnd
+!macroend
+!insertmacro CloseRunningWindows ""
+!insertmacro CloseRunningWindows "un."
+
 ; Only the files named here are installed, and only they are removed again.
-Section "Velloran"
+Section "Velloran" SectionProgram
+  SectionIn RO
   SetShellVarContext current
+  Call CloseRunningWindows
   SetOutPath "$INSTDIR"
   File "${BUILD}\velloran.exe"
   File "${BUILD}\velloran-cli.exe"
-  File "/oname=LICENSE.txt" "${SOURCE}\LICENSE"
-  File "/oname=README.md" "${SOURCE}\README.md"
+  File "${BUILD}\LICENSE.txt"
+  File "${BUILD}\README.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\velloran.exe" "" \
+    "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "Dateien nach der Zahl im Namen umbenennen"
+  ; Explorer's "Senden an": the chosen files and folders, handed to the
+  ; window as a drop, which waits for a mode.
+  CreateShortCut "$SENDTO\${PRODUCT}.lnk" "$INSTDIR\velloran.exe" "" \
     "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "Dateien nach der Zahl im Namen umbenennen"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -71,11 +126,81 @@ Section "Velloran"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "https://velloran.example.org/"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size that "Apps" shows, in KB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
+
+; velloran-cli.exe for cmd and PowerShell by its name: the folder goes at
+; the end of the user's PATH, unless it is there already. The uninstaller
+; takes out only what was put in (AddedToPath).
+Section "velloran-cli im Suchpfad (PATH)" SectionPath
+  ClearErrors
+  ReadRegStr $0 HKCU "${ENVIRONMENT_KEY}" "Path"
+  ${If} ${Errors}
+    Call PathIsThere
+    Pop $1
+    ${If} $1 == 1
+      ; There, but longer than a variable holds: left alone.
+      DetailPrint "Der Suchpfad (PATH) ist zu lang, um ihn zu ändern; velloran-cli.exe liegt in $INSTDIR."
+      Return
+    ${EndIf}
+    StrCpy $0 ""
+  ${EndIf}
+  ${WordAdd} "$0" ";" "+$INSTDIR" $1
+  ${If} $1 == $0
+    Return
+  ${EndIf}
+  StrLen $2 $1
+  ${If} $2 > ${LONGEST_PATH}
+    DetailPrint "Der Suchpfad (PATH) ist zu lang, um ihn zu ändern; velloran-cli.exe liegt in $INSTDIR."
+    Return
+  ${EndIf}
+  WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$1"
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
+  SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+SectionEnd
+
+; Pushes 1 when the user has a PATH of their own, else 0.
+Function PathIsThere
+  StrCpy $1 0
+  ${Do}
+    EnumRegValue $2 HKCU "${ENVIRONMENT_KEY}" $1
+    ${If} $2 == ""
+      Push 0
+      Return
+    ${EndIf}
+    ${If} $2 == "Path"
+      Push 1
+      Return
+    ${EndIf}
+    IntOp $1 $1 + 1
+  ${Loop}
+FunctionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} \
+    "Das Fenster (velloran.exe) und die Befehlszeile (velloran-cli.exe), im Startmenü und in „Senden an“."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} \
+    "Nimmt den Ordner von velloran-cli.exe in den Suchpfad auf, so dass cmd und PowerShell es beim Namen finden."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; /NOPATH: a silent install leaves PATH alone.
+Function .onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/NOPATH" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SectionPath} 0
+  ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
   SetShellVarContext current
+  Call un.CloseRunningWindows
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$SENDTO\${PRODUCT}.lnk"
   Delete "$INSTDIR\velloran.exe"
   Delete "$INSTDIR\velloran-cli.exe"
   Delete "$INSTDIR\LICENSE.txt"
@@ -83,5 +208,21 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when nothing else was put there.
   RMDir "$INSTDIR"
+
+  ClearErrors
+  ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "AddedToPath"
+  ${If} $0 == 1
+    ClearErrors
+    ReadRegStr $0 HKCU "${ENVIRONMENT_KEY}" "Path"
+    ${IfNot} ${Errors}
+      ${un.WordAdd} "$0" ";" "-$INSTDIR" $1
+      ${If} $1 == ""
+        DeleteRegValue HKCU "${ENVIRONMENT_KEY}" "Path"
+      ${ElseIf} $1 != $0
+        WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$1"
+      ${EndIf}
+      SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+    ${EndIf}
+  ${EndIf}
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

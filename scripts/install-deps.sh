@@ -24,6 +24,7 @@ packages=(
   fusefat exfat-fuse                   # FAT and exFAT through FUSE, mounted by the tests
   xvfb dbus-daemon at-spi2-core        # the accessibility test: a virtual display, a session
                                        # bus and the AT-SPI bus that screen readers read
+  bash-completion zsh fish             # the shells whose completions of velloran-cli are tried
 )
 case "${1:-}" in
   --windows)

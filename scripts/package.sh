@@ -7,8 +7,19 @@
 #     dist/velloran-<version>-setup.exe and dist/velloran-<version>-windows-x64.zip.
 #     VELLORAN_WINDOWS_BUILD names the build folder (default build-package-windows;
 #     an existing cross-build is reused), VELLORAN_DIST the output folder.
+#   Two runs from the same sources give the same files, byte for byte, in
+#   any folder and at any time: every time in them is SOURCE_DATE_EPOCH, which
+#   defaults to the time of the last commit, or without git to the date of the
+#   newest entry of CHANGELOG (scripts/check-reproducible.sh compares two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l CHANGELOG -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+# The files of the packages get the same permissions whatever the caller's umask.
+umask 022
 
 if [ "${1:-}" = "--windows" ]; then
   scripts/install-deps.sh --windows
@@ -20,27 +31,36 @@ if [ "${1:-}" = "--windows" ]; then
       -DCMAKE_BUILD_TYPE=Release -DVELLORAN_BUILD_TESTS=OFF -DVELLORAN_BUILD_CLI=ON
   fi
   cmake --build "$build" -j "$(nproc)" --target velloran velloran-cli
-  # The two programs, without their symbols, as the installer and the
-  # archive hold them.
+  # What the installer and the archive hold: the two programs without
+  # their symbols, the licence and the README.
   programs="$build/programs"
   rm -rf "$programs" && mkdir -p "$programs" "$dist"
   x86_64-w64-mingw32-strip -o "$programs/velloran.exe" "$build/src/win32/velloran.exe"
   x86_64-w64-mingw32-strip -o "$programs/velloran-cli.exe" "$build/src/cli/velloran-cli.exe"
   tests/install/windows_checks.sh programs "$programs"
+  # The installer keeps each file's time: every one gets SOURCE_DATE_EPOCH
+  # (the header of Debian's installer stub has a fixed time of its own).
+  cp LICENSE "$programs/LICENSE.txt"
+  cp README.md "$programs/README.md"
+  touch -d "@$SOURCE_DATE_EPOCH" "$programs"/*
 
   setup="$dist/velloran-$version-setup.exe"
   makensis -V2 -DVERSION="$version" -DBUILD="$PWD/$programs" -DSOURCE="$PWD" \
     -DOUTFILE="$PWD/$setup" installer/velloran.nsi
 
   # The portable archive: one folder with both programs, the licence and
-  # the README, the same files as the installer puts down.
+  # the README, the same files as the installer puts down. Its entries go in
+  # in name order, each with the time SOURCE_DATE_EPOCH in UTC (zip keeps
+  # local times) and nothing of this machine's (-X: no owners, no further
+  # times), so that the archive is the same wherever it is made.
   archive="$PWD/$dist/velloran-$version-windows-x64.zip"
   folder="$build/velloran-$version"
   rm -rf "$folder" "$archive" && mkdir -p "$folder"
-  cp "$programs/velloran.exe" "$programs/velloran-cli.exe" "$folder/"
-  cp LICENSE "$folder/LICENSE.txt"
-  cp README.md "$folder/README.md"
-  (cd "$build" && zip -q -X -r "$archive" "velloran-$version")
+  cp "$programs"/* "$folder/"
+  chmod 755 "$folder" "$folder"/*.exe && chmod 644 "$folder/LICENSE.txt" "$folder/README.md"
+  touch -d "@$SOURCE_DATE_EPOCH" "$folder" "$folder"/*
+  (cd "$build" && find "velloran-$version" | LC_ALL=C sort |
+    TZ=UTC0 zip -q -X -@ "$archive")
   echo "Made $setup and $dist/velloran-$version-windows-x64.zip"
   exit 0
 fi

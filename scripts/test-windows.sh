@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
+# Names with umlauts also when the caller's locale is POSIX (LANG unset).
+. cmake/wine-utf8-locale.sh
 jobs=$(nproc)
 build=build-windows64
 

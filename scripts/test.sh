@@ -4,7 +4,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the core and the
 # window's logic once more, built for 64-bit Windows and run under 64-bit
 # Wine. The checks of the install and of the Debian package are CTest tests
-# of the first two.
+# of the first two. Last, each package is built twice more in copies of the
+# sources elsewhere, and the two must be the same, byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
@@ -24,3 +25,6 @@ cmake --build build-sanitize -j "$jobs" --target velloran_core_tests velloran_wi
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
 scripts/test-windows.sh
+
+scripts/check-reproducible.sh
+scripts/check-reproducible.sh --windows

@@ -119,8 +119,8 @@ public:
 
 private:
     int RunMode(const CommandLine& line) {
-        ModeRequest request{*ModeOf(line.command), line.operands, line.settings,
-                            line.intoGameFolders};
+        ModeRequest request{*ModeOf(line.command), console::ExpandFileArguments(line.operands),
+                            line.settings, line.intoGameFolders};
         if (line.filesFrom) {
             std::vector<std::string> listed =
                 ReadPathList(*line.filesFrom, line.zeroSeparated ? '\0' : '\n');

@@ -6,7 +6,7 @@
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
 #include "core/journal/past_run_state.h"
-#include "core/text/name_escape.h"
+#include "cli/shown_path.h"
 
 namespace velloran::cli {
 
@@ -37,7 +37,7 @@ std::string HistoryText(const std::vector<PastRun>& runs) {
         if (run.program == journal::kFromWindow) mode += "*";
         text += PaddedLeft(std::to_string(run.number), 4) + "  " + PaddedRight(when, 19) + "  " +
                 PaddedRight(mode, 8) + "  " + PaddedLeft(GroupedCount(run.renamed), 9) + "  " +
-                PaddedRight(PastRunState(run), 24) + "  " + EscapeName(run.place) + "\n";
+                PaddedRight(PastRunState(run), 24) + "  " + ShownPath(run.place) + "\n";
     }
     if (std::any_of(runs.begin(), runs.end(),
                     [](const PastRun& run) { return run.program == journal::kFromWindow; })) {

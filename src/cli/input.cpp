@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/console/console.h"
+#include "cli/list_text.h"
 #include "cli/output.h"
 #include "core/os/file_errors.h"
 #include "core/os/name_rules.h"
@@ -126,18 +127,20 @@ std::vector<std::string> ReadPathList(const std::string& source, char separator)
         throw RunError(TooLargeText(list));
     }
     PathSplitter splitter(separator, list);
+    ListText text(list);
     std::uint64_t total = 0;
     char buffer[1 << 16];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
         total += got;
         if (total > kLargestPathList) throw RunError(TooLargeText(list));
-        splitter.Add(std::string_view(buffer, got));
+        splitter.Add(text.Add(std::string_view(buffer, got)));
     }
     if (std::ferror(stream) != 0) {
         if (source == "-") throw RunError("Die Standardeingabe kann nicht gelesen werden");
         throw EFOpenError(source);
     }
+    splitter.Add(text.Finish());
     std::vector<std::string> paths = splitter.Finish();
     if (paths.empty()) throw RunError(NoFileText(list));
     return paths;

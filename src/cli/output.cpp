@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cli/console/console.h"
+#include "cli/shown_path.h"
 #include "core/os/system_errors.h"
 #include "core/plan/refusal_text.h"
 #include "core/run/report.h"
-#include "core/text/name_escape.h"
 
 namespace velloran::cli {
 
@@ -100,7 +100,7 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
                                              std::size_t i) {
     const PlannedRename& entry = plan[i];
     const FileOutcome& outcome = result.outcomes[i];
-    const std::string path = EscapeName(entry.oldPath);
+    const std::string path = ShownPath(entry.oldPath);
     switch (outcome.kind) {
         case RenameOutcome::Failed:
             if (plan.Kind() == PlanKind::CacheRestore && ReportedNotFound(plan, result, i)) {
@@ -109,7 +109,7 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
             return path + ": " + WhyNotRenamed(entry, outcome);
         case RenameOutcome::Stranded:
             return path + ": trägt nach einem Fehler den Namen " +
-                   EscapeName(result.StrandedName(i)) + ", " + os::ReasonText(outcome.error);
+                   ShownPath(result.StrandedName(i)) + ", " + os::ReasonText(outcome.error);
         case RenameOutcome::Renamed:
         case RenameOutcome::AlreadyNamed:
         case RenameOutcome::NotAttempted:
@@ -157,9 +157,9 @@ std::string RunSummary(const RunResult& result) {
 
 std::string DryRunLine(const DecidedPlan& plan, std::size_t i) {
     const PlannedRename& entry = plan[i];
-    const std::string path = EscapeName(entry.oldPath);
+    const std::string path = ShownPath(entry.oldPath);
     // A file that goes into another folder: its whole new path.
-    const std::string name = EscapeName(entry.newFolder + entry.newName);
+    const std::string name = ShownPath(entry.newFolder + entry.newName);
     switch (entry.verdict) {
         case PlanVerdict::Rename:
             return "umbenennen\t" + path + '\t' + name;

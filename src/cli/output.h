@@ -80,7 +80,8 @@ private:
 
 // Entry i of the plan as a dry run prints it, without its line break: one
 // line per entry, in the plan's (the log's) order, fields separated by tabs,
-// paths and names written with EscapeName:
+// paths and names written with ShownPath (as the journal writes them, on
+// Windows as Windows paths):
 //
 //   umbenennen  PATH  NEW-NAME           the file would get the name
 //   bleibt      PATH  NEW-NAME           it bears the name already

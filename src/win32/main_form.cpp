@@ -128,6 +128,14 @@ void TForm1::HidePreview() {
     ShowBusy();
 }
 
+// A mode given at the start is chosen by the logic, not by a click.
+void TForm1::CheckModeItem(int item) {
+    for (int other = kRenameItem; other <= kCacheItem; ++other) {
+        SendMessageW(radioItems_[other], BM_SETCHECK, other == item ? BST_CHECKED : BST_UNCHECKED,
+                     0);
+    }
+}
+
 void TForm1::ShowError(const std::string& text) {
     services_.Boxes().Critical(window_, kProgramName, text);
 }

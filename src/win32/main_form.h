@@ -110,6 +110,7 @@ public:
 private:
     // WindowView (main_form.cpp).
     void ShowControl(std::string_view name, bool shown) override;
+    void CheckModeItem(int item) override;
     std::string ControlText(std::string_view name) override;
     bool ControlChecked(std::string_view name) override;
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;

@@ -356,6 +356,12 @@ void TForm1::ShowControl(std::string_view name, bool shown) {
     controls_.at(name)->setVisible(shown);
 }
 
+void TForm1::CheckModeItem(int item) {
+    if (RadioGroup1->ItemIndex() == item) return;
+    const QSignalBlocker quiet(RadioGroup1);
+    RadioGroup1->Item(item)->setChecked(true);
+}
+
 std::string TForm1::ControlText(std::string_view name) {
     return ToBytes(static_cast<QLineEdit*>(controls_.at(name))->text());
 }

@@ -112,6 +112,7 @@ protected:
 private:
     // WindowView.
     void ShowControl(std::string_view name, bool shown) override;
+    void CheckModeItem(int item) override;
     std::string ControlText(std::string_view name) override;
     bool ControlChecked(std::string_view name) override;
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override;

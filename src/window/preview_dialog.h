@@ -35,6 +35,7 @@ public:
     QCheckBox* OnlyProblems() const { return onlyProblems_; }
     QTableView* Table() const { return table_; }
     QPushButton* RenameButton() const { return renameButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
 
 signals:
     void Confirmed();

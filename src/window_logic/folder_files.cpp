@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/text/wildcard.h"
+
 namespace velloran {
 
 namespace {
@@ -62,28 +64,7 @@ bool IsShownName(std::string_view name) {
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-    // The classic walk with one point to go back to after the last "*".
-    std::size_t n = 0;
-    std::size_t p = 0;
-    std::size_t starAt = std::string_view::npos;
-    std::size_t nameAtStar = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            starAt = p++;
-            nameAtStar = n;
-        } else if (starAt != std::string_view::npos) {
-            p = starAt + 1;
-            n = ++nameAtStar;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+    return MatchesWildcard(name, pattern);
 }
 
 std::vector<std::string> FilesOfFolder(FileSystem& fileSystem, const std::string& folder) {

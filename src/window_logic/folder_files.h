@@ -20,8 +20,8 @@ bool NameOrderLess(std::string_view a, std::string_view b);
 bool IsShownName(std::string_view name);
 
 // Whether the name matches a pattern of a dialog's file-type filter: "*"
-// stands for any run of characters, "?" for one; letter case aside (ASCII),
-// as the dialog lists names.
+// stands for any run of characters, "?" for one; letter case aside, as the
+// dialog lists names (MatchesWildcard).
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // The shown regular files directly in the folder (a path ending in the

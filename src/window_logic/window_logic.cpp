@@ -30,21 +30,27 @@ bool IsIndex(const std::string& path) {
     return MatchesPattern(std::string_view(path).substr(NameStart(path)), kIndexFileName);
 }
 
+// The path as a folder, ending in the separator, when it leads to one.
+std::optional<std::string> FolderAt(FileSystem& fileSystem, const std::string& path) {
+    std::string folder = path;
+    if (folder.empty() || folder.back() != os::FolderSeparator()) folder += os::FolderSeparator();
+    if (!fileSystem.OpenFolder(folder)) return std::nullopt;
+    return folder;
+}
+
 // The files a drop stands for, in its order: a folder's files in their
 // place (FilesOfFolder), anything else as it is.
 std::vector<std::string> FilesOfDrop(FileSystem& fileSystem,
                                      const std::vector<std::string>& paths) {
     std::vector<std::string> files;
     for (const std::string& path : paths) {
-        std::string folder = path;
-        if (folder.empty() || folder.back() != os::FolderSeparator())
-            folder += os::FolderSeparator();
-        if (!fileSystem.OpenFolder(folder)) {
+        const std::optional<std::string> folder = FolderAt(fileSystem, path);
+        if (!folder) {
             files.push_back(path);
             continue;
         }
-        for (const std::string& name : FilesOfFolder(fileSystem, folder))
-            files.push_back(folder + name);
+        for (const std::string& name : FilesOfFolder(fileSystem, *folder))
+            files.push_back(*folder + name);
     }
     return files;
 }
@@ -93,6 +99,7 @@ void WindowLogic::ModeChosen(int item) {
     shownItem_ = item;
     for (const ModeControls& mode : FormModes()) view_.ShowControl(mode.box, false);
     if (item != kNoItem) view_.ShowControl(ModeOf(item).box, true);
+    OfferGivenFiles();
 }
 
 const FileChoice& WindowLogic::Choice(int item) const {
@@ -110,13 +117,13 @@ void WindowLogic::ChooseAndRun(int item) {
     if (item == kCacheItem) {
         index_.Clear();
         const std::optional<std::string> path = view_.ChooseIndex(index_.FileName());
-        if (path) TakeAndRun(item, {*path}, {});
+        if (path) TakeAndRun(item, {*path}, {}, options_.preview);
         return;
     }
     const NumberSettings settings = ReadNumberSettings(item);
     files_.Clear();
     std::optional<std::vector<std::string>> paths = view_.ChooseFiles(files_.FileName());
-    if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings);
+    if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings, options_.preview);
 }
 
 void WindowLogic::Dropped(std::vector<std::string> paths) {
@@ -127,32 +134,67 @@ void WindowLogic::Dropped(std::vector<std::string> paths) {
 
 void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
     if (Busy()) return;
+    Guarded([&] { TakeDrop(paths, options_.preview); });
+}
+
+// Whether the shown mode found files to take among the paths.
+bool WindowLogic::TakeDrop(const std::vector<std::string>& paths, bool preview) {
+    const int item = shownItem_;
+    if (paths.empty() || item == kNoItem) return false;
+    const NumberSettings settings =
+        item == kCacheItem ? NumberSettings{} : ReadNumberSettings(item);
+    std::vector<std::string> files = FilesOfDrop(*services_.fileSystem, paths);
+    if (item == kCacheItem) {
+        const auto index = std::find_if(files.begin(), files.end(), IsIndex);
+        if (index == files.end()) return false;
+        files = {*index};
+    }
+    if (files.empty()) return false;
+    TakeAndRun(item, std::move(files), settings, preview);
+    return true;
+}
+
+void WindowLogic::StartWith(const StartArguments& start) {
+    given_ = FromStartFolder(start.paths);
+    if (start.item != kNoItem) {
+        view_.CheckModeItem(start.item);
+        ModeChosen(start.item);
+        return;
+    }
+    if (given_.empty()) return;
+    std::size_t folders = 0;
+    for (const std::string& path : given_) {
+        if (FolderAt(*services_.fileSystem, path)) ++folders;
+    }
+    view_.AddLogLines(
+        GivenFilesWaitingText(given_.size() - folders, folders, os::ThousandsSeparator()) + "\n");
+}
+
+// The files given at the start, once the window is shown, a mode is chosen
+// and nothing else goes on.
+void WindowLogic::OfferGivenFiles() {
+    const bool offered = !given_.empty() && shown_ && shownItem_ != kNoItem;
+    if (!offered || shownItem_ == foundNothingFor_ || Busy()) return;
     Guarded([&] {
-        const int item = shownItem_;
-        if (paths.empty() || item == kNoItem) return;
-        const NumberSettings settings =
-            item == kCacheItem ? NumberSettings{} : ReadNumberSettings(item);
-        std::vector<std::string> files = FilesOfDrop(*services_.fileSystem, paths);
-        if (item == kCacheItem) {
-            const auto index = std::find_if(files.begin(), files.end(), IsIndex);
-            if (index == files.end()) return;
-            files = {*index};
-        }
-        if (!files.empty()) TakeAndRun(item, std::move(files), settings);
+        const std::vector<std::string> given = given_;
+        if (TakeDrop(given, true)) return;
+        foundNothingFor_ = shownItem_;
+        view_.AddLogLines(NothingGivenForModeText(shownItem_) + "\n");
     });
 }
 
-// Every choice of files ends here, whether made in a dialog or by a drop:
-// the dialog keeps it as its last choice, and the plan is made for the
-// preview, or the run starts.
+// Every choice of files ends here, whether made in a dialog, by a drop or
+// at the start: the dialog keeps it as its last choice, and the plan is
+// made for the preview, or the run starts.
 void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
-                             const NumberSettings& settings) {
+                             const NumberSettings& settings, bool preview) {
+    given_.clear();
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
     view_.StoreSetting(item == kCacheItem ? kIndexSetting : kFilesSetting, choice.FileName());
     ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
-    if (options_.preview) {
+    if (preview) {
         runner_.Plan(ItemText(item), std::move(request));
     } else {
         runner_.Start(ItemText(item), std::move(request), Rules());
@@ -171,7 +213,10 @@ void WindowLogic::Tick() {
         return;
     }
     std::optional<ModePlan> planned = runner_.TakePlanned();
-    if (!planned) return;
+    if (!planned) {
+        OfferGivenFiles();
+        return;
+    }
     preview_ = std::make_unique<PlanPreview>(runner_.ModeName(), std::move(*planned),
                                              options_.allOrNothing, os::ThousandsSeparator());
     view_.ShowPreview(*preview_);
@@ -193,9 +238,11 @@ void WindowLogic::PreviewCancelled() {
     const std::unique_ptr<PlanPreview> preview = std::move(preview_);
     previewedUndo_.clear();
     view_.HidePreview();
+    OfferGivenFiles();
 }
 
 void WindowLogic::FormShown() {
+    shown_ = true;
     if (Busy()) return;
     Guarded([&] {
         const std::optional<JournalStore> journals = JournalsOf(services_);
@@ -208,6 +255,7 @@ void WindowLogic::FormShown() {
             KeepRun(run->path);
         }
     });
+    OfferGivenFiles();
 }
 
 void WindowLogic::UndoLastClicked() {

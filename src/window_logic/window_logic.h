@@ -11,6 +11,7 @@
 #include "window_logic/form_place.h"
 #include "window_logic/plan_preview.h"
 #include "window_logic/run_controller.h"
+#include "window_logic/start_arguments.h"
 #include "window_logic/window_view.h"
 
 namespace velloran {
@@ -64,6 +65,14 @@ public:
     // manager is free, and run from the event loop (the view's wake, then
     // Tick) as FilesDropped. A drop onto a busy window is not taken.
     void Dropped(std::vector<std::string> paths);
+    // The files and folders the program was started with, and its mode if
+    // one was given (start_arguments.h); called once, after FormCreate. They
+    // are taken as a drop is, once the window is shown and a mode is chosen,
+    // and their plan is always previewed first, whatever the option says:
+    // the user has not seen the mode's settings yet. A mode given is chosen
+    // at once; without one the log says what waits. Until the user chooses
+    // other files, they wait for a mode that finds something among them.
+    void StartWith(const StartArguments& start);
     // "Abbrechen" in the progress dialog.
     void CancelClicked() { runner_.Cancel(); }
     // The window closes: the run stops at its next safe point first.
@@ -117,7 +126,10 @@ private:
     void Guarded(const std::function<void()>& handler);
     NumberSettings ReadNumberSettings(int item);
     void ChooseAndRun(int item);
-    void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings);
+    bool TakeDrop(const std::vector<std::string>& paths, bool preview);
+    void TakeAndRun(int item, std::vector<std::string> paths, const NumberSettings& settings,
+                    bool preview);
+    void OfferGivenFiles();
     JournalStore Journals() const;
     void UndoRun(const std::string& journalPath);
     void ShowPlannedUndo(UndoPreview undo);
@@ -135,6 +147,9 @@ private:
     std::vector<std::vector<std::string>> drops_;  // taken, not yet run
     std::string logFile_ = kLogFileName;           // the save dialog's proposal
     int handling_ = 0;                             // handlers under way
+    std::vector<std::string> given_;  // the files given at the start, while they wait
+    int foundNothingFor_ = kNoItem;   // the mode that found nothing among them, said once
+    bool shown_ = false;              // FormShown came
     RunController runner_;
 };
 

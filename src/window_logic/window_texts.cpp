@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/text/quoted.h"
+#include "window_logic/form_layout.h"
 #include "window_logic/window_view.h"
 
 namespace velloran {
@@ -82,8 +84,38 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "&Alles auswählen",
     "Die Auswahl ist nicht eindeutig: „%1“ steht hier für mehr als eine Datei, weil ein "
     "Dateiname kein gültiges UTF-8 ist. Es wurde nichts umbenannt",
+    "Aufruf: velloran [--mode rename|renumber|cache] [DATEI|ORDNER...]\n"
+    "        velloran --help | --version\n"
+    "\n"
+    "Öffnet das Fenster von Velloran. Beim Start übergebene Dateien und Ordner\n"
+    "nimmt es wie Dateien, die auf das Fenster gezogen werden: ein Ordner steht\n"
+    "für die Dateien darin. Mit --mode zeigt es für sie sofort die Vorschau in\n"
+    "diesem Modus, ohne wartet es, bis im Fenster ein Modus gewählt ist.\n"
+    "Umbenannt wird erst mit „Umbenennen“ in der Vorschau.\n"
+    "\n"
+    "Optionen:\n"
+    "      --mode MODUS  rename    %1\n"
+    "                    renumber  %2\n"
+    "                    cache     %3 (die erste cache.ini)\n"
+    "  -h, --help        zeigt diese Hilfe\n"
+    "      --version     zeigt die Version\n"
+    "  --                alles danach ist ein Pfad, auch wenn es mit - beginnt\n"
+    "\n"
+    "Für Skripte gibt es velloran-cli (velloran-cli --help).\n",
+    "velloran: %1 (Hilfe: velloran --help).\n",
+    "Unbekannte Option %1",
+    "Die Option --mode braucht einen Modus: rename, renumber oder cache",
+    "Unbekannter Modus %1, bekannt sind rename, renumber und cache",
+    "Beim Start übergeben: %1. Sie warten auf einen Modus: wählen Sie unter „%2“, was mit ihnen "
+    "geschehen soll; die Vorschau zeigt dann, was aus ihnen wird, bevor etwas umbenannt wird.",
+    "%1 und %2",
+    "%1 Ordner",
+    "Unter dem beim Start Übergebenen ist nichts für „%1“ (%2); es wartet auf einen anderen "
+    "Modus.",
+    "keine Datei",
+    "keine cache.ini",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(UiText::AmbiguousChoice) + 1,
+static_assert(kGerman.size() == static_cast<std::size_t>(UiText::NoIndexGiven) + 1,
               "a text for every name");
 
 }  // namespace
@@ -148,6 +180,49 @@ std::string FilesText(std::size_t count, std::string_view separator) {
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
     return GroupedNumber(done, separator) + " von " + GroupedNumber(total, separator) + " Dateien";
+}
+
+std::string StartHelpText() {
+    return TextOf(UiText::StartHelp,
+                  {ItemText(kRenameItem), ItemText(kRenumberItem), ItemText(kCacheItem)});
+}
+
+std::string StartVersionText() {
+    return "velloran " VELLORAN_VERSION "\n";
+}
+
+std::string StartWrongUseText(const std::string& problem) {
+    return TextOf(UiText::StartWrongUse, {problem});
+}
+
+std::string UnknownStartOptionText(const std::string& option) {
+    return TextOf(UiText::UnknownStartOption, {Quoted(option)});
+}
+
+std::string ModeMissingText() {
+    return TextOf(UiText::ModeMissing);
+}
+
+std::string UnknownModeText(const std::string& mode) {
+    return TextOf(UiText::UnknownMode, {Quoted(mode)});
+}
+
+std::string GivenFilesWaitingText(std::size_t files, std::size_t folders,
+                                  std::string_view separator) {
+    const std::string folderText = TextOf(UiText::GivenFolders, {GroupedNumber(folders, separator)});
+    std::string given;
+    if (files > 0 && folders > 0) {
+        given = TextOf(UiText::GivenFilesAndFolders, {FilesText(files, separator), folderText});
+    } else {
+        given = files > 0 ? FilesText(files, separator) : folderText;
+    }
+    return TextOf(UiText::GivenFilesWaiting, {given, FormControl("RadioGroup1").text});
+}
+
+std::string NothingGivenForModeText(int item) {
+    return TextOf(UiText::NothingGivenForMode,
+                  {ItemText(item), TextOf(item == kCacheItem ? UiText::NoIndexGiven
+                                                             : UiText::NoFileGiven)});
 }
 
 }  // namespace velloran

@@ -89,6 +89,18 @@ enum class UiText : std::uint8_t {
     SelectAll,
     // A choice that may stand for other files than the one the user saw.
     AmbiguousChoice,  // %1: the name
+    // Started with files, folders or options (start_arguments.h).
+    StartHelp,        // %1, %2, %3: the radio items
+    StartWrongUse,    // %1: the problem
+    UnknownStartOption,  // %1: the option, quoted
+    ModeMissing,
+    UnknownMode,      // %1: the mode, quoted
+    GivenFilesWaiting,  // %1: what was given, %2: the radio group's caption
+    GivenFilesAndFolders,  // %1: the files, %2: the folders
+    GivenFolders,     // %1: how many
+    NothingGivenForMode,  // %1: the mode
+    NoFileGiven,
+    NoIndexGiven,
 };
 
 // The text in the window's language.
@@ -108,5 +120,21 @@ std::string GroupedNumber(std::size_t count, std::string_view separator);
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator);
+
+// Started as "velloran [--mode MODE] [FILE|FOLDER...]" (start_arguments.h):
+// what --help and --version print, wrong use with what is wrong, and the
+// log's word on the files and folders given at the start.
+std::string StartHelpText();
+std::string StartVersionText();
+std::string StartWrongUseText(const std::string& problem);
+std::string UnknownStartOptionText(const std::string& option);
+std::string ModeMissingText();
+std::string UnknownModeText(const std::string& mode);
+// No mode is shown yet: what waits, and for what.
+std::string GivenFilesWaitingText(std::size_t files, std::size_t folders,
+                                  std::string_view separator);
+// The mode shown finds nothing to take among them (no file in the folders;
+// the cache: no cache.ini): they wait for another mode.
+std::string NothingGivenForModeText(int item);
 
 }  // namespace velloran

@@ -82,6 +82,9 @@ public:
     // that name is ticked, at the moment of asking.
     virtual std::string ControlText(std::string_view name) = 0;
     virtual bool ControlChecked(std::string_view name) = 0;
+    // Checks the radio item of a mode that the logic chose (given at the
+    // start), without that check coming back as the user's choice.
+    virtual void CheckModeItem(int item) = 0;
 
     // The multi-select dialog of the number modes, modal, with `preset` (a
     // path, or empty) proposed: the full path of each chosen file in the

@@ -10,7 +10,6 @@
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
 #include "core/os/folder_separator.h"
-#include "core/text/name_escape.h"
 #include "support/game_cache.h"
 #include "support/test_platform.h"
 
@@ -45,8 +44,8 @@ protected:
 TEST_F(CacheFolder, DryRunPrintsThePlanAndLeavesIndexAndFiles) {
     const auto before = FolderState(folder_);
     const auto run = RunCli({"cache", "-n", folder_ / "cache.ini"});
-    // Paths as the dry run writes them: a backslash (Windows' separator) escaped.
-    const auto path = [&](const std::string& key) { return EscapeName(folder_ / (key + ".uxx")); };
+    // Paths as the dry run writes them: as they are, Windows' separator too.
+    const auto path = [&](const std::string& key) { return folder_ / (key + ".uxx"); };
     EXPECT_EQ(run.out, "umbenennen\t" + path(Key("SWAPA")) + "\t" + Key("SWAPB") + ".uxx\n" +
                            "fehlt\t" + path(Key("MISSING")) + "\tgone.u\n" + "umbenennen\t" +
                            path(Key("SWAPB")) + "\t" + Key("SWAPA") + ".uxx\n" + "umbenennen\t" +
@@ -143,7 +142,7 @@ TEST_P(GameCacheRun, DryRunForetellsTheRunAndUndoGivesEverythingBack) {
         std::vector<std::string> fields;
         for (std::size_t start = 0;;) {
             const std::size_t tab = line.find('\t', start);
-            fields.push_back(*UnescapeName(line.substr(start, tab - start)));
+            fields.push_back(test::PathFromShown(line.substr(start, tab - start)).value_or("?"));
             if (tab == std::string::npos) break;
             start = tab + 1;
         }
@@ -156,13 +155,13 @@ TEST_P(GameCacheRun, DryRunForetellsTheRunAndUndoGivesEverythingBack) {
         ++renamed;
         const bool whole = fields[2].find(os::FolderSeparator()) != std::string::npos;
         std::string content;
-        EXPECT_TRUE(test::ReadWholeFile(
-            whole ? fields[2] : folder / "Game/Cache/" + fields[2], content));
+        EXPECT_TRUE(
+            test::ReadWholeFile(whole ? fields[2] : folder / "Game/Cache/" + fields[2], content));
         EXPECT_FALSE(std::filesystem::exists(fields[1]));
     }
     EXPECT_EQ(renamed, GetParam() ? 7u : 8u);
     if (GetParam()) {
-        EXPECT_NE(run.err.find(EscapeName(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx") +
+        EXPECT_NE(run.err.find(folder / "Game/Cache/" + test::GuidOf("Taken") + ".uxx" +
                                ": der Name ist belegt."),
                   std::string::npos)
             << run.err;
@@ -190,8 +189,7 @@ TEST_F(CacheFolder, UndoAppendsTheLinesToAnIndexThatChangedMeanwhile) {
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(folder_.Content("cache.ini"), changed + "\r\n" + Key("SWAPA") + "=" + Key("SWAPB") +
                                                 ".uxx\r\n" + Key("SWAPB") + "=" + Key("SWAPA") +
-                                                ".uxx\r\n" +
-                                                Key("PLAIN") + "=Textures.utx");
+                                                ".uxx\r\n" + Key("PLAIN") + "=Textures.utx");
 }
 
 // A run killed while it rewrote the index leaves the rewrite's temporary

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/cli_program.h"
+#include "core/os/folder_separator.h"
+#include "core/text/name_escape.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -23,6 +25,18 @@ inline std::map<std::string, std::string> FolderState(const TempFolder& folder) 
         state[name] = content;
     }
     return state;
+}
+
+// The bytes of a path or name as the dry run, the messages and the history
+// show it (cli/shown_path.h), as a script reading them would take them
+// back: where the folder separator is "\\" (Windows) a field in quotes
+// holds the journal's escapes and any other is the path itself; elsewhere
+// every field holds them. nullopt for a field that no path gives.
+inline std::optional<std::string> PathFromShown(const std::string& shown) {
+    if (os::FolderSeparator() != '\\') return UnescapeName(shown);
+    if (!shown.starts_with('"')) return shown;
+    if (shown.size() < 2 || !shown.ends_with('"')) return std::nullopt;
+    return UnescapeName(shown.substr(1, shown.size() - 2));
 }
 
 // The lines of a text, each without its line feed.

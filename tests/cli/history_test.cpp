@@ -5,6 +5,7 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
+#include "support/test_platform.h"
 
 namespace velloran::cli {
 namespace {
@@ -36,21 +37,24 @@ TEST(HistoryText, ListsEveryRunOnALineOfItsOwn) {
         PastRunOf(3, PlanKind::Renumber, 12, RunEnd::Interrupted, Undone::Partly, true),
         PastRunOf(4, PlanKind::Renumber, 7, RunEnd::Running, Undone::No),
     });
+    // On Windows a path with an escape stands in quotes (shown_path.h).
+    const std::string scans = test::OnWindows() ? "\"/f/Scans\\x0A/\"" : "/f/Scans\\x0A/";
     EXPECT_EQ(text,
               " Nr.  Beginn               Befehl      Dateien  Zustand                   Ordner\n"
               "   1  " +
-                  when +
-                  "  rename      100.000  unterbrochen              /f/Scans\\x0A/\n"
+                  when + "  rename      100.000  unterbrochen              " + scans +
+                  "\n"
                   "   2  " +
                   when +
                   "  cache*            3  rückgängig gemacht        /c/cache.ini\n"
                   "   3  " +
                   when +
-                  "  renumber         12  unterbrochen, belassen, teils rückgängig gemacht  "
-                  "/f/Scans\\x0A/\n"
+                  "  renumber         12  unterbrochen, belassen, teils rückgängig gemacht  " +
+                  scans +
+                  "\n"
                   "   4  " +
-                  when +
-                  "  renumber          7  läuft                     /f/Scans\\x0A/\n"
+                  when + "  renumber          7  läuft                     " + scans +
+                  "\n"
                   "* im Fenster\n");
     EXPECT_EQ(HistoryText({}), "Noch keine Läufe aufgezeichnet\n");
 }

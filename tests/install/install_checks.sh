@@ -7,12 +7,16 @@
 #   install_checks.sh desktop-entry TREE   the entry is valid, its icon and program are there
 #   install_checks.sh metainfo TREE VERSION  appstreamcli finds no fault in the
 #                                          metadata; its newest release is VERSION
-#   install_checks.sh starts TREE          the menu's command starts the program
+#   install_checks.sh starts TREE          the menu's and the actions' commands start
+#                                          the program; its --help and --version
+#   install_checks.sh completions TREE     bash, zsh and fish complete velloran-cli's
+#                                          commands, options, files and runs
 #   install_checks.sh package BUILD OUT    CPack's package of BUILD, made in OUT, is whole
 #   install_checks.sh package-file DEB     a package made elsewhere is whole
 set -euo pipefail
 
-expected_files="$(dirname "$0")/installed_files.txt"
+here=$(cd "$(dirname "$0")" && pwd)
+expected_files="$here/installed_files.txt"
 id=org.velloran.Velloran
 
 fail() {
@@ -60,8 +64,23 @@ check_desktop_entry() {
   [ -f "$tree/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 
   local program
-  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  program=$(sed -n '0,/^Exec=/s/^Exec=\([^ ]*\).*/\1/p' "$entry")
   [ -x "$tree/usr/bin/$program" ] || fail "the entry starts '$program', which is not in /usr/bin"
+
+  # Opened from a file manager: folders and the usual images, and the three
+  # modes as actions, each starting the program in its mode.
+  local types
+  types=$(sed -n 's/^MimeType=//p' "$entry")
+  local type
+  for type in inode/directory image/jpeg image/png image/tiff; do
+    [[ ";$types" == *";$type;"* ]] || fail "MimeType lacks $type: $types"
+  done
+  [ "$(sed -n 's/^Actions=//p' "$entry")" = "rename;renumber;cache;" ] || fail "the entry's actions"
+  local action
+  for action in rename renumber cache; do
+    [ "$(sed -n "/^\[Desktop Action $action\]/,/^\[/s/^Exec=//p" "$entry")" = \
+      "velloran --mode $action %F" ] || fail "the action $action does not start its mode"
+  done
 }
 
 check_metainfo() {
@@ -78,10 +97,13 @@ check_metainfo() {
   [ "$newest" = "$version" ] || fail "the newest release in the metadata is '$newest', not $version"
 }
 
-# Starts the program as the menu does, through the entry's Exec line, with two
-# files in place of %F, on Qt's offscreen platform. It must still be running
-# after a few seconds (it did not fail to start and did not crash); then
-# timeout ends it with SIGTERM, and the files are untouched.
+# Starts the program as the menu and each of the entry's actions start it,
+# through their Exec lines, on Qt's offscreen platform: the menu with two
+# files in place of %F, each action (--mode ...) with their folder, which
+# shows the preview and waits. Each must still be running after a few
+# seconds (it did not fail to start and did not crash); then timeout ends it
+# with SIGTERM, and the files are untouched. The program's --help and
+# --version answer without a display, and wrong use ends with status 2.
 check_starts() {
   local tree=$1
   local entry=$tree/usr/share/applications/$id.desktop
@@ -89,29 +111,145 @@ check_starts() {
   trap 'rm -rf "$files"' EXIT
   touch "$files/IMG_0001.JPG" "$files/IMG_0002.JPG"
 
-  local -a command arguments=()
-  read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
-  local word
-  for word in "${command[@]:1}"; do
-    if [ "$word" = "%F" ]; then
-      arguments+=("$files/IMG_0001.JPG" "$files/IMG_0002.JPG")
-    else
-      arguments+=("$word")
-    fi
+  local -a execs
+  mapfile -t execs < <(sed -n 's/^Exec=//p' "$entry")
+  [ ${#execs[@]} -eq 4 ] || fail "the entry has ${#execs[@]} Exec lines, not the menu's and three actions'"
+  local -a pids=()
+  local exec index=0
+  for exec in "${execs[@]}"; do
+    local -a command arguments=()
+    read -r -a command <<<"$exec"
+    local word
+    for word in "${command[@]:1}"; do
+      if [ "$word" = "%F" ] && [ $index -eq 0 ]; then
+        arguments+=("$files/IMG_0001.JPG" "$files/IMG_0002.JPG")
+      elif [ "$word" = "%F" ]; then
+        arguments+=("$files")
+      else
+        arguments+=("$word")
+      fi
+    done
+    local program
+    program=$(PATH="$tree/usr/bin:$PATH" command -v "${command[0]}") ||
+      fail "'${command[0]}' is not found"
+    [ "$program" = "$tree/usr/bin/velloran" ] || fail "the entry starts $program"
+    # Each in a state and settings folder of its own: none asks about another's runs.
+    XDG_CONFIG_HOME="$files/.config$index" XDG_STATE_HOME="$files/.state$index" \
+      QT_QPA_PLATFORM=offscreen timeout --kill-after=10 3 "$program" "${arguments[@]}" &
+    pids+=($!)
+    index=$((index + 1))
   done
-  local program
-  program=$(PATH="$tree/usr/bin:$PATH" command -v "${command[0]}") ||
-    fail "'${command[0]}' is not found"
-  [ "$program" = "$tree/usr/bin/velloran" ] || fail "the entry starts $program"
-
-  local status=0
-  QT_QPA_PLATFORM=offscreen timeout --kill-after=10 3 "$program" "${arguments[@]}" || status=$?
-  case $status in
-    124) echo "running after 3 s, ended by SIGTERM" ;;
-    0) fail "the program ended by itself" ;;
-    *) fail "the program ended with status $status" ;;
-  esac
+  local pid status
+  index=0
+  for pid in "${pids[@]}"; do
+    status=0
+    wait "$pid" || status=$?
+    case $status in
+      124) echo "${execs[$index]}: running after 3 s, ended by SIGTERM" ;;
+      0) fail "${execs[$index]}: the program ended by itself" ;;
+      *) fail "${execs[$index]}: the program ended with status $status" ;;
+    esac
+    index=$((index + 1))
+  done
   [ "$(ls "$files")" = "$(printf 'IMG_0001.JPG\nIMG_0002.JPG')" ] || fail "the files were changed"
+
+  local program=$tree/usr/bin/velloran said
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help) ||
+    fail "velloran --help failed"
+  grep -q '^Aufruf: velloran \[--mode rename|renumber|cache\]' <<<"$said" || fail "the help: $said"
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version) ||
+    fail "velloran --version failed"
+  [[ "$said" =~ ^velloran\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the version: $said"
+  status=0
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --mode x 2>&1) || status=$?
+  [ $status -eq 2 ] || fail "velloran --mode x ended with $status: $said"
+}
+
+# The command line's completions as each shell finds them in TREE: bash
+# through bash-completion's loader, fish through its completion path, zsh
+# through fpath. Each shell is asked for the same lines in a folder with two
+# files renamed by two runs of the installed velloran-cli; undo offers the
+# history's numbers of those runs, and asking runs nothing.
+check_completions() {
+  local tree=$1
+  local work
+  work=$(mktemp -d)
+  # shellcheck disable=SC2064 # the folder's name now, not at the exit
+  trap "rm -rf '$work'" EXIT
+  cd "$work"
+  export PATH="$tree/usr/bin:$PATH" XDG_STATE_HOME="$work/state"
+  touch img1.jpg img2.jpg ./-x7.jpg
+  velloran-cli rename --min-length 3 img1.jpg >/dev/null
+  velloran-cli rename --min-length 3 img2.jpg >/dev/null
+
+  # Every long option that the help names is known to each shell.
+  local option
+  for option in $(velloran-cli --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    for file in "$tree/usr/share/bash-completion/completions/velloran-cli" \
+      "$tree/usr/share/zsh/vendor-completions/_velloran-cli" \
+      "$tree/usr/share/fish/vendor_completions.d/velloran-cli.fish"; do
+      grep -qw -- "${option#--}" "$file" || fail "$(basename "$file") lacks $option"
+    done
+  done
+
+  # LINE|EXPECTED: the completions of LINE (bash's words split at
+  # spaces, "=" a word of its own as bash makes it), sorted.
+  local -a cases=(
+    "velloran-cli |cache history rename renumber undo"
+    "velloran-cli re|rename renumber"
+    "velloran-cli rename --pre|--prefix"
+    "velloran-cli renumber --files|--files-from"
+    "velloran-cli cache --pre|"
+    "velloran-cli cache --g|--game-folders"
+    "velloran-cli rename --g|"
+    "velloran-cli history --v|--verbose --version"
+    "velloran-cli rename im|img001.jpg img002.jpg"
+    "velloran-cli undo |-x7.jpg 1 2 img001.jpg img002.jpg state"
+  )
+  local -a bash_only=(
+    "velloran-cli rename --files-from im|img001.jpg img002.jpg"
+    "velloran-cli rename --journal = im|img001.jpg img002.jpg"
+    "velloran-cli rename --prefix |"
+    "velloran-cli rename -- -|-x7.jpg"
+  )
+  local entry line expected said
+  for entry in "${cases[@]}" "${bash_only[@]}"; do
+    line=${entry%%|*} expected=${entry#*|}
+    said=$(XDG_DATA_DIRS="$tree/usr/share" bash --norc --noprofile -c '
+      source /usr/share/bash-completion/bash_completion
+      _completion_loader velloran-cli
+      read -r -a COMP_WORDS <<<"$1"
+      [[ $1 == *" " ]] && COMP_WORDS+=("")
+      COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$1 COMP_POINT=${#1}
+      "$(complete -p velloran-cli | sed "s/.*-F \([^ ]*\) .*/\1/")"
+      ((${#COMPREPLY[@]} == 0)) || printf "%s\n" "${COMPREPLY[@]}"' bash "$line" | LC_ALL=C sort | tr '\n' ' ')
+    [ "$said" = "${expected:+$expected }" ] || fail "bash completes '$line' with '$said', not '$expected'"
+  done
+
+  if command -v fish >/dev/null; then
+    for entry in "${cases[@]}"; do
+      line=${entry%%|*} expected=${entry#*|}
+      said=$(fish --no-config -c \
+        'set -p fish_complete_path $argv[1]; complete -C $argv[2]' \
+        "$tree/usr/share/fish/vendor_completions.d" "$line" |
+        cut -f 1 | sed 's|/$||' | LC_ALL=C sort | tr '\n' ' ')
+      [ "$said" = "${expected:+$expected }" ] || fail "fish completes '$line' with '$said', not '$expected'"
+    done
+  else
+    echo "no fish here: its completions are not tried"
+  fi
+
+  if command -v zsh >/dev/null; then
+    for entry in "${cases[@]}"; do
+      line=${entry%%|*} expected=${entry#*|}
+      said=$(timeout 30 zsh -f "$here/zsh_complete.zsh" \
+        "$tree/usr/share/zsh/vendor-completions" "$line" | LC_ALL=C sort -u | tr '\n' ' ')
+      [ "$said" = "${expected:+$expected }" ] || fail "zsh completes '$line' with '$said', not '$expected'"
+    done
+  else
+    echo "no zsh here: its completions are not tried"
+  fi
+  [ "$(ls)" = "$(printf -- '-x7.jpg\nimg001.jpg\nimg002.jpg\nstate')" ] || fail "the completions changed files: $(ls)"
 }
 
 check_package_file() {
@@ -168,6 +306,7 @@ case "${1:-}" in
   desktop-entry) check_desktop_entry "$2" ;;
   metainfo) check_metainfo "$2" "$3" ;;
   starts) check_starts "$2" ;;
+  completions) check_completions "$2" ;;
   package) check_package "$2" "$3" ;;
   package-file) check_package_file "$2" ;;
   *) fail "unknown check '${1:-}'" ;;

@@ -48,8 +48,10 @@ inline constexpr unsigned kUsersGroup = 100;
 // the limit kills the process, unless it ignores SIGXFSZ as our programs do.
 bool LimitFileSize(unsigned long bytes);
 
-// Windows only: the read-only attribute, which holds for every user.
+// Windows only: the read-only attribute, which holds for every user; the
+// hidden attribute, which Explorer and cmd honour.
 bool SetReadOnlyAttribute(const std::string& path, bool readOnly);
+bool SetHiddenAttribute(const std::string& path);
 // A file that nobody may write, root included, as each system marks it: no
 // write permission bit for anyone, or the read-only attribute.
 bool MakeReadOnly(const std::string& path);

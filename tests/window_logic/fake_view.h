@@ -48,6 +48,7 @@ public:
         return name.starts_with("txtnewpre") ? of.newPrefix : of.minLength;
     }
     bool ControlChecked(std::string_view name) override { return BoxesOf(name).useLastNumber; }
+    void CheckModeItem(int item) override { checkedItem = item; }
     std::optional<std::vector<std::string>> ChooseFiles(const std::string& preset) override {
         return Answer(fileAnswers, preset);
     }
@@ -148,6 +149,7 @@ public:
     std::function<void()> onDialog;
 
     std::set<std::string> visible;
+    int checkedItem = kNoItem;  // the radio item the logic checked
     std::vector<int> readBoxes;  // the mode of each box read, once a mode in a row
     std::vector<std::pair<std::string, bool>> saves;  // the file, and whether to replace
     std::vector<std::string> presets;

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the command line needs of the console it runs in: Ctrl+C as a
 // request, a closed output as an error, whether a person watches standard
-// error, text that shows as it is, and files opened by their names' bytes.
+// error, text that shows as it is, file arguments as the shell leaves them
+// to the program, and files opened by their names' bytes.
 namespace velloran::cli::console {
 
 // From now on an interrupt (Ctrl+C) ends the program at once with status
@@ -44,6 +46,12 @@ void UseBinaryStreams();
 // Windows whatever the console's code page; a file or a pipe gets the bytes.
 // False when the write failed; errno says why.
 bool WriteText(std::FILE* stream, std::string_view text);
+
+// The file arguments of a run as the program takes them. A Unix shell has
+// expanded "*" and "?" already. On Windows the program expands them, as
+// Windows programs do (cli/wildcards.h), whether the argument was quoted or
+// not: cmd hands the quotes over, and no Windows name holds "*" or "?".
+std::vector<std::string> ExpandFileArguments(const std::vector<std::string>& arguments);
 
 // Opens the file for reading bytes, the path as the program holds it (on
 // Windows WTF-8 for the wide call); null with errno set when it cannot.

@@ -118,6 +118,10 @@ bool SetReadOnlyAttribute(const std::string&, bool) {
     return false;
 }
 
+bool SetHiddenAttribute(const std::string&) {
+    return false;
+}
+
 bool MakeReadOnly(const std::string& path) {
     return chmod(path.c_str(), 0444) == 0;
 }

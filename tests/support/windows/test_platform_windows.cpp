@@ -165,6 +165,12 @@ bool SetReadOnlyAttribute(const std::string& path, bool readOnly) {
     return SetFileAttributesW(Wide(path).c_str(), changed) != 0;
 }
 
+bool SetHiddenAttribute(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(Wide(path).c_str(), attributes | FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
 bool MakeReadOnly(const std::string& path) {
     return SetReadOnlyAttribute(path, true);
 }
