@@ -70,7 +70,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 class KilledRun : public ::testing::TestWithParam<Scenario> {};
 
 // The moments spread over the time a whole run takes, from before its
-// first rename to after its last.
+// first rename to after its last. Guards J1 (no rename before its batch is
+// on the disk) and J3 (the torn tail never began).
 TEST_P(KilledRun, UndoGivesBackEveryFileWhenEverTheKillCame) {
     const test::ScopedStateHome home;
     TempFolder folder;
@@ -135,6 +136,7 @@ std::size_t LastSync(const std::string& journal) {
 // that sync, the file system lost the last few. Undo reads the journal up
 // to its last whole line, puts back every rename that it describes and that
 // the disk shows, and leaves alone the files whose renames were lost.
+// Guards J1 and J6 (undo decides from the disk which renames happened).
 TEST(PowerFailure, UndoRestoresWhatTheJournalCutAtItsLastSyncDescribes) {
     TempFolder folder, elsewhere;
     const std::string list = test::AddNumberedImages(folder, 4000);

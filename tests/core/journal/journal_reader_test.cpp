@@ -98,7 +98,8 @@ TEST(ParseJournal, ReadsVersionOneAsRenamesDone) {
 }
 
 // A crash or a full disk cuts the last line: the journal holds good up to
-// the line before. Renames of a batch that is not whole were never begun.
+// the line before. Renames of a batch that is not whole were never begun
+// (J3).
 TEST(ParseJournal, ReadsACutOffJournalUpToItsLastWholeLine) {
     const std::string whole =
         "velloran-journal\t2\nstarted\t2026-12-15T14:54:00Z\tcli\ncommand\trename\nfolder\t1\t" +
@@ -160,7 +161,7 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
 // bytes changed is found. Before lines that pass, it is damage, and what
 // stands before it is read; at the end, where only lines that fail follow,
 // it is the tail a crash left (a power failure that wrote part of the last
-// lines), and left out.
+// lines), and left out (J3 and J7).
 TEST(ParseJournal, FindsAChangedLineByItsChecksum) {
     TempFolder folder;
     const std::string path = folder / "run";

@@ -91,6 +91,8 @@ const Pairs kRenames = {{"a1", "a2"}, {"a2", "a1"}, {"b1", "b2"}, {"b2", "b3"},
                         {"b3", "b1"}, {"p1", "p2"}, {"p2", "p3"}, {"q1", "q0001"}};
 constexpr int kRenamesOnDisk = 3 + 4 + 2 + 1;
 
+// Guards J2 and J6: the renames happen in the order announced, and undo
+// finds from the disk how far the run got.
 TEST(UndoAfterAKill, EveryFileGetsItsNameBackWhereverTheRunDied) {
     TempFolder journals;
     for (int kill = 0; kill <= kRenamesOnDisk; ++kill) {
@@ -116,7 +118,7 @@ TEST(UndoAfterAKill, EveryFileGetsItsNameBackWhereverTheRunDied) {
 }
 
 // Announced and on the disk, but not one of them done: a cycle not begun
-// has the same names as one gone round, and nothing may move.
+// has the same names as one gone round, and nothing may move (J6).
 TEST(UndoAfterAKill, NothingMovesWhenTheRunDiedBeforeItsFirstRename) {
     TempFolder journals;
     FakeFileSystem disk;
@@ -133,7 +135,7 @@ TEST(UndoAfterAKill, NothingMovesWhenTheRunDiedBeforeItsFirstRename) {
 }
 
 // An undo killed half-way leaves its own renames in the journal: the next
-// undo finishes it, with a temporary name of its own.
+// undo finishes it, with a temporary name of its own (J6).
 TEST(UndoAfterAKill, AnUndoKilledHalfWayIsFinishedByTheNext) {
     TempFolder journals;
     for (int kill = 1; kill <= kRenamesOnDisk; ++kill) {
