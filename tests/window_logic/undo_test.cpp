@@ -5,6 +5,7 @@
 // test's own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -199,6 +200,64 @@ TEST_F(UndoTest, ARunOfTheCommandLineIsUndoneInTheWindow) {
     logic_.UndoLastClicked();
     view_.RunToTheEnd(logic_);
     EXPECT_EQ(folder_.Names(), kImages);
+}
+
+// The user changed the folder after the run: one file gone, another put
+// under a new name in its stead. The undo takes back only the run's own
+// file, leaves the stranger alone, says why, and the run stands partly
+// undone.
+TEST_F(UndoTest, OnlyTheRunsOwnFilesGoBack) {
+    RenameImages(folder_);
+    TempFolder elsewhere;
+    std::filesystem::rename(folder_ / "img000001.jpg", elsewhere / "moved.jpg");
+    folder_.AddFile("img000001.jpg", "made by the user");
+    std::filesystem::remove(folder_ / "img000002.jpg");
+
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"img000001.jpg", "img3.jpg"}));
+    EXPECT_EQ(folder_.Content("img000001.jpg"), "made by the user");
+    EXPECT_NE(view_.pane.find("ist nicht die Datei, die der Lauf so benannt hat"),
+              std::string::npos)
+        << view_.pane;
+    EXPECT_NE(view_.pane.find("img000002.jpg: die Datei gibt es nicht"), std::string::npos)
+        << view_.pane;
+    EXPECT_EQ(History().front().undone, Undone::Partly);
+    EXPECT_EQ(HistoryTableOf(History(), ".").rows[0].cells[5], "teils rückgängig gemacht");
+}
+
+// A byte of the newest journal changed on the disk, with whole lines after
+// it: the plain undo stops and says where, rather than take back an older
+// run; the history lists the run as damaged, and undo of it from there
+// takes back what stands before the damage.
+TEST_F(UndoTest, ADamagedNewestJournalStopsThePlainUndo) {
+    TempFolder older;
+    RenameImages(older);
+    RenameImages(folder_);
+    const std::string journal = JournalsOf(services_)->Journals().front();
+    std::string text;
+    ASSERT_TRUE(test::ReadWholeFile(journal, text));
+    const std::size_t third = text.find("img3.jpg");
+    ASSERT_NE(third, std::string::npos);
+    text[third] = 'X';
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
+
+    logic_.UndoLastClicked();
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_EQ(view_.errors.size(), 1u);
+    EXPECT_NE(view_.errors[0].find("Verlauf der Läufe"), std::string::npos) << view_.errors[0];
+    EXPECT_EQ(older.Names(), kRenamed) << "the older run is not reached past the damage";
+    EXPECT_EQ(folder_.Names(), kRenamed);
+    const std::string state = HistoryTableOf(History(), ".").rows[0].cells[5];
+    EXPECT_NE(state.find("beschädigt ab Zeile "), std::string::npos) << state;
+
+    view_.historyAnswers = {std::size_t{0}};
+    logic_.HistoryClicked();
+    view_.RunToTheEnd(logic_);
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg", "img000003.jpg"}));
+    EXPECT_EQ(older.Names(), kRenamed);
 }
 
 // A run whose journal has no end: the program went down during it.
