@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/os/folder_separator.h"
@@ -38,13 +41,42 @@ std::optional<std::string> FolderAt(FileSystem& fileSystem, const std::string& p
     return folder;
 }
 
+// The kinds of the entries of the folder that the last dropped path lay
+// in: a drop of many files from one folder reads that folder once, rather
+// than trying each file as a folder (a call of the system's each, and many
+// where the system is emulated).
+struct DropFolder {
+    std::string path;  // ending in the separator; empty before the first
+    std::unordered_map<std::string, EntryKind> kinds;
+};
+
+// Whether the dropped path is a plain file of its folder, as the folder's
+// listing says; a name not listed, a link or a folder is asked for itself.
+bool IsPlainFile(FileSystem& fileSystem, const std::string& path, DropFolder& known) {
+    const std::size_t nameStart = NameStart(path);
+    if (nameStart == 0 || nameStart == path.size()) return false;
+    if (std::string_view(path).substr(0, nameStart) != known.path) {
+        known.path = path.substr(0, nameStart);
+        known.kinds.clear();
+        if (const std::unique_ptr<FolderHandle> folder = fileSystem.OpenFolder(known.path)) {
+            folder->ListEntries([&](std::string_view name, EntryKind kind) {
+                known.kinds.emplace(std::string(name), kind);
+            });
+        }
+    }
+    const auto found = known.kinds.find(path.substr(nameStart));
+    return found != known.kinds.end() && found->second == EntryKind::File;
+}
+
 // The files a drop stands for, in its order: a folder's files in their
 // place (FilesOfFolder), anything else as it is.
 std::vector<std::string> FilesOfDrop(FileSystem& fileSystem,
                                      const std::vector<std::string>& paths) {
     std::vector<std::string> files;
+    DropFolder known;
     for (const std::string& path : paths) {
-        const std::optional<std::string> folder = FolderAt(fileSystem, path);
+        const std::optional<std::string> folder =
+            IsPlainFile(fileSystem, path, known) ? std::nullopt : FolderAt(fileSystem, path);
         if (!folder) {
             files.push_back(path);
             continue;
