@@ -73,7 +73,10 @@ TEST(ConcurrentRuns, AJournalStaysInProportionWhileAnotherProgramTakesTheNames) 
     EXPECT_EQ(runsFiles(), static_cast<std::size_t>(kFiles)) << "no file lost";
     EXPECT_LT(std::filesystem::file_size(journal), kFiles * 1024u) << run.err.substr(0, 300);
     const test::ProgramRun undo = RunCli({"undo", "-q", journal});
-    EXPECT_LT(undo.peakMemoryKiB, 64 * 1024) << undo.err.substr(0, 300);
+    // Its undo read that journal in 1.6 GB of memory while it grew with the
+    // square; it needs a few MB now (about 190 MB under AddressSanitizer,
+    // whose shadow memory counts too).
+    EXPECT_LT(undo.peakMemoryKiB, 512 * 1024) << undo.err.substr(0, 300);
     EXPECT_EQ(runsFiles(), static_cast<std::size_t>(kFiles));
     EXPECT_EQ(test::PaddedToSix(folder), created) << "the other program's files stay";
     std::cout << "journal: " << std::filesystem::file_size(journal) << " bytes, " << created
