@@ -85,6 +85,32 @@ TEST_F(CacheFolder, UndoGivesBackEveryFileAndTheIndexByteForByte) {
     EXPECT_EQ(after, before);
 }
 
+// A cached file renamed onto the key of an entry whose own file is missing
+// (a chain into the missing entry): the missing entry's line stays, and
+// undo gives back the file and the index byte for byte.
+TEST(CacheChain, IntoAMissingEntryIsUndoneWithEveryLineOfTheIndex) {
+    TempFolder folder;
+    const std::string index = "[Cache]\r\n" + Key("CHAIN") + "=" + Key("MISSING") + ".uxx\r\n" +
+                              Key("MISSING") + "=gone.u\r\n";
+    folder.AddFile("cache.ini", index);
+    folder.AddFile(Key("CHAIN") + ".uxx");
+    const auto before = FolderState(folder);
+    const std::string journal = folder / "run.journal";
+
+    const auto run = RunCli({"cache", "--journal", journal, folder / "cache.ini"});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(folder.Content(Key("MISSING") + ".uxx"), Key("CHAIN") + ".uxx");
+    EXPECT_EQ(folder.Content("cache.ini"), "[Cache]\r\n" + Key("MISSING") + "=gone.u\r\n");
+
+    const auto undo = RunCli({"undo", journal});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    auto after = FolderState(folder);
+    after.erase("run.journal");
+    EXPECT_EQ(after, before);
+}
+
 // An index that nobody may write: the dry run foresees the run's error, the
 // run restores the files and ends in it with the index as it was, and undo
 // gives the files back and has no index to mend.

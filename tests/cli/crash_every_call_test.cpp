@@ -832,5 +832,54 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable, ::testing::ValuesIn([] {
                              return std::string(info.param->name);
                          });
 
+// A journal that fails mid-run (the disk fills on a file system that sets
+// no room aside): the run stops before its next rename, and all or nothing
+// takes back every rename done, which standard error says after the
+// journal's failure. The fourth write to the journal, its third batch,
+// fails: 64 and 128 renames are done by then.
+TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
+    const std::vector<std::string> arguments = {
+        "rename", "-q", "--all-or-nothing", "--min-length", "6", "--files-from", "-"};
+    // Each run in a folder and a state folder of its own, so that the calls
+    // it counts are the same.
+    const auto run = [&](const std::map<std::string, std::string>& shim) {
+        const test::TempFolder folder;
+        const test::ScopedStateHome state;
+        const std::string list = test::AddNumberedImages(folder, 600);
+        ProgramRun program;
+        {
+            const ShimEnvironment environment(shim);
+            program = RunCli(arguments, list, folder.Path());
+        }
+        return std::make_pair(program, test::PaddedToSix(folder));
+    };
+    const test::TempFolder traces;
+    run({{"VELLORAN_SHIM_TRACE", traces / "trace"}});
+    std::string thirdBatch;
+    int journalWrites = 0;
+    for (const std::string& call : ReadTrace(traces / "trace").calls) {
+        const std::vector<std::string> fields = test::FieldsOf(call);
+        if (fields.size() >= 3 && fields[1] == "write" && fields[2].ends_with(".journal") &&
+            ++journalWrites == 4) {
+            thirdBatch = fields[0];
+        }
+    }
+    ASSERT_FALSE(thirdBatch.empty());
+
+    const auto [failed, padded] =
+        run({{"VELLORAN_SHIM_FAIL_CALL", thirdBatch + ":" + std::to_string(ENOSPC)}});
+
+    EXPECT_EQ(failed.status, 2) << failed.err;
+    EXPECT_NE(failed.err.find("kann nicht weitergeschrieben werden; der Lauf ist vor der "
+                              "nächsten Umbenennung angehalten"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_NE(failed.err.find("Alles oder nichts: 192 schon umbenannte Dateien haben ihre alten "
+                              "Namen zurück"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_EQ(padded, 0u);
+}
+
 }  // namespace
 }  // namespace velloran

@@ -82,5 +82,38 @@ TEST(FullDisk, UndoWorksWhenTheJournalsDiskFilledUpSince) {
     EXPECT_NE(RunCli({"history"}).out.find("rückgängig gemacht"), std::string::npos);
 }
 
+// A journal whose room was never set aside where it lies (copied there, or
+// on a file system that sets none aside) cannot take an undo's own lines on
+// a full disk: the undo puts every file back all the same, ends with the
+// status of what it did, and says that its lines are missing; the next undo
+// finds on the disk that nothing is left to do.
+TEST(FullDisk, AnUndoWhoseJournalCannotTakeItsLinesPutsEveryFileBack) {
+    const TinyFileSystem disk(256 * 1024);
+    if (!disk.WhyNot().empty()) GTEST_SKIP() << disk.WhyNot();
+    TempFolder folder;
+    const std::string list = test::AddNumberedImages(folder, 300);
+    const std::string written = folder / "run.journal";
+    ASSERT_EQ(
+        RunCli({"rename", "-q", "--min-length", "6", "--journal", written, "--files-from", "-"},
+               list, folder.Path())
+            .status,
+        0);
+    std::string text;
+    ASSERT_TRUE(test::ReadWholeFile(written, text));
+    const std::string journal = disk.Path() + "run.journal";
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
+    Fill(disk);
+
+    const auto undo = RunCli({"undo", "-q", journal});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(test::PaddedToSix(folder), 0u);
+    EXPECT_NE(undo.err.find(journal + " kann nicht weitergeschrieben werden"), std::string::npos)
+        << undo.err;
+    const auto again = RunCli({"undo", "-q", journal});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(test::PaddedToSix(folder), 0u);
+}
+
 }  // namespace
 }  // namespace velloran

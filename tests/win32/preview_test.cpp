@@ -204,5 +204,22 @@ TEST(PreviewOptions, AreToggledThroughTheMenuAndKeptAcrossARestart) {
     EXPECT_EQ(services.settings.Value(kPreviewSetting), "false");
 }
 
+// The cache's option that sorts restored files into the game's folders: an
+// item of the options menu, off at the first start, kept like the others.
+TEST(PreviewOptions, TheGameFoldersItemIsToggledThroughTheMenuAndKeptAcrossARestart) {
+    test::TestServices services;
+    {
+        TForm1 form(services);
+        EXPECT_FALSE(form.OptionChecked(TForm1::kGameFoldersOptionId)) << "off at the first start";
+        ChooseMenuEntry(form, TForm1::kGameFoldersOptionId);
+        EXPECT_TRUE(form.OptionChecked(TForm1::kGameFoldersOptionId));
+        EXPECT_TRUE(form.Logic().Options().gameFolders);
+    }
+    TForm1 form(services);
+    EXPECT_TRUE(form.OptionChecked(TForm1::kGameFoldersOptionId));
+    EXPECT_TRUE(form.Logic().Options().gameFolders);
+    EXPECT_EQ(services.settings.Value(kGameFoldersSetting), "true");
+}
+
 }  // namespace
 }  // namespace velloran

@@ -295,6 +295,31 @@ TEST_F(CrashTest, TheNextStartOffersToTakeTheRunBack) {
     EXPECT_EQ(view_.questions.size(), 1u) << "asked once";
 }
 
+// An interrupted run whose journal is damaged in its middle: the offer says
+// so, and taking the run back takes back what stands before the damage.
+TEST_F(CrashTest, TheOfferForADamagedJournalSaysSoAndTakesBackWhatStandsBefore) {
+    CutOffTheRun();
+    const std::string journal = JournalsOf(services_)->Journals().front();
+    std::string text;
+    ASSERT_TRUE(test::ReadWholeFile(journal, text));
+    const std::size_t second = text.find("img2.jpg");
+    ASSERT_NE(second, std::string::npos);
+    text[second] = 'X';
+    ASSERT_TRUE(test::WriteWholeFile(journal, text));
+    view_.questionAnswers = {true};
+
+    logic_.FormShown();
+    view_.RunToTheEnd(logic_);
+
+    ASSERT_EQ(view_.questions.size(), 1u);
+    EXPECT_NE(view_.questions[0].text.find(" beschädigt (die Prüfsumme stimmt nicht); "
+                                           "zurückgenommen wird, was davor steht."),
+              std::string::npos)
+        << view_.questions[0].text;
+    EXPECT_EQ(folder_.Names(),
+              (std::set<std::string>{"img1.jpg", "img000002.jpg", "img000003.jpg"}));
+}
+
 TEST_F(CrashTest, KeptTheRunStaysAndNobodyIsAskedAgain) {
     CutOffTheRun();
     view_.questionAnswers = {false};

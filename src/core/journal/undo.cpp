@@ -157,6 +157,7 @@ std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
         notes.push_back(file +
                         ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
     }
+    if (!outcome.unrecorded.empty()) notes.push_back(outcome.unrecorded);
     return notes;
 }
 
@@ -204,18 +205,19 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     // A run wholly undone has nothing left to undo: the names it gave may be
     // borne by the files of a later run by now, which are not its own.
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
     RemovePlaceholders(plan, fileSystem);
-    UndoOutcome outcome{DecideConflicts(std::move(plan.plan), fileSystem),
-                        {},
-                        std::move(plan.missingFolders),
-                        std::move(plan.gone),
-                        std::move(plan.foreign),
-                        record.damage ? DamagedJournalNote(journal.Path(), *record.damage)
-                                      : std::string()};
+    UndoOutcome outcome{
+        DecideConflicts(std::move(plan.plan), fileSystem),
+        {},
+        std::move(plan.missingFolders),
+        std::move(plan.gone),
+        std::move(plan.foreign),
+        record.damage ? DamagedJournalNote(journal.Path(), *record.damage) : std::string(),
+        {}};
     std::vector<std::size_t> journalFolders;
     for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
         journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));
@@ -237,8 +239,13 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     }
     outcome.status = UndoStatus(outcome);
     journal.EndUndo(outcome.status, outcome.Restored());
+    // The undo's lines are for the history: what it did, the next undo
+    // finds on the disk. A journal that cannot take them (a full disk)
+    // does not turn a finished undo into a failed one.
     if (journal.Failed()) {
-        throw RunError("Das Journal " + journal.Path() + " kann nicht weitergeschrieben werden");
+        outcome.unrecorded = "Das Journal " + journal.Path() +
+                             " kann nicht weitergeschrieben werden: was dieses Rückgängigmachen "
+                             "getan hat, steht nicht darin, die Dateien zeigen es";
     }
     return outcome;
 }

@@ -36,6 +36,7 @@ struct UndoOutcome {
     std::vector<std::string> gone;     // files the run renamed that are gone (UndoPlan::gone)
     std::vector<std::string> foreign;  // files under the run's names that are not its own
     std::string damaged;               // DamagedJournalNote, where the journal is damaged
+    std::string unrecorded;            // where the journal could not take the undo's own lines
     std::size_t linesBack = 0;                // cache: index lines put back now
     int status = 0;                           // as an exit status (run_status.h)
 
@@ -53,7 +54,8 @@ std::string DamagedJournalNote(const std::string& path, const JournalDamage& dam
 // What an undo says of what it could not take back, one sentence each
 // (without a full stop): a folder of the journal that is not here, a file
 // the run renamed that is gone, a file under one of the run's names that is
-// not the file the run moved.
+// not the file the run moved; and a journal that could not take the undo's
+// own lines.
 std::vector<std::string> UndoNotes(const UndoOutcome& outcome);
 
 // Raises what OpenJournalToAdd and PlanUndo raise.

@@ -209,8 +209,13 @@ private:
             if (to == target.bearer.end()) {
                 // A rename known done, or of a run (or undo) that ended and
                 // did not say it failed, was done: its file is gone since.
+                // Unless the file is back under its old name: an undo whose
+                // own lines its journal could not take (a full disk) put it
+                // there.
                 const bool done = rename.known == RenameKnown::Done || ended_[section_[*i]];
-                if (done && pass == Pass::Decide) plan_.gone.push_back(target.presentPath + rename.to);
+                if (done && pass == Pass::Decide && !IsBackAlready(rename, source, *i, pass)) {
+                    plan_.gone.push_back(target.presentPath + rename.to);
+                }
                 continue;
             }
             // The new name is borne. Was the old one free? Then it was
@@ -272,6 +277,15 @@ private:
         if (!rename.claim && now->modified != then.modified) return false;
         if (!IsCycleStep(rename)) return true;
         return pass == Pass::Decide && Passed(i);
+    }
+
+    // Whether the old name of a rename whose new name nobody bears is borne
+    // by the very file the rename moved (known by its fingerprint).
+    bool IsBackAlready(const JournalRename& rename, const FolderWalk& source, std::size_t i,
+                       Pass pass) const {
+        const auto from = source.bearer.find(rename.from);
+        return rename.identity && from != source.bearer.end() &&
+               IsTheFileMoved(rename, from->second, i, pass);
     }
 
     // A step of a cycle: from or to its temporary name.
