@@ -28,6 +28,7 @@
 #include "window/application_setup.h"
 #include "window/dialog_driver.h"
 #include "window/folder_model.h"
+#include "window/form_parts.h"
 #include "window/log_pane.h"
 #include "window/main_form.h"
 #include "window/open_file_dialog.h"
@@ -82,7 +83,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
     RunWithFreshFiles<Images>(state, [&](Images& images) {
         test::TestServices services;
         TForm1 form(services);
-        form.PreviewOption()->setChecked(false);  // the direct way: the run at once
+        test::PreviewOption(form)->setChecked(false);  // the direct way: the run at once
         form.show();
         form.RadioGroup1->Item(kRenameItem)->click();
         form.txtnullen->setText("6");
@@ -134,7 +135,7 @@ void BmOpenPreview(benchmark::State& state) {
             form.btnnorm->click();
             if (form.Logic().Preview() == nullptr) loop.exec();
             const qint64 planned = timer.nsecsElapsed();
-            PreviewDialog& preview = *form.PreviewWindow();
+            PreviewDialog& preview = *test::PreviewWindow(form);
             preview.repaint();
             QTest::keyClick(preview.Table(), Qt::Key_End, Qt::ControlModifier);
             preview.Table()->viewport()->repaint();

@@ -51,7 +51,7 @@ protected:
     // img1.jpg ... img6.jpg to a minimum length of 6; the run waits at the
     // gate with three renames done, its progress dialog shown.
     void StartRenamingImages() {
-        Click(form_.RadioItem(kRenameItem));
+        Click(test::RadioItem(form_, kRenameItem));
         SetWindowTextW(form_.txtnullen, L"6");
         services_.dialogs.SetNextAnswer(test::AddImages(folder_, 6));
         Click(form_.btnnorm);

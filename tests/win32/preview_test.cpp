@@ -52,7 +52,7 @@ protected:
     // for the preview.
     void ChooseAndWaitForThePreview(const TempFolder& folder,
                                     const std::vector<std::string>& names) {
-        Click(form_.RadioItem(kRenameItem));
+        Click(test::RadioItem(form_, kRenameItem));
         SetText(form_.txtnewpre, "bild");
         services_.dialogs.SetNextAnswer(folder.Paths(names));
         Click(form_.btnnorm);
@@ -91,7 +91,7 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
         form_, [] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog opened";
     services_.dialogs.ClearAnswers();
-    EXPECT_NE(GetMenuState(form_.MenuBar(), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_NE(GetMenuState(test::MenuBar(form_), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
 
     // The filter: the refused file alone.
     Click(preview.OnlyProblems());
@@ -114,7 +114,7 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
     EXPECT_NE(PaneText(form_.Memo1).find("Fertig: 2 Dateien umbenannt, 1 nicht umbenannt."),
               std::string::npos)
         << PaneText(form_.Memo1);
-    EXPECT_EQ(GetMenuState(form_.MenuBar(), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(test::MenuBar(form_), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
 TEST_F(PreviewTest, EscapeMovesNothingAndGivesTheWindowBack) {
@@ -173,33 +173,28 @@ TEST_F(PreviewTest, TheUndosPreviewNamesItsButtonAndEveryRowItsNumber) {
     const int planned = runsFinished_;
     PressKey(preview.List(), VK_RETURN);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == planned + 1; }));
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kUndoLastId, 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::UndoLast), 0);
     ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() != nullptr; }));
     EXPECT_EQ(TextOf(preview.RenameButton()), "&Rückgängig machen");
     PressKey(preview.List(), VK_ESCAPE);
     ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() == nullptr; }));
 }
 
-// A menu entry chosen, as the menu sends it.
-void ChooseMenuEntry(TForm1& form, int id) {
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 TEST(PreviewOptions, AreToggledThroughTheMenuAndKeptAcrossARestart) {
     test::TestServices services;
     {
         TForm1 form(services);
-        EXPECT_TRUE(form.OptionChecked(TForm1::kPreviewOptionId)) << "on at the first start";
-        EXPECT_FALSE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
-        ChooseMenuEntry(form, TForm1::kPreviewOptionId);
-        ChooseMenuEntry(form, TForm1::kAllOrNothingOptionId);
-        EXPECT_FALSE(form.OptionChecked(TForm1::kPreviewOptionId));
-        EXPECT_TRUE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
+        EXPECT_TRUE(test::OptionChecked(form, UiText::PreviewOption)) << "on at the first start";
+        EXPECT_FALSE(test::OptionChecked(form, UiText::AllOrNothingOption));
+        test::ChooseMenuEntry(form, UiText::PreviewOption);
+        test::ChooseMenuEntry(form, UiText::AllOrNothingOption);
+        EXPECT_FALSE(test::OptionChecked(form, UiText::PreviewOption));
+        EXPECT_TRUE(test::OptionChecked(form, UiText::AllOrNothingOption));
         EXPECT_EQ(form.Logic().Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
     }
     TForm1 form(services);
-    EXPECT_FALSE(form.OptionChecked(TForm1::kPreviewOptionId));
-    EXPECT_TRUE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
+    EXPECT_FALSE(test::OptionChecked(form, UiText::PreviewOption));
+    EXPECT_TRUE(test::OptionChecked(form, UiText::AllOrNothingOption));
     EXPECT_EQ(form.Logic().Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
     EXPECT_EQ(services.settings.Value(kPreviewSetting), "false");
 }

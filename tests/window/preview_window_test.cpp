@@ -35,7 +35,7 @@ using test::WhenFileDialogShows;
 
 class PreviewWindowTest : public test::WindowFixture {
 protected:
-    PreviewWindowTest() { form_.PreviewOption()->setChecked(true); }
+    PreviewWindowTest() { test::PreviewOption(form_)->setChecked(true); }
 
     // Chooses the names in the real dialog of the rename mode, with the
     // prefix "bild", and waits until the preview shows.
@@ -49,12 +49,12 @@ protected:
         QSignalSpy shown(&form_, &TForm1::PreviewShown);
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, test::kPatience));
-        ASSERT_NE(form_.PreviewWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.PreviewWindow()));
+        ASSERT_NE(test::PreviewWindow(form_), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(test::PreviewWindow(form_)));
     }
 
     QString Cell(int row, int column) const {
-        const QAbstractItemModel* model = form_.PreviewWindow()->Table()->model();
+        const QAbstractItemModel* model = test::PreviewWindow(form_)->Table()->model();
         return model->data(model->index(row, column)).toString();
     }
 };
@@ -64,7 +64,7 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     for (const char* name : {"img1.jpg", "img2.jpg", "foto2.jpg"}) folder.AddFile(name);
     ChooseAndWaitForThePreview(folder, QStringLiteral("\"img1.jpg\" \"foto2.jpg\" \"img2.jpg\""));
 
-    PreviewDialog& preview = *form_.PreviewWindow();
+    PreviewDialog& preview = *test::PreviewWindow(form_);
     EXPECT_EQ(preview.Counts()->text(),
               QStringLiteral("3 Dateien: 2 werden umbenannt, 1 abgelehnt."));
     EXPECT_EQ(preview.Table()->model()->rowCount(), 3);
@@ -112,9 +112,9 @@ TEST_F(PreviewWindowTest, AbbrechenLeavesTheFilesAndTheLog) {
     folder.AddFile("img1.jpg");
     ChooseAndWaitForThePreview(folder, QStringLiteral("img1.jpg"));
 
-    QTest::keyClick(form_.PreviewWindow(), Qt::Key_Escape);
+    QTest::keyClick(test::PreviewWindow(form_), Qt::Key_Escape);
 
-    EXPECT_FALSE(form_.PreviewWindow()->isVisible());
+    EXPECT_FALSE(test::PreviewWindow(form_)->isVisible());
     EXPECT_EQ(form_.Logic().Preview(), nullptr);
     QTest::qWait(50);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
@@ -139,12 +139,12 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QApplication::setActiveWindow(&form);
-        EXPECT_TRUE(form.PreviewOption()->isChecked()) << "on at the first start";
-        EXPECT_FALSE(form.AllOrNothingOption()->isChecked());
+        EXPECT_TRUE(test::PreviewOption(form)->isChecked()) << "on at the first start";
+        EXPECT_FALSE(test::AllOrNothingOption(form)->isChecked());
 
         QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
         QMenu* options = nullptr;
-        for (QMenu* menu : form.MenuBar()->findChildren<QMenu*>()) {
+        for (QMenu* menu : test::MenuBar(form)->findChildren<QMenu*>()) {
             if (menu->title() == QStringLiteral("&Optionen")) options = menu;
         }
         ASSERT_NE(options, nullptr);
@@ -155,7 +155,7 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_A);
         EXPECT_TRUE(form.Logic().Options().allOrNothing);
-        EXPECT_FALSE(form.GameFoldersOption()->isChecked());
+        EXPECT_FALSE(test::GameFoldersOption(form)->isChecked());
         QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_S);
@@ -166,9 +166,9 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
     test::TestServices services;
     services.store = &settings;
     TForm1 form(services);
-    EXPECT_FALSE(form.PreviewOption()->isChecked());
-    EXPECT_TRUE(form.AllOrNothingOption()->isChecked());
-    EXPECT_TRUE(form.GameFoldersOption()->isChecked());
+    EXPECT_FALSE(test::PreviewOption(form)->isChecked());
+    EXPECT_TRUE(test::AllOrNothingOption(form)->isChecked());
+    EXPECT_TRUE(test::GameFoldersOption(form)->isChecked());
     EXPECT_EQ(form.Logic().Options(),
               (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
 }
