@@ -57,8 +57,8 @@ QApplication& Application() {
 void ChooseAllOnceShown(const std::string& folder) {
     test::WhenFileDialogShows([folder](OpenFileDialog& dialog) {
         dialog.ShowFolder(folder);
-        QTreeView& view = dialog.View();
-        const QModelIndex first = dialog.Model().index(0, 0);
+        QTreeView& view = test::FolderView(dialog);
+        const QModelIndex first = test::FolderListing(dialog).index(0, 0);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(first).center());
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {

@@ -26,7 +26,7 @@ TEST(StartOnWindows, AGivenModeIsCheckedAndThePreviewOfTheGivenFolderShows) {
     const test::CurrentFolder backAfterwards(test::CurrentFolderPath());
     TempFolder folder;
     for (const char* name : {"Übung1.jpg", "Übung2.jpg"}) folder.AddFile(name);
-    WindowServices services;
+    test::TestServices services;
     TForm1 form(services);
 
     form.Logic().StartWith(ReadStartArguments({"--mode", "renumber", folder.Path()}));

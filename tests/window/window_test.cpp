@@ -29,6 +29,8 @@ namespace velloran {
 namespace {
 
 using test::FileNameEdit;
+using test::FileTypes;
+using test::FolderView;
 using test::TempFolder;
 using test::TypeAndConfirm;
 using test::WhenFileDialogShows;
@@ -572,15 +574,16 @@ TEST(WindowRestart, TheDialogOpensInTheFolderOfTheLastChoice) {
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
     const OpenFileDialog& dialog = *form_.odut;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
-    EXPECT_FALSE(dialog.DialogSettings().severalFiles) << "one name, which need not exist";
-    EXPECT_FALSE(dialog.DialogSettings().resizable);
+    EXPECT_EQ(FileTypes(dialog), QStringList{QStringLiteral("cache.ini (cache.ini)")});
+    EXPECT_EQ(FolderView(dialog).selectionMode(), QAbstractItemView::SingleSelection)
+        << "one name, which need not exist";
+    EXPECT_FALSE(dialog.isSizeGripEnabled());
     EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 
     const OpenFileDialog& several = *form_.odnorm;
-    EXPECT_TRUE(several.DialogSettings().severalFiles);
-    EXPECT_TRUE(several.DialogSettings().resizable);
-    EXPECT_EQ(several.NameFilters(), QStringList{QStringLiteral("Alle Dateien (*)")});
+    EXPECT_EQ(FolderView(several).selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(several.isSizeGripEnabled());
+    EXPECT_EQ(FileTypes(several), QStringList{QStringLiteral("Alle Dateien (*)")});
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
 }
 
