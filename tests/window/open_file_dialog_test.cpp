@@ -36,7 +36,8 @@ using test::WhenMessageBoxShows;
 // The names the dialog lists now, as it shows them.
 QStringList Listed(OpenFileDialog& dialog) {
     QStringList names;
-    for (int row = 0; row < FolderListing(dialog).rowCount(); ++row) names << FolderListing(dialog).Text(row);
+    for (int row = 0; row < FolderListing(dialog).rowCount(); ++row)
+        names << FolderListing(dialog).Text(row);
     return names;
 }
 
@@ -45,7 +46,8 @@ QPoint CenterOf(OpenFileDialog& dialog, int row) {
 }
 
 void Click(OpenFileDialog& dialog, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(FolderView(dialog).viewport(), Qt::LeftButton, modifiers, CenterOf(dialog, row));
+    QTest::mouseClick(FolderView(dialog).viewport(), Qt::LeftButton, modifiers,
+                      CenterOf(dialog, row));
 }
 
 // A double click as a mouse makes it: a click, then the second press.
