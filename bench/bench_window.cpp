@@ -137,13 +137,13 @@ void BmOpenPreview(benchmark::State& state) {
             const qint64 planned = timer.nsecsElapsed();
             PreviewDialog& preview = *test::PreviewWindow(form);
             preview.repaint();
-            QTest::keyClick(preview.Table(), Qt::Key_End, Qt::ControlModifier);
-            preview.Table()->viewport()->repaint();
+            QTest::keyClick(test::PreviewTable(preview), Qt::Key_End, Qt::ControlModifier);
+            test::PreviewTable(preview)->viewport()->repaint();
             // How much of it is drawing the first rows, then the last.
             state.counters["drawn_ms"] = static_cast<double>(timer.nsecsElapsed() - planned) / 1e6;
 
             state.PauseTiming();
-            if (preview.Table()->model()->rowCount() != kManyFiles) {
+            if (test::PreviewTable(preview)->model()->rowCount() != kManyFiles) {
                 state.SkipWithError("rows missing");
             }
             form.Logic().PreviewCancelled();

@@ -54,7 +54,7 @@ protected:
     }
 
     QString Cell(int row, int column) const {
-        const QAbstractItemModel* model = test::PreviewWindow(form_)->Table()->model();
+        const QAbstractItemModel* model = test::PreviewTable(*test::PreviewWindow(form_))->model();
         return model->data(model->index(row, column)).toString();
     }
 };
@@ -65,9 +65,9 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     ChooseAndWaitForThePreview(folder, QStringLiteral("\"img1.jpg\" \"foto2.jpg\" \"img2.jpg\""));
 
     PreviewDialog& preview = *test::PreviewWindow(form_);
-    EXPECT_EQ(preview.Counts()->text(),
+    EXPECT_EQ(test::PreviewCounts(preview)->text(),
               QStringLiteral("3 Dateien: 2 werden umbenannt, 1 abgelehnt."));
-    EXPECT_EQ(preview.Table()->model()->rowCount(), 3);
+    EXPECT_EQ(test::PreviewTable(preview)->model()->rowCount(), 3);
     EXPECT_EQ(Cell(1, 0), QStringLiteral("foto2.jpg"));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("bild0002.jpg"));
     EXPECT_EQ(Cell(2, 2), QStringLiteral("abgelehnt: eine frühere Datei bekommt diesen Namen"));
@@ -76,7 +76,8 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     EXPECT_EQ(form_.Memo1->Text(), QString());
 
     // A screen reader reads the table's rows and cells.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(preview.Table());
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(test::PreviewTable(preview));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Dateien und ihre neuen Namen"));
     ASSERT_NE(table->tableInterface(), nullptr);
@@ -87,9 +88,9 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     // The filter, by its mnemonic: the refused file alone, under its number.
     QApplication::setActiveWindow(&preview);
     QTest::keyClick(&preview, Qt::Key_A, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.OnlyProblems()->isChecked(); }));
-    EXPECT_EQ(preview.Table()->model()->rowCount(), 1);
-    EXPECT_EQ(preview.Table()->model()->headerData(0, Qt::Vertical).toString(), "3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::OnlyProblems(preview)->isChecked(); }));
+    EXPECT_EQ(test::PreviewTable(preview)->model()->rowCount(), 1);
+    EXPECT_EQ(test::PreviewTable(preview)->model()->headerData(0, Qt::Vertical).toString(), "3");
 
     // The window takes no input meanwhile.
     services_.dialogs.SetNextAnswer(std::nullopt);
@@ -98,7 +99,7 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     services_.dialogs.ClearAnswers();
 
     // Enter: "Umbenennen", the default button.
-    AndWaitForTheRun([&] { QTest::keyClick(preview.Table(), Qt::Key_Return); });
+    AndWaitForTheRun([&] { QTest::keyClick(test::PreviewTable(preview), Qt::Key_Return); });
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "img2.jpg"}));
     EXPECT_EQ(folder.Content("bild0002.jpg"), "foto2.jpg");

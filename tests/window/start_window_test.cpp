@@ -38,9 +38,9 @@ TEST_F(StartWindowTest, AGivenModeIsCheckedAndThePreviewOfTheGivenFolderShows) {
     EXPECT_FALSE(form_.grpnorm->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, test::kPatience));
     ASSERT_NE(test::PreviewWindow(form_), nullptr);
-    EXPECT_EQ(test::PreviewWindow(form_)->Table()->model()->rowCount(), 2);
+    EXPECT_EQ(test::PreviewTable(*test::PreviewWindow(form_))->model()->rowCount(), 2);
 
-    QTest::mouseClick(test::PreviewWindow(form_)->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(test::CancelButton(*test::PreviewWindow(form_)), Qt::LeftButton);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg"}));
     // A click on another item still chooses it.
     Choose(kCacheItem);

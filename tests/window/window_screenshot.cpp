@@ -89,12 +89,12 @@ bool SaveLongRun(const QDir& folder) {
     velloran::PreviewDialog& preview = *velloran::test::PreviewWindow(form);
     QTest::qWait(300);
     if (!preview.grab().save(folder.filePath(QStringLiteral("window-preview.png")))) return false;
-    preview.RenameButton()->click();
+    velloran::test::RenameButton(preview)->click();
 
     const auto shown = [&] {
         auto* dialog = form.findChild<velloran::ProgressDialog*>();
         return gate.Paused() && dialog != nullptr && dialog->isVisible() &&
-               dialog->Label()->text().startsWith(QStringLiteral("1.234 "));
+               velloran::test::ProgressText(*dialog)->text().startsWith(QStringLiteral("1.234 "));
     };
     const bool held = QTest::qWaitFor(shown, kPatience);
 
