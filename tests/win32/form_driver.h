@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 // clang-format off
 #include <windows.h>
+#include <commctrl.h>
 #include <oleacc.h>
 #include <shlobj.h>
 // clang-format on
@@ -15,6 +16,8 @@
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
+#include "win32/preview_dialog.h"
+#include "win32/progress_dialog.h"
 #include "win32/test_services.h"
 #include "window_logic/window_options.h"
 #include "window_logic/window_texts.h"
@@ -96,6 +99,44 @@ inline void ChooseMenuEntry(const TForm1& form, UiText entry) {
 // Whether the option's entry bears its check mark.
 inline bool OptionChecked(const TForm1& form, UiText option) {
     return (GetMenuState(MenuBar(form), MenuCommand(form, option), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// The window's child of the class that comes `nth` (0 the first) in the
+// order they were made.
+inline HWND ChildOfClass(HWND window, const wchar_t* className, int nth = 0) {
+    HWND child = nullptr;
+    for (int found = 0; found <= nth; ++found) {
+        child = FindWindowExW(window, child, className, nullptr);
+        if (child == nullptr) return nullptr;
+    }
+    return child;
+}
+
+// The preview's parts: the counts above, the filter, the list of files and
+// the button that carries out the plan.
+inline HWND PreviewCounts(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_STATICW);
+}
+inline HWND OnlyProblems(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_BUTTONW);
+}
+inline HWND PreviewList(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_LISTVIEWW);
+}
+inline HWND RenameButton(const PreviewDialog& preview) {
+    return GetDlgItem(preview.Handle(), IDOK);
+}
+
+// The progress dialog's parts: how far the run is (below the mode's name),
+// its bar and "Abbrechen".
+inline HWND ProgressText(const ProgressDialog& progress) {
+    return ChildOfClass(progress.Handle(), WC_STATICW, 1);
+}
+inline HWND ProgressBar(const ProgressDialog& progress) {
+    return ChildOfClass(progress.Handle(), PROGRESS_CLASSW);
+}
+inline HWND CancelButton(const ProgressDialog& progress) {
+    return GetDlgItem(progress.Handle(), IDCANCEL);
 }
 
 // A click on a button, check box or radio item, as the mouse gives it.
