@@ -87,9 +87,9 @@ public:
     void OnDestroyed(std::function<void()> callback) { destroyed_ = std::move(callback); }
     void OnRunFinished(std::function<void()> callback) { runFinished_ = std::move(callback); }
 
-    // What the window decides, for tests. Its controls, its radio items (the
-    // radio group's children, in their order) and its menu bar are the
-    // system's windows and menus, found from outside as any others.
+    // What the window decides, for tests. Its radio items (the radio group's
+    // children, in their order), its menu bar and the dialogs' controls are
+    // the system's windows and menus, found from outside as any others.
     WindowLogic& Logic() { return logic_; }
 
 private:
