@@ -45,17 +45,16 @@ bool TForm1::DialogKey(HWND dialog, MSG& message) {
     return IsDialogMessageW(dialog, &message) != 0;
 }
 
-// A start button starts its mode (FormModes); a radio item chooses one.
 void TForm1::Command(HWND control, WORD code) {
     if (code != BN_CLICKED) return;
-    for (const ModeControls& mode : FormModes()) {
-        if (control == controls_.at(mode.start)) {
-            logic_.StartClicked(mode.item);
-            return;
-        }
-    }
-    if (std::find(std::begin(radioItems_), std::end(radioItems_), control) !=
-        std::end(radioItems_)) {
+    if (control == btnnorm) {
+        btnnormClick(control);
+    } else if (control == btnnummerize) {
+        btnnummerizeClick(control);
+    } else if (control == btnutchache) {
+        btnutchacheClick(control);
+    } else if (std::find(std::begin(radioItems_), std::end(radioItems_), control) !=
+               std::end(radioItems_)) {
         RadioGroup1Click(RadioGroup1);
     }
 }

@@ -51,6 +51,18 @@ void TForm1::RadioGroup1Click(HWND /*Sender*/) {
     logic_.ModeChosen(ItemIndex());
 }
 
+void TForm1::btnnormClick(HWND /*Sender*/) {
+    logic_.StartClicked(kRenameItem);
+}
+
+void TForm1::btnnummerizeClick(HWND /*Sender*/) {
+    logic_.StartClicked(kRenumberItem);
+}
+
+void TForm1::btnutchacheClick(HWND /*Sender*/) {
+    logic_.StartClicked(kCacheItem);
+}
+
 void TForm1::ShowControl(std::string_view name, bool shown) {
     ShowWindow(controls_.at(name), shown ? SW_SHOW : SW_HIDE);
 }

@@ -68,8 +68,11 @@ public:
     HWND cblast;
     HWND cblast2;
 
+    void btnnormClick(HWND Sender);
     void RadioGroup1Click(HWND Sender);
     void FormCreate(HWND Sender);
+    void btnutchacheClick(HWND Sender);
+    void btnnummerizeClick(HWND Sender);
 
     // The progress dialog, once a long run has made it; null before.
     ProgressDialog* Progress() const { return progress_.get(); }

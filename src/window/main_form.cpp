@@ -314,14 +314,11 @@ void TForm1::SetTabOrder() {
     }
 }
 
-// Each start button starts its mode (FormModes); every edit box is watched
-// for Ctrl+Z (eventFilter).
+// Every edit box is watched for Ctrl+Z (eventFilter).
 void TForm1::ConnectEvents() {
-    for (const ModeControls& mode : FormModes()) {
-        const int item = mode.item;
-        connect(Named<QPushButton>(mode.start), &QPushButton::clicked, this,
-                [this, item] { logic_.StartClicked(item); });
-    }
+    connect(btnnorm, &QPushButton::clicked, this, [this] { btnnormClick(btnnorm); });
+    connect(btnnummerize, &QPushButton::clicked, this, [this] { btnnummerizeClick(btnnummerize); });
+    connect(btnutchache, &QPushButton::clicked, this, [this] { btnutchacheClick(btnutchache); });
     connect(RadioGroup1, &RadioGroup::Click, this, [this] { RadioGroup1Click(RadioGroup1); });
     for (const ControlLayout& control : FormControls()) {
         if (control.kind == ControlKind::Edit) controls_.at(control.name)->installEventFilter(this);
@@ -348,6 +345,18 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 
 void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
     logic_.ModeChosen(RadioGroup1->ItemIndex());
+}
+
+void TForm1::btnnormClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kRenameItem);
+}
+
+void TForm1::btnnummerizeClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kRenumberItem);
+}
+
+void TForm1::btnutchacheClick(QObject* /*Sender*/) {
+    logic_.StartClicked(kCacheItem);
 }
 
 void TForm1::ShowControl(std::string_view name, bool shown) {

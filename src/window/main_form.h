@@ -76,8 +76,11 @@ public:
     QCheckBox* cblast;
     QCheckBox* cblast2;
 
+    void btnnormClick(QObject* Sender);
     void RadioGroup1Click(QObject* Sender);
     void FormCreate(QObject* Sender);
+    void btnutchacheClick(QObject* Sender);
+    void btnnummerizeClick(QObject* Sender);
 
     // What the window decides, for tests and the benchmark to follow; its
     // parts (the controls, the menu bar and its actions, the dialogs) bear
