@@ -28,6 +28,7 @@
 #include "window/application_setup.h"
 #include "window/dialog_driver.h"
 #include "window/folder_model.h"
+#include "window/form_parts.h"
 #include "window/log_pane.h"
 #include "window/main_form.h"
 #include "window/open_file_dialog.h"
@@ -56,8 +57,8 @@ QApplication& Application() {
 void ChooseAllOnceShown(const std::string& folder) {
     test::WhenFileDialogShows([folder](OpenFileDialog& dialog) {
         dialog.ShowFolder(folder);
-        QTreeView& view = dialog.View();
-        const QModelIndex first = dialog.Model().index(0, 0);
+        QTreeView& view = test::FolderView(dialog);
+        const QModelIndex first = test::FolderListing(dialog).index(0, 0);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(first).center());
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
@@ -82,7 +83,7 @@ void BmRenameByNumberThroughWindow(benchmark::State& state) {
     RunWithFreshFiles<Images>(state, [&](Images& images) {
         test::TestServices services;
         TForm1 form(services);
-        form.PreviewOption()->setChecked(false);  // the direct way: the run at once
+        test::PreviewOption(form)->setChecked(false);  // the direct way: the run at once
         form.show();
         form.RadioGroup1->Item(kRenameItem)->click();
         form.txtnullen->setText("6");
@@ -134,15 +135,15 @@ void BmOpenPreview(benchmark::State& state) {
             form.btnnorm->click();
             if (form.Logic().Preview() == nullptr) loop.exec();
             const qint64 planned = timer.nsecsElapsed();
-            PreviewDialog& preview = *form.PreviewWindow();
+            PreviewDialog& preview = *test::PreviewWindow(form);
             preview.repaint();
-            QTest::keyClick(preview.Table(), Qt::Key_End, Qt::ControlModifier);
-            preview.Table()->viewport()->repaint();
+            QTest::keyClick(test::PreviewTable(preview), Qt::Key_End, Qt::ControlModifier);
+            test::PreviewTable(preview)->viewport()->repaint();
             // How much of it is drawing the first rows, then the last.
             state.counters["drawn_ms"] = static_cast<double>(timer.nsecsElapsed() - planned) / 1e6;
 
             state.PauseTiming();
-            if (preview.Table()->model()->rowCount() != kManyFiles) {
+            if (test::PreviewTable(preview)->model()->rowCount() != kManyFiles) {
                 state.SkipWithError("rows missing");
             }
             form.Logic().PreviewCancelled();

@@ -106,7 +106,7 @@ double RunWindow(const std::vector<std::string>& paths) {
     int finished = 0;
     form.OnRunFinished([&] { ++finished; });
     ShowWindow(form.Handle(), SW_SHOW);
-    test::Click(form.RadioItem(kRenameItem));
+    test::Click(test::RadioItem(form, kRenameItem));
     test::SetText(form.txtnullen, "6");
     test::PumpUntil(form, [] { return false; }, std::chrono::milliseconds(50));
     const Clock::time_point began = Clock::now();

@@ -91,7 +91,6 @@ bool TForm1::OptionChecked(int id) const {
 }
 
 void TForm1::OptionToggled(int id) {
-    if (logic_.Busy()) return;
     WindowOptions options{.preview = OptionChecked(kPreviewOptionId),
                           .allOrNothing = OptionChecked(kAllOrNothingOptionId),
                           .gameFolders = OptionChecked(kGameFoldersOptionId)};

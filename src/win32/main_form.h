@@ -74,24 +74,10 @@ public:
     void btnutchacheClick(HWND Sender);
     void btnnummerizeClick(HWND Sender);
 
-    // The radio group's button of an item (kRenameItem...).
-    HWND RadioItem(int item) const { return radioItems_[item]; }
-    // The index of the chosen radio item, kNoItem when none is.
-    int ItemIndex() const;
     // The progress dialog, once a long run has made it; null before.
     ProgressDialog* Progress() const { return progress_.get(); }
-
     // The preview, once a choice has made it; null before.
     PreviewDialog* Preview() const { return preview_.get(); }
-    // The menu bar and its items (their command ids).
-    HMENU MenuBar() const { return menuBar_; }
-    static constexpr int kPreviewOptionId = 400;
-    static constexpr int kAllOrNothingOptionId = 401;
-    static constexpr int kGameFoldersOptionId = 402;
-    static constexpr int kUndoLastId = 410;
-    static constexpr int kHistoryId = 411;
-    static constexpr int kSaveLogId = 412;
-    bool OptionChecked(int id) const;
 
     // For the message loop: takes the message when it is input to the
     // window while it is busy (dropped), a key of the menus (Ctrl+Z,
@@ -104,7 +90,9 @@ public:
     void OnDestroyed(std::function<void()> callback) { destroyed_ = std::move(callback); }
     void OnRunFinished(std::function<void()> callback) { runFinished_ = std::move(callback); }
 
-    // What the window decides, for tests.
+    // What the window decides, for tests. Its radio items (the radio group's
+    // children, in their order), its menu bar and the dialogs' controls are
+    // the system's windows and menus, found from outside as any others.
     WindowLogic& Logic() { return logic_; }
 
 private:
@@ -150,11 +138,14 @@ private:
     void Layout();
     void Grow();
     void ArrangeRadioItems();
+    // The index of the chosen radio item, kNoItem when none is.
+    int ItemIndex() const;
 
     // The menus (form_menus.cpp).
     void MakeMenuBar();
     bool MenuCommand(int id);
     bool MenuKey(const MSG& message);
+    bool OptionChecked(int id) const;
     void OptionToggled(int id);
     void ShowBusy();
 
@@ -173,6 +164,13 @@ private:
     static constexpr UINT_PTR kTickTimer = 1;
     static constexpr int kFirstControlId = 100;
     static constexpr int kFirstRadioId = 200;
+    // The menus' entries.
+    static constexpr int kPreviewOptionId = 400;
+    static constexpr int kAllOrNothingOptionId = 401;
+    static constexpr int kGameFoldersOptionId = 402;
+    static constexpr int kUndoLastId = 410;
+    static constexpr int kHistoryId = 411;
+    static constexpr int kSaveLogId = 412;
 
     WindowServices& services_;
     HWND window_ = nullptr;

@@ -37,10 +37,6 @@ public:
     void Forget();
 
     HWND Handle() const { return window_; }
-    HWND Counts() const { return counts_; }
-    HWND OnlyProblems() const { return onlyProblems_; }
-    HWND List() const { return list_; }
-    HWND RenameButton() const { return rename_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -27,9 +27,6 @@ public:
     void Hide();
 
     HWND Handle() const { return window_; }
-    HWND CancelButton() const { return cancel_; }
-    HWND Label() const { return label_; }
-    HWND Bar() const { return bar_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

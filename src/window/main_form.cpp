@@ -175,10 +175,13 @@ void TForm1::MakeMenuBar() {
     QMenu* options = menuBar_->addMenu(Words(UiText::OptionsMenu));
     options->setToolTipsVisible(true);
     previewOption_ = options->addAction(Words(UiText::PreviewOption));
+    previewOption_->setObjectName(QStringLiteral("previewOption"));
     previewOption_->setToolTip(Words(UiText::PreviewOptionHint));
     allOrNothingOption_ = options->addAction(Words(UiText::AllOrNothingOption));
+    allOrNothingOption_->setObjectName(QStringLiteral("allOrNothingOption"));
     allOrNothingOption_->setToolTip(Words(UiText::AllOrNothingOptionHint));
     gameFoldersOption_ = options->addAction(Words(UiText::GameFoldersOption));
+    gameFoldersOption_->setObjectName(QStringLiteral("gameFoldersOption"));
     gameFoldersOption_->setToolTip(Words(UiText::GameFoldersOptionHint));
     for (QAction* option : {previewOption_, allOrNothingOption_, gameFoldersOption_}) {
         option->setCheckable(true);
@@ -192,20 +195,23 @@ void TForm1::MakeMenuBar() {
 void TForm1::MakeEditMenu() {
     QMenu* edit = menuBar_->addMenu(Words(UiText::UndoMenu));
     edit->setToolTipsVisible(true);
-    undoLast_ = edit->addAction(Words(UiText::UndoLast));
-    undoLast_->setShortcut(QKeySequence::Undo);
-    undoLast_->setShortcutContext(Qt::WindowShortcut);
-    undoLast_->setToolTip(Words(UiText::UndoLastHint));
+    QAction* undoLast = edit->addAction(Words(UiText::UndoLast));
+    undoLast->setObjectName(QStringLiteral("undoLast"));
+    undoLast->setShortcut(QKeySequence::Undo);
+    undoLast->setShortcutContext(Qt::WindowShortcut);
+    undoLast->setToolTip(Words(UiText::UndoLastHint));
     QAction* history = edit->addAction(Words(UiText::History));
+    history->setObjectName(QStringLiteral("history"));
     history->setToolTip(Words(UiText::HistoryHint));
     edit->addSeparator();
-    saveLog_ = edit->addAction(Words(UiText::SaveLog));
-    saveLog_->setShortcut(QKeySequence::Save);
-    saveLog_->setShortcutContext(Qt::WindowShortcut);
-    saveLog_->setToolTip(Words(UiText::SaveLogHint));
-    connect(undoLast_, &QAction::triggered, this, [this] { logic_.UndoLastClicked(); });
+    QAction* saveLog = edit->addAction(Words(UiText::SaveLog));
+    saveLog->setObjectName(QStringLiteral("saveLog"));
+    saveLog->setShortcut(QKeySequence::Save);
+    saveLog->setShortcutContext(Qt::WindowShortcut);
+    saveLog->setToolTip(Words(UiText::SaveLogHint));
+    connect(undoLast, &QAction::triggered, this, [this] { logic_.UndoLastClicked(); });
     connect(history, &QAction::triggered, this, [this] { logic_.HistoryClicked(); });
-    connect(saveLog_, &QAction::triggered, this, [this] { logic_.SaveLogClicked(); });
+    connect(saveLog, &QAction::triggered, this, [this] { logic_.SaveLogClicked(); });
 }
 
 void TForm1::OptionToggled() {
@@ -308,13 +314,14 @@ void TForm1::SetTabOrder() {
     }
 }
 
+// Every edit box is watched for Ctrl+Z (eventFilter).
 void TForm1::ConnectEvents() {
     connect(btnnorm, &QPushButton::clicked, this, [this] { btnnormClick(btnnorm); });
     connect(btnnummerize, &QPushButton::clicked, this, [this] { btnnummerizeClick(btnnummerize); });
     connect(btnutchache, &QPushButton::clicked, this, [this] { btnutchacheClick(btnutchache); });
     connect(RadioGroup1, &RadioGroup::Click, this, [this] { RadioGroup1Click(RadioGroup1); });
-    for (QLineEdit* edit : {txtnewpre, txtnullen, txtnewpre2, txtnullen2}) {
-        edit->installEventFilter(this);
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::Edit) controls_.at(control.name)->installEventFilter(this);
     }
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {

@@ -82,16 +82,10 @@ public:
     void btnutchacheClick(QObject* Sender);
     void btnnummerizeClick(QObject* Sender);
 
-    // What the window decides, for tests and the benchmark to follow.
+    // What the window decides, for tests and the benchmark to follow; its
+    // parts (the controls, the menu bar and its actions, the dialogs) bear
+    // object names of their own.
     WindowLogic& Logic() { return logic_; }
-    QMenuBar* MenuBar() const { return menuBar_; }
-    QAction* PreviewOption() const { return previewOption_; }
-    QAction* AllOrNothingOption() const { return allOrNothingOption_; }
-    QAction* GameFoldersOption() const { return gameFoldersOption_; }
-    QAction* UndoLastAction() const { return undoLast_; }
-    QAction* SaveLogAction() const { return saveLog_; }
-    // Made when the first plan is previewed.
-    PreviewDialog* PreviewWindow() const { return preview_; }
 
 signals:
     // A run has ended, and its last lines and any error box are through.
@@ -156,8 +150,6 @@ private:
     QAction* previewOption_;
     QAction* allOrNothingOption_;
     QAction* gameFoldersOption_;
-    QAction* undoLast_;
-    QAction* saveLog_;
     std::map<std::string_view, QWidget*> controls_;  // every control of the layout, by name
     HistoryDialog* historyDialog_ = nullptr;         // made when first shown
     QScrollArea* scrollArea_;

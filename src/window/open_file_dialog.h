@@ -29,6 +29,10 @@ class FolderModel;
 // selection of 100,000 files does not slow down, and keeps nothing of the
 // folder once it has closed: what lasts between runs (the last choice, the
 // path proposed) is the window logic's.
+//
+// Its parts bear object names: the folder's list "folderView" (on the
+// model of its folder), the name box "fileNameEdit", the file types
+// "fileTypeCombo", the places "places" and "Suchen in" "lookInCombo".
 class OpenFileDialog : public QDialog {
     Q_OBJECT
 
@@ -63,13 +67,6 @@ public:
     // went there.
     void ShowFolder(std::string folder);
     const std::string& Folder() const;
-    const Settings& DialogSettings() const { return settings_; }
-    // The entries of the file-type box, as the filter gives them.
-    QStringList NameFilters() const { return filters_; }
-    FolderModel& Model() { return *model_; }
-    QTreeView& View() { return *view_; }
-    QLineEdit& NameEdit() { return *nameEdit_; }
-    QListWidget& Places() { return *places_; }
 
 protected:
     void done(int result) override;

@@ -37,6 +37,10 @@ PreviewDialog::PreviewDialog(QWidget* parent)
       renameButton_(new QPushButton(QString(), this)),
       cancelButton_(new QPushButton(QString::fromStdString(TextOf(UiText::CancelButton)), this)) {
     setObjectName(QStringLiteral("previewDialog"));
+    counts_->setObjectName(QStringLiteral("previewCounts"));
+    onlyProblems_->setObjectName(QStringLiteral("onlyProblems"));
+    renameButton_->setObjectName(QStringLiteral("renameButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     setSizeGripEnabled(true);
     resize(kSize);
     counts_->setWordWrap(true);

@@ -18,7 +18,9 @@ class PreviewModel;
 // "Umbenennen" (the default button, Enter) and "Abbrechen" (Escape, the
 // close button). The window takes no input while it is shown, as during a
 // run; it is not modal in Qt's sense, so that closing the window still
-// ends the program at any time.
+// ends the program at any time. Its parts bear object names:
+// "previewCounts", "onlyProblems", "previewTable", "renameButton",
+// "cancelButton".
 class PreviewDialog : public QDialog {
     Q_OBJECT
 
@@ -30,12 +32,6 @@ public:
     void Show(const PlanPreview& preview);
     // Hides the dialog and lets go of the preview.
     void Forget();
-
-    QLabel* Counts() const { return counts_; }
-    QCheckBox* OnlyProblems() const { return onlyProblems_; }
-    QTableView* Table() const { return table_; }
-    QPushButton* RenameButton() const { return renameButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
 
 signals:
     void Confirmed();

@@ -28,6 +28,8 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       bar_(new QProgressBar(this)),
       cancelButton_(new QPushButton(FromBytes(TextOf(UiText::CancelButton)), this)) {
     setObjectName(QStringLiteral("progressDialog"));
+    label_->setObjectName(QStringLiteral("progressText"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     setMinimumWidth(360);
     QFont bold = mode_->font();
     bold.setBold(true);

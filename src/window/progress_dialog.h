@@ -18,7 +18,7 @@ namespace velloran {
 // It is modal to the window in effect (the window takes no input while a
 // run lasts), not in Qt's sense: Qt drops the window manager's close of a
 // window under a modal dialog, and closing the window must end a run at any
-// time.
+// time. Its parts bear object names: "progressText", "cancelButton".
 class ProgressDialog : public QDialog {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ public:
     // "Abbrechen", until the core has reached a point where it may stop,
     // that it stops.
     void Update(const ProgressShown& progress);
-
-    QPushButton* CancelButton() const { return cancelButton_; }
-    QLabel* Label() const { return label_; }
 
 signals:
     void CancelClicked();

@@ -121,6 +121,10 @@ void WindowLogic::KeepFormPlace(const ScreenRect& frame) {
 }
 
 void WindowLogic::OptionsChosen(const WindowOptions& options) {
+    if (Busy()) {
+        view_.ShowOptions(options_);
+        return;
+    }
     options_ = options;
     StoreOptions(view_, options_);
     view_.ShowOptions(options_);

@@ -108,7 +108,8 @@ public:
     void SaveLogClicked();
 
     // The user set the options' check marks: kept for the next start, and
-    // the next run goes by them.
+    // the next run goes by them. While the window is busy they stay as
+    // they were, and the view shows them so again.
     void OptionsChosen(const WindowOptions& options);
     const WindowOptions& Options() const { return options_; }
 
@@ -116,7 +117,8 @@ public:
     bool Running() const { return runner_.Running(); }
     // While a run lasts, a preview waits for its answer or a handler waits
     // in a dialog or a box, the window takes no input (the progress dialog,
-    // the preview and the close button aside) and ignores a drop.
+    // the preview and the close button aside) and ignores a drop and the
+    // options.
     bool Busy() const { return runner_.Running() || preview_ != nullptr || handling_ > 0; }
     // The last choice of the item's dialog: the number modes share one.
     const FileChoice& Choice(int item) const;

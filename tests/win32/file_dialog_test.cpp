@@ -39,7 +39,7 @@ TEST(SystemFileDialog, ConfirmsTheProposedFileOfTheLastChoiceForARun) {
     TForm1 form(test::WithoutPreview(services));
     int runsFinished = 0;
     form.OnRunFinished([&] { ++runsFinished; });
-    Click(form.RadioItem(kRenameItem));
+    Click(test::RadioItem(form, kRenameItem));
 
     // A first run, chosen through the seam, leaves the file as it is and
     // makes it the dialog's proposal.

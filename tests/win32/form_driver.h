@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 // clang-format off
 #include <windows.h>
+#include <commctrl.h>
 #include <oleacc.h>
 #include <shlobj.h>
 // clang-format on
@@ -15,8 +16,11 @@
 #include "core/os/windows/wide_text.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
+#include "win32/preview_dialog.h"
+#include "win32/progress_dialog.h"
 #include "win32/test_services.h"
 #include "window_logic/window_options.h"
+#include "window_logic/window_texts.h"
 
 // Drives the Win32 window in the test's own thread, as a user's messages
 // would: clicks and texts through window messages, and the program's
@@ -46,6 +50,93 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
 inline TestServices& WithoutPreview(TestServices& services) {
     services.settings.SetValue(kPreviewSetting, "false");
     return services;
+}
+
+// The radio group's button of an item (kRenameItem...): the group's
+// children lie in the order they were made, which is the items' order.
+inline HWND RadioItem(const TForm1& form, int item) {
+    HWND child = GetWindow(form.RadioGroup1, GW_CHILD);
+    for (int before = 0; before < item && child != nullptr; ++before) {
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    return child;
+}
+
+// The chosen radio item, kNoItem when none is.
+inline int CheckedItem(const TForm1& form) {
+    for (int item = kRenameItem; item <= kCacheItem; ++item) {
+        if (SendMessageW(RadioItem(form, item), BM_GETCHECK, 0, 0) == BST_CHECKED) return item;
+    }
+    return kNoItem;
+}
+
+inline HMENU MenuBar(const TForm1& form) {
+    return GetMenu(form.Handle());
+}
+
+// The command of the menu entry that reads the text (its key, "\tStrg+Z",
+// aside); 0 for none.
+inline UINT MenuCommand(const TForm1& form, UiText entry) {
+    const std::wstring wanted = os::WideForDisplay(TextOf(entry));
+    const HMENU bar = MenuBar(form);
+    for (int index = 0; index < GetMenuItemCount(bar); ++index) {
+        const HMENU menu = GetSubMenu(bar, index);
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            wchar_t text[256] = {};
+            GetMenuStringW(menu, static_cast<UINT>(item), text, 256, MF_BYPOSITION);
+            const std::wstring shown(text);
+            if (shown.substr(0, shown.find(L'\t')) == wanted) return GetMenuItemID(menu, item);
+        }
+    }
+    return 0;
+}
+
+// A menu entry chosen, as the menu sends it.
+inline void ChooseMenuEntry(const TForm1& form, UiText entry) {
+    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(MenuCommand(form, entry), 0), 0);
+}
+
+// Whether the option's entry bears its check mark.
+inline bool OptionChecked(const TForm1& form, UiText option) {
+    return (GetMenuState(MenuBar(form), MenuCommand(form, option), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// The window's child of the class that comes `nth` (0 the first) in the
+// order they were made.
+inline HWND ChildOfClass(HWND window, const wchar_t* className, int nth = 0) {
+    HWND child = nullptr;
+    for (int found = 0; found <= nth; ++found) {
+        child = FindWindowExW(window, child, className, nullptr);
+        if (child == nullptr) return nullptr;
+    }
+    return child;
+}
+
+// The preview's parts: the counts above, the filter, the list of files and
+// the button that carries out the plan.
+inline HWND PreviewCounts(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_STATICW);
+}
+inline HWND OnlyProblems(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_BUTTONW);
+}
+inline HWND PreviewList(const PreviewDialog& preview) {
+    return ChildOfClass(preview.Handle(), WC_LISTVIEWW);
+}
+inline HWND RenameButton(const PreviewDialog& preview) {
+    return GetDlgItem(preview.Handle(), IDOK);
+}
+
+// The progress dialog's parts: how far the run is (below the mode's name),
+// its bar and "Abbrechen".
+inline HWND ProgressText(const ProgressDialog& progress) {
+    return ChildOfClass(progress.Handle(), WC_STATICW, 1);
+}
+inline HWND ProgressBar(const ProgressDialog& progress) {
+    return ChildOfClass(progress.Handle(), PROGRESS_CLASSW);
+}
+inline HWND CancelButton(const ProgressDialog& progress) {
+    return GetDlgItem(progress.Handle(), IDCANCEL);
 }
 
 // A click on a button, check box or radio item, as the mouse gives it.

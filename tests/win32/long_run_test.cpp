@@ -51,7 +51,7 @@ protected:
     // img1.jpg ... img6.jpg to a minimum length of 6; the run waits at the
     // gate with three renames done, its progress dialog shown.
     void StartRenamingImages() {
-        Click(form_.RadioItem(kRenameItem));
+        Click(test::RadioItem(form_, kRenameItem));
         SetWindowTextW(form_.txtnullen, L"6");
         services_.dialogs.SetNextAnswer(test::AddImages(folder_, 6));
         Click(form_.btnnorm);
@@ -73,17 +73,18 @@ TEST_F(LongRunTest, AbbrechenStopsTheRunAtTheNextSafePoint) {
     StartRenamingImages();
     const ProgressDialog& progress = *form_.Progress();
     EXPECT_EQ(TextOf(progress.Handle()), "Dateien umbenennen");
-    EXPECT_EQ(TextOf(progress.CancelButton()), "Abbrechen");
-    ASSERT_TRUE(PumpUntil(form_, [&] { return TextOf(progress.Label()) == "3 von 6 Dateien"; }))
-        << TextOf(progress.Label());
-    EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETPOS, 0, 0), 500);
+    EXPECT_EQ(TextOf(test::CancelButton(progress)), "Abbrechen");
+    ASSERT_TRUE(PumpUntil(form_, [&] {
+        return TextOf(test::ProgressText(progress)) == "3 von 6 Dateien";
+    })) << TextOf(test::ProgressText(progress));
+    EXPECT_EQ(SendMessageW(test::ProgressBar(progress), PBM_GETPOS, 0, 0), 500);
     // A screen reader hears the bar by its name, and its value.
-    const test::Heard bar = test::HeardOf(progress.Bar());
+    const test::Heard bar = test::HeardOf(test::ProgressBar(progress));
     EXPECT_EQ(bar.name, "Fortschritt");
     EXPECT_EQ(bar.value, "50 %");
 
-    Click(progress.CancelButton());
-    EXPECT_FALSE(IsWindowEnabled(progress.CancelButton())) << "once is enough";
+    Click(test::CancelButton(progress));
+    EXPECT_FALSE(IsWindowEnabled(test::CancelButton(progress))) << "once is enough";
     gate_.Release();
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == 1; }));
     EXPECT_FALSE(IsWindowVisible(progress.Handle()));

@@ -114,10 +114,10 @@ TEST_F(MainFormTest, OpensWithTheLayoutsControlsTextsAndPlacesAndNoModeShown) {
         }
     }
     for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
-        EXPECT_EQ(TextOf(form_.RadioItem(item)), ItemText(item));
-        EXPECT_EQ(GetParent(form_.RadioItem(item)), form_.RadioGroup1);
+        EXPECT_EQ(TextOf(test::RadioItem(form_, item)), ItemText(item));
+        EXPECT_EQ(GetParent(test::RadioItem(form_, item)), form_.RadioGroup1);
     }
-    EXPECT_EQ(form_.ItemIndex(), kNoItem);
+    EXPECT_EQ(test::CheckedItem(form_), kNoItem);
     EXPECT_FALSE(Visible(form_.grpnorm));
     EXPECT_FALSE(Visible(form_.grput));
     EXPECT_FALSE(Visible(form_.grpnewnumber));
@@ -135,17 +135,17 @@ TEST_F(MainFormTest, EachRadioItemShowsItsOwnBoxAndTheTabChainGoesThroughItsCont
         {kRenameItem,
          form_.grpnorm,
          {form_.txtnewpre, form_.txtnullen, form_.btnnorm, form_.cblast2,
-          form_.RadioItem(kRenameItem)}},
+          test::RadioItem(form_, kRenameItem)}},
         {kRenumberItem,
          form_.grpnewnumber,
-         {form_.RadioItem(kRenumberItem), form_.btnnummerize, form_.txtnullen2, form_.txtnewpre2,
-          form_.cblast}},
-        {kCacheItem, form_.grput, {form_.RadioItem(kCacheItem), form_.btnutchache}},
+         {test::RadioItem(form_, kRenumberItem), form_.btnnummerize, form_.txtnullen2,
+          form_.txtnewpre2, form_.cblast}},
+        {kCacheItem, form_.grput, {test::RadioItem(form_, kCacheItem), form_.btnutchache}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        Click(form_.RadioItem(c.item));
-        EXPECT_EQ(form_.ItemIndex(), c.item);
+        Click(test::RadioItem(form_, c.item));
+        EXPECT_EQ(test::CheckedItem(form_), c.item);
         EXPECT_EQ(form_.Logic().ShownItem(), c.item);
         for (HWND box : {form_.grpnorm, form_.grpnewnumber, form_.grput}) {
             EXPECT_EQ(Visible(box), box == c.box);
@@ -165,7 +165,7 @@ TEST_F(MainFormTest, EachRadioItemShowsItsOwnBoxAndTheTabChainGoesThroughItsCont
 // control, and Escape leaves the window as it is.
 TEST_F(MainFormTest, TabLeavesTheLogPaneAndEscapeInItKeepsTheWindow) {
     ShowWindow(form_.Handle(), SW_SHOW);
-    Click(form_.RadioItem(kRenameItem));
+    Click(test::RadioItem(form_, kRenameItem));
     SetFocus(form_.Memo1);
     for (const WPARAM key : {VK_ESCAPE, VK_TAB}) {
         MSG press{form_.Memo1, WM_KEYDOWN, key, 0, 0, {}};
@@ -178,18 +178,18 @@ TEST_F(MainFormTest, TabLeavesTheLogPaneAndEscapeInItKeepsTheWindow) {
 }
 
 TEST_F(MainFormTest, TextsInABoxStayAcrossModes) {
-    Click(form_.RadioItem(kRenameItem));
+    Click(test::RadioItem(form_, kRenameItem));
     SetText(form_.txtnewpre, "Urlaub_");
     Click(form_.cblast2);
-    Click(form_.RadioItem(kCacheItem));
-    Click(form_.RadioItem(kRenameItem));
+    Click(test::RadioItem(form_, kCacheItem));
+    Click(test::RadioItem(form_, kRenameItem));
     EXPECT_EQ(TextOf(form_.txtnewpre), "Urlaub_");
     EXPECT_EQ(SendMessageW(form_.cblast2, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(form_.cblast, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(MainFormTest, ARefusedMinimumLengthShowsTheErrorBoxAndOpensNoDialog) {
-    Click(form_.RadioItem(kRenameItem));
+    Click(test::RadioItem(form_, kRenameItem));
     SetText(form_.txtnullen, "");
     services_.dialogs.SetNextAnswer(std::nullopt);
     services_.boxes.SetNextAnswer(IDOK);
@@ -209,7 +209,7 @@ TEST_F(MainFormTest, ARunRenamesTheChosenFilesAndLogsThemAfterTypedText) {
     TempFolder folder;
     folder.AddFile("Übersicht3.txt");
     folder.AddFile("фото12.jpg");
-    Click(form_.RadioItem(kRenumberItem));
+    Click(test::RadioItem(form_, kRenumberItem));
     SetText(form_.txtnewpre2, "Bild_");
     SetText(form_.txtnullen2, "3");
     SetText(form_.Memo1, "notiert");
@@ -248,7 +248,7 @@ TEST_F(MainFormTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
     for (const int answer : {IDNO, IDYES}) {
         services_.dialogs.SetNextSaveChoice(saved);
         services_.boxes.SetNextAnswer(answer);
-        SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kSaveLogId, 0);
+        SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::SaveLog), 0);
         ASSERT_FALSE(services_.boxes.ShownBoxes().empty());
         EXPECT_EQ(services_.boxes.ShownBoxes().back().type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
         EXPECT_EQ(folder.Content("Protokoll.txt"), answer == IDNO ? lines : lines + "mehr\r\n");
@@ -280,7 +280,7 @@ TEST_F(MainFormTest, ADroppedFolderStandsForItsFilesAndADropWithNoModeDoesNothin
         form_, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(runsFinished_, 0) << "no mode shown";
 
-    Click(form_.RadioItem(kRenameItem));
+    Click(test::RadioItem(form_, kRenameItem));
     SendMessageW(form_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf(dropped)), 0);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == 1; }));
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Karte", "einzeln0005.jpg"}));
@@ -398,8 +398,8 @@ TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
     }
     for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
         RECT client{};
-        GetClientRect(form_.RadioItem(item), &client);
-        EXPECT_LE(TextWidth(form_.RadioItem(item)) + box, client.right) << "item " << item;
+        GetClientRect(test::RadioItem(form_, item), &client);
+        EXPECT_LE(TextWidth(test::RadioItem(form_, item)) + box, client.right) << "item " << item;
     }
 }
 
@@ -425,7 +425,7 @@ TEST_F(MainFormTest, ScreenReadersHearEachControlByItsOwnName) {
         EXPECT_EQ(heard.name, c.name);
         EXPECT_EQ(heard.description, c.description) << c.name;
     }
-    EXPECT_EQ(test::HeardOf(form_.RadioItem(kCacheItem)).name, "UT-Cache umbenennen");
+    EXPECT_EQ(test::HeardOf(test::RadioItem(form_, kCacheItem)).name, "UT-Cache umbenennen");
 }
 
 // Every pixel of a control as it draws itself: its own and what it lets
@@ -462,19 +462,19 @@ TEST_F(MainFormTest, TheRadioItemsLieOnTheFaceColourToTheirEdges) {
     RECT group{};
     GetClientRect(form_.RadioGroup1, &group);
     const std::vector<COLORREF> behind = PixelsOf(form_.RadioGroup1, WM_PRINTCLIENT);
-    const RECT item = test::PlaceInParent(form_.RadioItem(kRenumberItem));
+    const RECT item = test::PlaceInParent(test::RadioItem(form_, kRenumberItem));
     for (const auto& [x, y] : {std::pair{item.left, item.top}, std::pair{item.left + 2, item.bottom - 1},
                                std::pair{item.right - 1, item.top + 1}}) {
         EXPECT_EQ(behind[static_cast<std::size_t>(y * group.right + x)], face)
             << "behind the items at " << x << ", " << y;
     }
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageW(
-                  form_.RadioGroup1, WM_CTLCOLORSTATIC,
-                  reinterpret_cast<WPARAM>(GetDC(form_.RadioItem(kRenameItem))),
-                  reinterpret_cast<LPARAM>(form_.RadioItem(kRenameItem)))),
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(
+                  SendMessageW(form_.RadioGroup1, WM_CTLCOLORSTATIC,
+                               reinterpret_cast<WPARAM>(GetDC(test::RadioItem(form_, kRenameItem))),
+                               reinterpret_cast<LPARAM>(test::RadioItem(form_, kRenameItem)))),
               GetSysColorBrush(COLOR_BTNFACE));
     for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
-        const HWND radio = form_.RadioItem(item);
+        const HWND radio = test::RadioItem(form_, item);
         RECT client{};
         GetClientRect(radio, &client);
         const std::vector<COLORREF> pixels = PixelsOf(radio);

@@ -52,7 +52,7 @@ protected:
     // for the preview.
     void ChooseAndWaitForThePreview(const TempFolder& folder,
                                     const std::vector<std::string>& names) {
-        Click(form_.RadioItem(kRenameItem));
+        Click(test::RadioItem(form_, kRenameItem));
         SetText(form_.txtnewpre, "bild");
         services_.dialogs.SetNextAnswer(folder.Paths(names));
         Click(form_.btnnorm);
@@ -73,12 +73,13 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
     ChooseAndWaitForThePreview(folder, {"img1.jpg", "foto2.jpg", "img2.jpg"});
 
     PreviewDialog& preview = *form_.Preview();
-    EXPECT_EQ(TextOf(preview.Counts()), "3 Dateien: 2 werden umbenannt, 1 abgelehnt.");
-    EXPECT_EQ(ListView_GetItemCount(preview.List()), 3);
+    EXPECT_EQ(TextOf(test::PreviewCounts(preview)), "3 Dateien: 2 werden umbenannt, 1 abgelehnt.");
+    EXPECT_EQ(ListView_GetItemCount(test::PreviewList(preview)), 3);
     // The row's number, then its old and new name and what becomes of it.
-    EXPECT_EQ(Cell(preview.List(), 1, 1), "foto2.jpg");
-    EXPECT_EQ(Cell(preview.List(), 1, 2), "bild0002.jpg");
-    EXPECT_EQ(Cell(preview.List(), 2, 3), "abgelehnt: eine frühere Datei bekommt diesen Namen");
+    EXPECT_EQ(Cell(test::PreviewList(preview), 1, 1), "foto2.jpg");
+    EXPECT_EQ(Cell(test::PreviewList(preview), 1, 2), "bild0002.jpg");
+    EXPECT_EQ(Cell(test::PreviewList(preview), 2, 3),
+              "abgelehnt: eine frühere Datei bekommt diesen Namen");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg", "foto2.jpg"}));
     EXPECT_EQ(TextOf(form_.Memo1), "");
 
@@ -91,21 +92,21 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
         form_, [] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(services_.dialogs.PendingAnswers(), 1) << "no dialog opened";
     services_.dialogs.ClearAnswers();
-    EXPECT_NE(GetMenuState(form_.MenuBar(), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_NE(GetMenuState(test::MenuBar(form_), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
 
     // The filter: the refused file alone.
-    Click(preview.OnlyProblems());
-    EXPECT_EQ(ListView_GetItemCount(preview.List()), 1);
-    EXPECT_EQ(Cell(preview.List(), 0, 1), "img2.jpg");
-    Click(preview.OnlyProblems());
-    EXPECT_EQ(ListView_GetItemCount(preview.List()), 3);
+    Click(test::OnlyProblems(preview));
+    EXPECT_EQ(ListView_GetItemCount(test::PreviewList(preview)), 1);
+    EXPECT_EQ(Cell(test::PreviewList(preview), 0, 1), "img2.jpg");
+    Click(test::OnlyProblems(preview));
+    EXPECT_EQ(ListView_GetItemCount(test::PreviewList(preview)), 3);
 
     // A file that turns up after the preview is not renamed: the run carries
     // out the plan shown.
     folder.AddFile("img3.jpg");
     const int planned = runsFinished_;  // making the plan is a run of its own
-    SetFocus(preview.List());
-    PressKey(preview.List(), VK_RETURN);
+    SetFocus(test::PreviewList(preview));
+    PressKey(test::PreviewList(preview), VK_RETURN);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == planned + 1; }));
     EXPECT_FALSE(IsWindowVisible(preview.Handle()));
     EXPECT_EQ(folder.Names(),
@@ -114,7 +115,7 @@ TEST_F(PreviewTest, AChoiceIsShownFirstAndEnterRenamesExactlyThatPlan) {
     EXPECT_NE(PaneText(form_.Memo1).find("Fertig: 2 Dateien umbenannt, 1 nicht umbenannt."),
               std::string::npos)
         << PaneText(form_.Memo1);
-    EXPECT_EQ(GetMenuState(form_.MenuBar(), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(test::MenuBar(form_), 0, MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
 TEST_F(PreviewTest, EscapeMovesNothingAndGivesTheWindowBack) {
@@ -123,7 +124,7 @@ TEST_F(PreviewTest, EscapeMovesNothingAndGivesTheWindowBack) {
     ChooseAndWaitForThePreview(folder, {"img1.jpg"});
 
     const int planned = runsFinished_;  // making the plan is a run of its own
-    PressKey(form_.Preview()->List(), VK_ESCAPE);
+    PressKey(test::PreviewList(*form_.Preview()), VK_ESCAPE);
     ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() == nullptr; }));
 
     EXPECT_FALSE(IsWindowVisible(form_.Preview()->Handle()));
@@ -149,17 +150,17 @@ TEST_F(PreviewTest, TheUndosPreviewNamesItsButtonAndEveryRowItsNumber) {
     for (const char* name : {"img1.jpg", "img2.jpg", "foto2.jpg"}) folder.AddFile(name);
     ChooseAndWaitForThePreview(folder, {"img1.jpg", "foto2.jpg", "img2.jpg"});
     PreviewDialog& preview = *form_.Preview();
-    EXPECT_EQ(TextOf(preview.RenameButton()), "&Umbenennen");
-    EXPECT_EQ(Cell(preview.List(), 1, 0), "2");
-    Click(preview.OnlyProblems());
-    ASSERT_EQ(ListView_GetItemCount(preview.List()), 1);
-    EXPECT_EQ(Cell(preview.List(), 0, 0), "3") << "its number in the run";
+    EXPECT_EQ(TextOf(test::RenameButton(preview)), "&Umbenennen");
+    EXPECT_EQ(Cell(test::PreviewList(preview), 1, 0), "2");
+    Click(test::OnlyProblems(preview));
+    ASSERT_EQ(ListView_GetItemCount(test::PreviewList(preview)), 1);
+    EXPECT_EQ(Cell(test::PreviewList(preview), 0, 0), "3") << "its number in the run";
 
     // The pointer rests on the row: its cells whole.
     NMLVGETINFOTIPW tip{};
     wchar_t text[1024] = {};
-    tip.hdr.hwndFrom = preview.List();
-    tip.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(preview.List()));
+    tip.hdr.hwndFrom = test::PreviewList(preview);
+    tip.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(test::PreviewList(preview)));
     tip.hdr.code = LVN_GETINFOTIPW;
     tip.pszText = text;
     tip.cchTextMax = 1024;
@@ -168,38 +169,33 @@ TEST_F(PreviewTest, TheUndosPreviewNamesItsButtonAndEveryRowItsNumber) {
     EXPECT_NE(os::Wtf8FromWide(text).find("abgelehnt: eine frühere Datei bekommt diesen Namen"),
               std::string::npos)
         << os::Wtf8FromWide(text);
-    Click(preview.OnlyProblems());
+    Click(test::OnlyProblems(preview));
 
     const int planned = runsFinished_;
-    PressKey(preview.List(), VK_RETURN);
+    PressKey(test::PreviewList(preview), VK_RETURN);
     ASSERT_TRUE(PumpUntil(form_, [&] { return runsFinished_ == planned + 1; }));
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kUndoLastId, 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::UndoLast), 0);
     ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() != nullptr; }));
-    EXPECT_EQ(TextOf(preview.RenameButton()), "&Rückgängig machen");
-    PressKey(preview.List(), VK_ESCAPE);
+    EXPECT_EQ(TextOf(test::RenameButton(preview)), "&Rückgängig machen");
+    PressKey(test::PreviewList(preview), VK_ESCAPE);
     ASSERT_TRUE(PumpUntil(form_, [&] { return form_.Logic().Preview() == nullptr; }));
-}
-
-// A menu entry chosen, as the menu sends it.
-void ChooseMenuEntry(TForm1& form, int id) {
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 TEST(PreviewOptions, AreToggledThroughTheMenuAndKeptAcrossARestart) {
     test::TestServices services;
     {
         TForm1 form(services);
-        EXPECT_TRUE(form.OptionChecked(TForm1::kPreviewOptionId)) << "on at the first start";
-        EXPECT_FALSE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
-        ChooseMenuEntry(form, TForm1::kPreviewOptionId);
-        ChooseMenuEntry(form, TForm1::kAllOrNothingOptionId);
-        EXPECT_FALSE(form.OptionChecked(TForm1::kPreviewOptionId));
-        EXPECT_TRUE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
+        EXPECT_TRUE(test::OptionChecked(form, UiText::PreviewOption)) << "on at the first start";
+        EXPECT_FALSE(test::OptionChecked(form, UiText::AllOrNothingOption));
+        test::ChooseMenuEntry(form, UiText::PreviewOption);
+        test::ChooseMenuEntry(form, UiText::AllOrNothingOption);
+        EXPECT_FALSE(test::OptionChecked(form, UiText::PreviewOption));
+        EXPECT_TRUE(test::OptionChecked(form, UiText::AllOrNothingOption));
         EXPECT_EQ(form.Logic().Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
     }
     TForm1 form(services);
-    EXPECT_FALSE(form.OptionChecked(TForm1::kPreviewOptionId));
-    EXPECT_TRUE(form.OptionChecked(TForm1::kAllOrNothingOptionId));
+    EXPECT_FALSE(test::OptionChecked(form, UiText::PreviewOption));
+    EXPECT_TRUE(test::OptionChecked(form, UiText::AllOrNothingOption));
     EXPECT_EQ(form.Logic().Options(), (WindowOptions{.preview = false, .allOrNothing = true}));
     EXPECT_EQ(services.settings.Value(kPreviewSetting), "false");
 }

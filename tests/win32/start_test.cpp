@@ -30,8 +30,8 @@ TEST(StartOnWindows, AGivenModeIsCheckedAndThePreviewOfTheGivenFolderShows) {
     TForm1 form(services);
 
     form.Logic().StartWith(ReadStartArguments({"--mode", "renumber", folder.Path()}));
-    EXPECT_EQ(SendMessageW(form.RadioItem(kRenumberItem), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageW(form.RadioItem(kRenameItem), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(test::RadioItem(form, kRenumberItem), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(test::RadioItem(form, kRenameItem), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(form.Logic().Preview(), nullptr) << "not before the window is shown";
 
     ShowWindow(form.Handle(), SW_SHOWNORMAL);

@@ -33,7 +33,7 @@ protected:
     // Renames the files in the first mode with the prefix "bild".
     void Rename(const TempFolder& folder, const std::set<std::string>& names) {
         const int before = runsFinished_;
-        Click(form_.RadioItem(kRenameItem));
+        Click(test::RadioItem(form_, kRenameItem));
         SetText(form_.txtnewpre, "bild");
         services_.dialogs.SetNextAnswer(folder.Paths({names.begin(), names.end()}));
         Click(form_.btnnorm);
@@ -89,7 +89,7 @@ TEST_F(UndoTest, TheHistoryUndoesTheRunChosenInIt) {
     // The newest run is the first row: the older one is the second.
     services_.dialogs.SetNextRunChoice(1);
     const int before = runsFinished_;
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kHistoryId, 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::History), 0);
     WaitForTheUndo(before);
     EXPECT_EQ(first.Names(), std::set<std::string>{"a1.jpg"});
     EXPECT_EQ(second.Names(), std::set<std::string>{"bild0002.jpg"});
@@ -142,13 +142,14 @@ TEST_F(UndoTest, TheHistoryIsATableOfEveryRunThatEscapeCloses) {
     Rename(first, {"a1.jpg"});
     Rename(second, {"b2.jpg"});
     int before = runsFinished_;
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kUndoLastId, 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::UndoLast), 0);
     WaitForTheUndo(before);
     ASSERT_EQ(second.Names(), std::set<std::string>{"b2.jpg"});
 
     shownHistory = {};
     UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndAnswerTheHistory);
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kHistoryId, 0);  // returns once it closed
+    // Returns once the history has closed.
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::History), 0);
     KillTimer(nullptr, timer);
     ASSERT_EQ(shownHistory.seen, 1);
     EXPECT_EQ(shownHistory.title, "Verlauf der Läufe");
@@ -164,7 +165,7 @@ TEST_F(UndoTest, TheHistoryIsATableOfEveryRunThatEscapeCloses) {
     shownHistory.key = VK_RETURN;
     before = runsFinished_;
     timer = SetTimer(nullptr, 0, 100, ReadAndAnswerTheHistory);
-    SendMessageW(form_.Handle(), WM_COMMAND, TForm1::kHistoryId, 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::History), 0);
     KillTimer(nullptr, timer);
     WaitForTheUndo(before);
     EXPECT_EQ(first.Names(), std::set<std::string>{"a1.jpg"});

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
 
+#include "window/folder_model.h"
 #include "window/open_file_dialog.h"
 
 namespace velloran::test {
@@ -37,8 +42,26 @@ inline void WhenMessageBoxShows(std::function<void(QMessageBox&)> act) {
     WhenShown<QMessageBox>(std::move(act));
 }
 
-inline QLineEdit& FileNameEdit(OpenFileDialog& dialog) {
-    return dialog.NameEdit();
+// The dialog's parts, found by the object names it gives them.
+inline QLineEdit& FileNameEdit(const OpenFileDialog& dialog) {
+    return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+inline QTreeView& FolderView(const OpenFileDialog& dialog) {
+    return *dialog.findChild<QTreeView*>(QStringLiteral("folderView"));
+}
+inline QListWidget& PlacesList(const OpenFileDialog& dialog) {
+    return *dialog.findChild<QListWidget*>(QStringLiteral("places"));
+}
+// The model of the folder the dialog lists.
+inline FolderModel& FolderListing(const OpenFileDialog& dialog) {
+    return *qobject_cast<FolderModel*>(FolderView(dialog).model());
+}
+// The entries of the file-type box.
+inline QStringList FileTypes(const OpenFileDialog& dialog) {
+    const auto* box = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QStringList types;
+    for (int index = 0; index < box->count(); ++index) types << box->itemText(index);
+    return types;
 }
 
 // Types names into the dialog's name box as a user would, and confirms.

@@ -75,8 +75,9 @@ protected:
     bool ProgressShown() { return Progress() != nullptr && Progress()->isVisible(); }
     void WaitForProgressText(const QString& text) {
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ProgressShown() && Progress()->Label()->text() == text; }, kPatience))
-            << (Progress() ? Progress()->Label()->text().toStdString() : "no dialog");
+            [&] { return ProgressShown() && test::ProgressText(*Progress())->text() == text; },
+            kPatience))
+            << (Progress() ? test::ProgressText(*Progress())->text().toStdString() : "no dialog");
     }
     void WaitForTheEnd() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form_.Logic().Running(); }, kPatience));
@@ -104,7 +105,7 @@ TEST_F(LongRunTest, ALongRunShowsItsProgressAndItsLinesWhileItGoes) {
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt() * 2,
               bar->valueInterface()->maximumValue().toInt());
-    EXPECT_EQ(Progress()->CancelButton()->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(test::CancelButton(*Progress())->text(), QStringLiteral("Abbrechen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pane() == RenamedLines(1, 3); }, kPatience))
         << Pane().toStdString();
     Choose(kCacheItem);
@@ -147,10 +148,10 @@ TEST_F(LongRunTest, CancelStopsTheRenamesAndTheLogSaysHowManyFilesAreLeft) {
     StartRenamingImages(6);
     WaitForProgressText(QStringLiteral("3 von 6 Dateien"));
 
-    QTest::mouseClick(Progress()->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(test::CancelButton(*Progress()), Qt::LeftButton);
     EXPECT_TRUE(ProgressShown()) << "the dialog stays until the core has stopped";
-    EXPECT_EQ(Progress()->Label()->text(), QStringLiteral("Wird abgebrochen …"));
-    EXPECT_FALSE(Progress()->CancelButton()->isEnabled());
+    EXPECT_EQ(test::ProgressText(*Progress())->text(), QStringLiteral("Wird abgebrochen …"));
+    EXPECT_FALSE(test::CancelButton(*Progress())->isEnabled());
     gate_.Release();
     WaitForTheEnd();
 
@@ -169,7 +170,7 @@ TEST_F(LongRunTest, CancelledCacheKeepsEveryEntryItDidNotRestoreInTheIndex) {
     WaitForProgressText(QStringLiteral("4 von 6 Dateien"));
     EXPECT_EQ(Progress()->windowTitle(), QStringLiteral("UT-Cache umbenennen"));
 
-    QTest::mouseClick(Progress()->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(test::CancelButton(*Progress()), Qt::LeftButton);
     gate_.Release();
     WaitForTheEnd();
 

@@ -25,6 +25,9 @@ namespace velloran {
 namespace {
 
 using test::FileNameEdit;
+using test::FolderListing;
+using test::FolderView;
+using test::PlacesList;
 using test::TempFolder;
 using test::TypeAndConfirm;
 using test::WhenFileDialogShows;
@@ -33,22 +36,24 @@ using test::WhenMessageBoxShows;
 // The names the dialog lists now, as it shows them.
 QStringList Listed(OpenFileDialog& dialog) {
     QStringList names;
-    for (int row = 0; row < dialog.Model().rowCount(); ++row) names << dialog.Model().Text(row);
+    for (int row = 0; row < FolderListing(dialog).rowCount(); ++row)
+        names << FolderListing(dialog).Text(row);
     return names;
 }
 
 QPoint CenterOf(OpenFileDialog& dialog, int row) {
-    return dialog.View().visualRect(dialog.Model().index(row, 0)).center();
+    return FolderView(dialog).visualRect(FolderListing(dialog).index(row, 0)).center();
 }
 
 void Click(OpenFileDialog& dialog, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(dialog.View().viewport(), Qt::LeftButton, modifiers, CenterOf(dialog, row));
+    QTest::mouseClick(FolderView(dialog).viewport(), Qt::LeftButton, modifiers,
+                      CenterOf(dialog, row));
 }
 
 // A double click as a mouse makes it: a click, then the second press.
 void DoubleClick(OpenFileDialog& dialog, int row) {
     Click(dialog, row);
-    QTest::mouseDClick(dialog.View().viewport(), Qt::LeftButton, {}, CenterOf(dialog, row));
+    QTest::mouseDClick(FolderView(dialog).viewport(), Qt::LeftButton, {}, CenterOf(dialog, row));
 }
 
 void ClickOpen(OpenFileDialog& dialog) {
@@ -105,7 +110,7 @@ TEST_F(OpenFileDialogTest, ClicksChooseInTheirOrder) {
         listed = Listed(shown);
         Click(shown, 3);                       // img10.jpg
         Click(shown, 1, Qt::ControlModifier);  // img1.jpg
-        nameBox = shown.NameEdit().text();
+        nameBox = FileNameEdit(shown).text();
         ClickOpen(shown);
     });
     EXPECT_EQ(dialog.Ask(""), folder_.Paths({"img10.jpg", "img1.jpg"}));
@@ -119,7 +124,7 @@ TEST_F(OpenFileDialogTest, ClicksChooseInTheirOrder) {
     });
     EXPECT_EQ(dialog.Ask(folder_ / "img10.jpg"),
               folder_.Paths({"img1.jpg", "img2.jpg", "img10.jpg"}));
-    EXPECT_EQ(dialog.Model().rowCount(), 0) << "the listing goes with the dialog";
+    EXPECT_EQ(FolderListing(dialog).rowCount(), 0) << "the listing goes with the dialog";
 }
 
 // Into a folder by double click or by its typed name, up by Backspace, back
@@ -139,8 +144,8 @@ TEST_F(OpenFileDialogTest, FoldersAreEnteredAndLeftAsUsersKnowIt) {
         visited.push_back(shown.Folder());
         auto* combo = shown.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         for (int i = 0; i < 3; ++i) lookIn << combo->itemText(i);
-        shown.View().setFocus();
-        QTest::keyClick(&shown.View(), Qt::Key_Backspace);
+        FolderView(shown).setFocus();
+        QTest::keyClick(&FolderView(shown), Qt::Key_Backspace);
         visited.push_back(shown.Folder());
         QTest::keyClick(&shown, Qt::Key_Left, Qt::AltModifier);
         visited.push_back(shown.Folder());
@@ -241,11 +246,11 @@ TEST_F(OpenFileDialogTest, TheCountOfAChoiceGoesWithItsFolder) {
     WhenFileDialogShows([&](OpenFileDialog& shown) {
         shown.ShowFolder(folder_.Path());
         Click(shown, 1);
-        shown.View().setFocus();
-        QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
-        counted = shown.NameEdit().placeholderText();
+        FolderView(shown).setFocus();
+        QTest::keyClick(&FolderView(shown), Qt::Key_A, Qt::ControlModifier);
+        counted = FileNameEdit(shown).placeholderText();
         shown.ShowFolder(folder_ / "leer");
-        inTheOther = shown.NameEdit().placeholderText();
+        inTheOther = FileNameEdit(shown).placeholderText();
         shown.reject();
     });
     dialog.Ask("");
@@ -268,10 +273,10 @@ TEST_F(OpenFileDialogTest, ThePlacesListTheMountedCardsEachTimeTheDialogOpens) {
     std::string card;
     std::string dcim;
     WhenFileDialogShows([&](OpenFileDialog& shown) {
-        for (int row = 0; row < shown.Places().count(); ++row) {
-            places << shown.Places().item(row)->text();
+        for (int row = 0; row < PlacesList(shown).count(); ++row) {
+            places << PlacesList(shown).item(row)->text();
         }
-        QListWidget& list = shown.Places();
+        QListWidget& list = PlacesList(shown);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(list.item(2)).center());
         card = shown.Folder();
@@ -289,8 +294,8 @@ TEST_F(OpenFileDialogTest, ThePlacesListTheMountedCardsEachTimeTheDialogOpens) {
     std::filesystem::rename(media + "KAMERA", media + "USB-STICK");
     places.clear();
     WhenFileDialogShows([&](OpenFileDialog& shown) {
-        for (int row = 0; row < shown.Places().count(); ++row) {
-            places << shown.Places().item(row)->text();
+        for (int row = 0; row < PlacesList(shown).count(); ++row) {
+            places << PlacesList(shown).item(row)->text();
         }
         shown.reject();
     });
@@ -362,9 +367,9 @@ TEST_F(OpenFileDialogTest, ChoosingAllOfALargeFolderGrowsOnlyWithItsFiles) {
             shown.ShowFolder(folder.Path());
             before = model->namesRead;
             Click(shown, 0);
-            shown.View().setFocus();
-            QTest::keyClick(&shown.View(), Qt::Key_A, Qt::ControlModifier);
-            nameBox = shown.NameEdit().placeholderText();
+            FolderView(shown).setFocus();
+            QTest::keyClick(&FolderView(shown), Qt::Key_A, Qt::ControlModifier);
+            nameBox = FileNameEdit(shown).placeholderText();
             ClickOpen(shown);
         });
         const std::optional<std::vector<std::string>> chosen = dialog.Ask("");

@@ -35,7 +35,7 @@ using test::WhenFileDialogShows;
 
 class PreviewWindowTest : public test::WindowFixture {
 protected:
-    PreviewWindowTest() { form_.PreviewOption()->setChecked(true); }
+    PreviewWindowTest() { test::PreviewOption(form_)->setChecked(true); }
 
     // Chooses the names in the real dialog of the rename mode, with the
     // prefix "bild", and waits until the preview shows.
@@ -49,12 +49,12 @@ protected:
         QSignalSpy shown(&form_, &TForm1::PreviewShown);
         QTest::mouseClick(form_.btnnorm, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, test::kPatience));
-        ASSERT_NE(form_.PreviewWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.PreviewWindow()));
+        ASSERT_NE(test::PreviewWindow(form_), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(test::PreviewWindow(form_)));
     }
 
     QString Cell(int row, int column) const {
-        const QAbstractItemModel* model = form_.PreviewWindow()->Table()->model();
+        const QAbstractItemModel* model = test::PreviewTable(*test::PreviewWindow(form_))->model();
         return model->data(model->index(row, column)).toString();
     }
 };
@@ -64,10 +64,10 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     for (const char* name : {"img1.jpg", "img2.jpg", "foto2.jpg"}) folder.AddFile(name);
     ChooseAndWaitForThePreview(folder, QStringLiteral("\"img1.jpg\" \"foto2.jpg\" \"img2.jpg\""));
 
-    PreviewDialog& preview = *form_.PreviewWindow();
-    EXPECT_EQ(preview.Counts()->text(),
+    PreviewDialog& preview = *test::PreviewWindow(form_);
+    EXPECT_EQ(test::PreviewCounts(preview)->text(),
               QStringLiteral("3 Dateien: 2 werden umbenannt, 1 abgelehnt."));
-    EXPECT_EQ(preview.Table()->model()->rowCount(), 3);
+    EXPECT_EQ(test::PreviewTable(preview)->model()->rowCount(), 3);
     EXPECT_EQ(Cell(1, 0), QStringLiteral("foto2.jpg"));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("bild0002.jpg"));
     EXPECT_EQ(Cell(2, 2), QStringLiteral("abgelehnt: eine frühere Datei bekommt diesen Namen"));
@@ -76,7 +76,8 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     EXPECT_EQ(form_.Memo1->Text(), QString());
 
     // A screen reader reads the table's rows and cells.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(preview.Table());
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(test::PreviewTable(preview));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Dateien und ihre neuen Namen"));
     ASSERT_NE(table->tableInterface(), nullptr);
@@ -87,9 +88,9 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     // The filter, by its mnemonic: the refused file alone, under its number.
     QApplication::setActiveWindow(&preview);
     QTest::keyClick(&preview, Qt::Key_A, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.OnlyProblems()->isChecked(); }));
-    EXPECT_EQ(preview.Table()->model()->rowCount(), 1);
-    EXPECT_EQ(preview.Table()->model()->headerData(0, Qt::Vertical).toString(), "3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::OnlyProblems(preview)->isChecked(); }));
+    EXPECT_EQ(test::PreviewTable(preview)->model()->rowCount(), 1);
+    EXPECT_EQ(test::PreviewTable(preview)->model()->headerData(0, Qt::Vertical).toString(), "3");
 
     // The window takes no input meanwhile.
     services_.dialogs.SetNextAnswer(std::nullopt);
@@ -98,7 +99,7 @@ TEST_F(PreviewWindowTest, ARealChoiceIsShownFirstAndUmbenennenRenamesIt) {
     services_.dialogs.ClearAnswers();
 
     // Enter: "Umbenennen", the default button.
-    AndWaitForTheRun([&] { QTest::keyClick(preview.Table(), Qt::Key_Return); });
+    AndWaitForTheRun([&] { QTest::keyClick(test::PreviewTable(preview), Qt::Key_Return); });
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"bild0001.jpg", "bild0002.jpg", "img2.jpg"}));
     EXPECT_EQ(folder.Content("bild0002.jpg"), "foto2.jpg");
@@ -112,9 +113,9 @@ TEST_F(PreviewWindowTest, AbbrechenLeavesTheFilesAndTheLog) {
     folder.AddFile("img1.jpg");
     ChooseAndWaitForThePreview(folder, QStringLiteral("img1.jpg"));
 
-    QTest::keyClick(form_.PreviewWindow(), Qt::Key_Escape);
+    QTest::keyClick(test::PreviewWindow(form_), Qt::Key_Escape);
 
-    EXPECT_FALSE(form_.PreviewWindow()->isVisible());
+    EXPECT_FALSE(test::PreviewWindow(form_)->isVisible());
     EXPECT_EQ(form_.Logic().Preview(), nullptr);
     QTest::qWait(50);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"img1.jpg"});
@@ -139,12 +140,12 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QApplication::setActiveWindow(&form);
-        EXPECT_TRUE(form.PreviewOption()->isChecked()) << "on at the first start";
-        EXPECT_FALSE(form.AllOrNothingOption()->isChecked());
+        EXPECT_TRUE(test::PreviewOption(form)->isChecked()) << "on at the first start";
+        EXPECT_FALSE(test::AllOrNothingOption(form)->isChecked());
 
         QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
         QMenu* options = nullptr;
-        for (QMenu* menu : form.MenuBar()->findChildren<QMenu*>()) {
+        for (QMenu* menu : test::MenuBar(form)->findChildren<QMenu*>()) {
             if (menu->title() == QStringLiteral("&Optionen")) options = menu;
         }
         ASSERT_NE(options, nullptr);
@@ -155,7 +156,7 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_A);
         EXPECT_TRUE(form.Logic().Options().allOrNothing);
-        EXPECT_FALSE(form.GameFoldersOption()->isChecked());
+        EXPECT_FALSE(test::GameFoldersOption(form)->isChecked());
         QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }, test::kPatience));
         QTest::keyClick(options, Qt::Key_S);
@@ -166,9 +167,9 @@ TEST(PreviewOptions, AreReachedByKeyboardAndKeptAcrossARestart) {
     test::TestServices services;
     services.store = &settings;
     TForm1 form(services);
-    EXPECT_FALSE(form.PreviewOption()->isChecked());
-    EXPECT_TRUE(form.AllOrNothingOption()->isChecked());
-    EXPECT_TRUE(form.GameFoldersOption()->isChecked());
+    EXPECT_FALSE(test::PreviewOption(form)->isChecked());
+    EXPECT_TRUE(test::AllOrNothingOption(form)->isChecked());
+    EXPECT_TRUE(test::GameFoldersOption(form)->isChecked());
     EXPECT_EQ(form.Logic().Options(),
               (WindowOptions{.preview = false, .allOrNothing = true, .gameFolders = true}));
 }

@@ -37,10 +37,10 @@ TEST_F(StartWindowTest, AGivenModeIsCheckedAndThePreviewOfTheGivenFolderShows) {
     EXPECT_TRUE(form_.grpnewnumber->isVisible());
     EXPECT_FALSE(form_.grpnorm->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, test::kPatience));
-    ASSERT_NE(form_.PreviewWindow(), nullptr);
-    EXPECT_EQ(form_.PreviewWindow()->Table()->model()->rowCount(), 2);
+    ASSERT_NE(test::PreviewWindow(form_), nullptr);
+    EXPECT_EQ(test::PreviewTable(*test::PreviewWindow(form_))->model()->rowCount(), 2);
 
-    QTest::mouseClick(form_.PreviewWindow()->CancelButton(), Qt::LeftButton);
+    QTest::mouseClick(test::CancelButton(*test::PreviewWindow(form_)), Qt::LeftButton);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"img1.jpg", "img2.jpg"}));
     // A click on another item still chooses it.
     Choose(kCacheItem);

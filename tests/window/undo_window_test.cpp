@@ -107,11 +107,11 @@ TEST_F(UndoWindowTest, AnEditBoxKeepsCtrlZWhileItHasSomethingToUndo) {
 
 // The menu "Bearbeiten" before "Optionen", and its entries by keyboard.
 TEST_F(UndoWindowTest, TheMenuIsReachedByKeyboard) {
-    const QList<QAction*> menus = form_.MenuBar()->actions();
+    const QList<QAction*> menus = test::MenuBar(form_)->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Bearbeiten"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Optionen"));
-    EXPECT_EQ(form_.UndoLastAction()->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(test::UndoLastAction(form_)->shortcut(), QKeySequence(QKeySequence::Undo));
 
     RenameAll(AddImages(folder_, 3));
     services_.dialogs.SetNextRunChoice(0);
@@ -163,12 +163,12 @@ TEST(KilledWindowRun, TheNextStartTakesItBackWhenEverTheKillCame) {
         test::TestServices services;
         services.boxes.SetNextAnswer(QMessageBox::Yes);
         TForm1 form(services);
-        form.PreviewOption()->setChecked(false);
+        test::PreviewOption(form)->setChecked(false);
         QSignalSpy finished(&form, &TForm1::RunFinished);
         form.show();
         QCoreApplication::processEvents();  // the window looks for a run cut off
         if (services.boxes.ShownBoxes().empty()) {
-            form.UndoLastAction()->trigger();
+            test::UndoLastAction(form)->trigger();
         } else {
             EXPECT_EQ(services.boxes.ShownBoxes().front().icon, QMessageBox::Question);
             EXPECT_TRUE(services.boxes.ShownBoxes().front().text.startsWith(

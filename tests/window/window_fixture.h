@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "window/form_parts.h"
 #include "window/main_form.h"
 #include "window/test_services.h"
 
@@ -41,7 +42,7 @@ inline const std::string kReplacementName =
 // its settings stay in memory.
 class WindowFixture : public ::testing::Test {
 protected:
-    WindowFixture() { form_.PreviewOption()->setChecked(false); }
+    WindowFixture() { PreviewOption(form_)->setChecked(false); }
     void SetUp() override {
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "support/memory_settings.h"
+#include "window/form_parts.h"
 #include "window/main_form.h"
 #include "window/test_services.h"
 
@@ -28,7 +29,7 @@ TEST(WindowPlace, OpensWhollyOnItsScreen) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QRect available = form.screen()->availableGeometry();
-    const int height = 433 + form.MenuBar()->height();
+    const int height = 433 + test::MenuBar(form)->height();
     const struct {
         QRect available;
         QRect placed;

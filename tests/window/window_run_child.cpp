@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "window/application_setup.h"
+#include "window/form_parts.h"
 #include "window/main_form.h"
 #include "window/test_services.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
     velloran::SetUpApplication(application);
     velloran::test::TestServices services;
     velloran::TForm1 form(services);
-    form.PreviewOption()->setChecked(false);
+    velloran::test::PreviewOption(form)->setChecked(false);
     form.txtnullen->setText(QStringLiteral("6"));
     services.dialogs.SetNextAnswer(paths);
     QObject::connect(&form, &velloran::TForm1::RunFinished, &application, &QApplication::quit);

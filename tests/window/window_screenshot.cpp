@@ -24,6 +24,7 @@
 #include "support/gated_file_system.h"
 #include "window/application_setup.h"
 #include "window/byte_text.h"
+#include "window/form_parts.h"
 #include "window/main_form.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
@@ -85,15 +86,15 @@ bool SaveLongRun(const QDir& folder) {
     if (!QTest::qWaitFor([&] { return form.Logic().Preview() != nullptr; }, kPatience)) {
         return false;
     }
-    velloran::PreviewDialog& preview = *form.PreviewWindow();
+    velloran::PreviewDialog& preview = *velloran::test::PreviewWindow(form);
     QTest::qWait(300);
     if (!preview.grab().save(folder.filePath(QStringLiteral("window-preview.png")))) return false;
-    preview.RenameButton()->click();
+    velloran::test::RenameButton(preview)->click();
 
     const auto shown = [&] {
         auto* dialog = form.findChild<velloran::ProgressDialog*>();
         return gate.Paused() && dialog != nullptr && dialog->isVisible() &&
-               dialog->Label()->text().startsWith(QStringLiteral("1.234 "));
+               velloran::test::ProgressText(*dialog)->text().startsWith(QStringLiteral("1.234 "));
     };
     const bool held = QTest::qWaitFor(shown, kPatience);
 

@@ -29,6 +29,8 @@ namespace velloran {
 namespace {
 
 using test::FileNameEdit;
+using test::FileTypes;
+using test::FolderView;
 using test::TempFolder;
 using test::TypeAndConfirm;
 using test::WhenFileDialogShows;
@@ -59,7 +61,7 @@ TEST_F(WindowTest, OpensWithNoModeAndTheDefaults) {
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Velloran Ostervane"));
     EXPECT_EQ(form_.frameGeometry().topLeft(), QPoint(755, 167));
     // The layout's size, and the menu bar above the controls.
-    EXPECT_EQ(form_.frameGeometry().size(), QSize(632, 433 + form_.MenuBar()->height()));
+    EXPECT_EQ(form_.frameGeometry().size(), QSize(632, 433 + test::MenuBar(form_)->height()));
     EXPECT_FALSE(form_.windowIcon().pixmap(32).isNull());
     EXPECT_TRUE(VisibleBoxes().empty());
     EXPECT_TRUE(form_.RadioGroup1->isVisible());
@@ -304,7 +306,7 @@ TEST_F(WindowTest, F10OpensTheMenuAndShiftF10TheFocusedControlsMenu) {
     QApplication::setActiveWindow(&form_);
     form_.Memo1->setFocus();
     QTest::keyClick(form_.Memo1, Qt::Key_F10);
-    QMenu* edit = form_.MenuBar()->actions().front()->menu();
+    QMenu* edit = test::MenuBar(form_)->actions().front()->menu();
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 2000));
     edit->close();
 }
@@ -329,7 +331,7 @@ TEST_F(WindowTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         services_.dialogs.SetNextSaveChoice(saved);
         services_.boxes.SetNextAnswer(answer);
-        form_.SaveLogAction()->trigger();
+        test::SaveLogAction(form_)->trigger();
         ASSERT_FALSE(Boxes().empty());
         EXPECT_TRUE(Boxes().back().text.startsWith(QStringLiteral("Die Datei ")));
         EXPECT_EQ(Boxes().back().icon, QMessageBox::Question);
@@ -544,7 +546,7 @@ TEST(WindowRestart, TheDialogOpensInTheFolderOfTheLastChoice) {
         test::TestServices services;
         services.store = &kept;
         TForm1 form(services);
-        form.PreviewOption()->setChecked(false);
+        test::PreviewOption(form)->setChecked(false);
         form.RadioGroup1->Item(kRenameItem)->click();
         form.txtnullen->setText(QStringLiteral("1"));
         QSignalSpy finished(&form, &TForm1::RunFinished);
@@ -572,15 +574,16 @@ TEST(WindowRestart, TheDialogOpensInTheFolderOfTheLastChoice) {
 TEST_F(WindowTest, CacheDialogListsOnlyTheIndexAndProposesIt) {
     const OpenFileDialog& dialog = *form_.odut;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("cache.ini"));
-    EXPECT_EQ(dialog.NameFilters(), QStringList{QStringLiteral("cache.ini (cache.ini)")});
-    EXPECT_FALSE(dialog.DialogSettings().severalFiles) << "one name, which need not exist";
-    EXPECT_FALSE(dialog.DialogSettings().resizable);
+    EXPECT_EQ(FileTypes(dialog), QStringList{QStringLiteral("cache.ini (cache.ini)")});
+    EXPECT_EQ(FolderView(dialog).selectionMode(), QAbstractItemView::SingleSelection)
+        << "one name, which need not exist";
+    EXPECT_FALSE(dialog.isSizeGripEnabled());
     EXPECT_EQ(form_.Logic().Choice(kCacheItem).FileName(), "cache.ini");
 
     const OpenFileDialog& several = *form_.odnorm;
-    EXPECT_TRUE(several.DialogSettings().severalFiles);
-    EXPECT_TRUE(several.DialogSettings().resizable);
-    EXPECT_EQ(several.NameFilters(), QStringList{QStringLiteral("Alle Dateien (*)")});
+    EXPECT_EQ(FolderView(several).selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(several.isSizeGripEnabled());
+    EXPECT_EQ(FileTypes(several), QStringList{QStringLiteral("Alle Dateien (*)")});
     EXPECT_EQ(form_.Logic().Choice(kRenameItem).FileName(), "");
 }
 

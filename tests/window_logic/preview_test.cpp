@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,6 +148,28 @@ TEST_F(PreviewTest, AbbrechenMovesNothingAndLogsNothing) {
     EXPECT_EQ(view_.pane, "");
     EXPECT_TRUE(view_.errors.empty());
     EXPECT_EQ(logic_.Choice(kRenameItem).FileName(), folder_ / "img1.jpg") << "the last choice";
+}
+
+// The options chosen while the preview waits for its answer are not taken,
+// neither for the plan shown nor for the next start, and the view shows
+// them as they were; once the window is free again they are.
+TEST_F(PreviewTest, TheOptionsStayAsTheyWereWhileThePreviewWaits) {
+    folder_.AddFile("img1.jpg");
+    ChooseAndPreview({"img1.jpg"});
+    ASSERT_NE(logic_.Preview(), nullptr);
+    const WindowOptions before = logic_.Options();
+    const std::map<std::string, std::string> stored = *view_.stored;
+    const WindowOptions chosen{.preview = false, .allOrNothing = true, .gameFolders = true};
+
+    logic_.OptionsChosen(chosen);
+
+    EXPECT_EQ(logic_.Options(), before);
+    EXPECT_EQ(view_.shownOptions, before);
+    EXPECT_EQ(*view_.stored, stored);
+    logic_.PreviewCancelled();
+    logic_.OptionsChosen(chosen);
+    EXPECT_EQ(logic_.Options(), chosen);
+    EXPECT_EQ(view_.shownOptions, chosen);
 }
 
 // "Umbenennen" runs the plan that was shown: the boxes are not read again,
