@@ -11,10 +11,10 @@
 #include "cli/history.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "core/errors.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaled_run.h"
 #include "core/journal/undo.h"
-#include "core/os/file_errors.h"
 #include "core/os/file_system.h"
 #include "core/os/journal_file.h"
 #include "core/os/regional_settings.h"
@@ -137,7 +137,7 @@ private:
         try {
             run = CarryOutJournaled(plan, fileSystem, output.log, output.observer,
                                     JournalChoiceOf(line));
-        } catch (const EStateFolderError& error) {
+        } catch (const StateFolderError& error) {
             output.observer.Finish();
             throw RunError(std::string(error.what()) +
                            "; ohne Journal (--no-journal) lässt sich der Lauf nicht rückgängig "

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/cli_texts.h"
-#include "core/run/run_error.h"
+#include "core/errors.h"
 
 namespace velloran::cli {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "core/errors.h"
 #include "core/plan/rename_plan.h"
 #include "core/run/executor.h"
 #include "core/run/log.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
 #include "core/text/quoted.h"
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "core/os/path.h"
 #include "core/os/windows/wide_text.h"
-#include "core/text/path.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/os/current_folder.h"
-#include "core/text/path.h"
+#include "core/os/path.h"
 
 namespace velloran {
 

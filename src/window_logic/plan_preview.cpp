@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/os/folder_separator.h"
-#include "core/text/path.h"
+#include "core/os/path.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/os/regional_settings.h"
 #include "core/run/mode_run.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
 #include "window_logic/all_or_nothing.h"
 #include "window_logic/row_state.h"

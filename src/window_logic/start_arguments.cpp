@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/os/current_folder.h"
-#include "core/text/path.h"
+#include "core/os/path.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

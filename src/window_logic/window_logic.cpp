@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/os/folder_separator.h"
+#include "core/os/path.h"
 #include "core/os/regional_settings.h"
-#include "core/run/run_error.h"
 #include "core/text/number_locator.h"
-#include "core/text/path.h"
 #include "window_logic/folder_files.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/run_history.h"
@@ -143,7 +143,7 @@ void WindowLogic::StartClicked(int item) {
     Guarded([&] { ChooseAndRun(item); });
 }
 
-// The minimum length is read first: a refused one raises EConvertError
+// The minimum length is read first: a refused one raises NotAWholeNumberError
 // before anything is chosen or moved.
 void WindowLogic::ChooseAndRun(int item) {
     if (item == kCacheItem) {

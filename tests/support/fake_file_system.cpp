@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/system_errors.h"
 #include "core/text/letter_case.h"
@@ -321,7 +321,7 @@ IndexStamp StampOf(const std::string& content, int version) {
 
 IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
     const Node* node = Find(path);
-    if (node == nullptr || node->folder) throw EFOpenError(path);
+    if (node == nullptr || node->folder) throw CannotOpenFileError(path);
     return {node->content, StampOf(node->content, node->version)};
 }
 
@@ -329,9 +329,9 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
                                       const IndexStamp& asRead) {
     const Node* node = Find(path);
     if (!MayReplaceIndexFile(path) || StampOf(node->content, node->version) != asRead) {
-        throw EFCreateError(path);
+        throw CannotCreateFileError(path);
     }
-    if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
+    if (writeBudget_ && content.size() > *writeBudget_) throw ShortWriteError();
     Node& index = nodes_[KeyOf(path)];
     index.content = std::string(content);
     ++index.version;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/os/folder_separator.h"
-#include "core/run/run_error.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "window_logic/fake_view.h"

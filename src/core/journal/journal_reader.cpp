@@ -2,9 +2,9 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_record.h"
-#include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/journal_file.h"
 #include "core/text/fnv1a.h"
@@ -485,7 +485,7 @@ std::string DamageText(const std::string& path, const JournalDamage& damage) {
 
 JournalRecord ReadJournal(const std::string& path) {
     std::string text;
-    if (!os::ReadJournalFile(path, text)) throw EFOpenError(path);
+    if (!os::ReadJournalFile(path, text)) throw CannotOpenFileError(path);
     return ParseJournal(text, path);
 }
 

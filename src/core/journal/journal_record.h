@@ -110,7 +110,7 @@ std::optional<FileFingerprint> ParseIdentity(std::string_view text);
 // record holds what stands before it, and says where and why (damage).
 JournalRecord ParseJournal(std::string_view text, const std::string& path);
 
-// Raises EFOpenError when the file cannot be read; what ParseJournal finds
+// Raises CannotOpenFileError when the file cannot be read; what ParseJournal finds
 // it returns.
 JournalRecord ReadJournal(const std::string& path);
 

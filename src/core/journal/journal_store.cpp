@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
 #include "core/os/journal_file.h"
 #include "core/os/state_folder.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
 
 namespace velloran {

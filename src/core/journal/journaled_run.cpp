@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
 #include "core/os/current_folder.h"
 #include "core/os/journal_file.h"
+#include "core/os/path.h"
 #include "core/os/system_errors.h"
 #include "core/run/mode_run.h"
 #include "core/run/pipeline.h"
 #include "core/run/report.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
-#include "core/os/file_errors.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -38,8 +38,8 @@ std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpenin
         case os::JournalOpenFailure::CannotOpen:
             break;
     }
-    if (how == os::JournalOpening::CreateNew) throw EFCreateError(path);
-    throw EFOpenError(path);
+    if (how == os::JournalOpening::CreateNew) throw CannotCreateFileError(path);
+    throw CannotOpenFileError(path);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::unique_ptr<RunJournal> RunJournal::CreateUnlessTaken(const std::string& pat
     }
     // The head goes to the disk with the first batch; a run that renames
     // nothing needs it no sooner than its end.
-    if (!journal->Flush()) throw EFCreateError(path);
+    if (!journal->Flush()) throw CannotCreateFileError(path);
     return journal;
 }
 

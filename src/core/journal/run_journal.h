@@ -112,7 +112,7 @@ struct OpenedJournal {
 };
 
 // Raises RunError when another program writes the journal now, or it is no
-// journal of ours, and EFOpenError when it cannot be opened or read.
+// journal of ours, and CannotOpenFileError when it cannot be opened or read.
 OpenedJournal OpenJournalToAdd(const std::string& path);
 
 }  // namespace velloran

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/journal/index_restore.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
 #include "core/os/index_file.h"
+#include "core/os/path.h"
 #include "core/run/pipeline.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "core/os/folder_separator.h"
-#include "core/run/executor.h"
 #include "core/os/index_encoding.h"
+#include "core/os/path.h"
+#include "core/run/executor.h"
 #include "core/text/index_lines.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

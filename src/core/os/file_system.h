@@ -171,14 +171,14 @@ public:
     // current folder); null when it cannot be opened.
     virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) = 0;
 
-    // The whole index file. Raises EFOpenError(path) when it cannot be
+    // The whole index file. Raises CannotOpenFileError(path) when it cannot be
     // opened or read, or is no regular file (a link to one is fine): a pipe
     // would block the run, a device would never end.
     virtual IndexFile ReadIndexFile(const std::string& path) = 0;
     // Replaces the index file with content, whole or not at all. Raises
-    // EFCreateError(path) when the index may not be replaced (no one may
+    // CannotCreateFileError(path) when the index may not be replaced (no one may
     // write it, this user may not, or it is no longer as it was read) and
-    // EWriteError when the content cannot be written in full; the index is
+    // ShortWriteError when the content cannot be written in full; the index is
     // then as it was.
     virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
                                   const IndexStamp& asRead) = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/file_system.h"
 
 // Reading and rewriting the cache index. The index is read whole, and it is
@@ -25,11 +25,11 @@ inline constexpr std::string_view kIndexTemporaryPrefix = ".velloran-index-";
 inline constexpr std::uint64_t kLargestIndex = std::uint64_t{64} << 20;
 
 // The error for a file larger than kLargestIndex.
-inline ETooLargeError IndexTooLarge(const std::string& path) {
+inline TooLargeError IndexTooLarge(const std::string& path) {
     return {"Der Index", path, "kein Index", "64 MiB"};
 }
 
-// The whole file and its stamp. Raises EFOpenError(path) when the file
+// The whole file and its stamp. Raises CannotOpenFileError(path) when the file
 // cannot be opened or read, or is no regular file; it is opened without
 // waiting, so a pipe in its place cannot block. Raises IndexTooLarge(path)
 // for a file larger than kLargestIndex, judged by its size before a byte
@@ -53,10 +53,10 @@ using IndexOutputWrapper = std::function<std::unique_ptr<IndexOutput>(IndexOutpu
 // Replaces the file at path with content, atomically: the content goes into a
 // fresh temporary file in the same folder, is flushed to disk, takes over the
 // index's permissions and is then renamed over the index (over the file that
-// a link names, when path is a link). Raises EFCreateError(path) when the
+// a link names, when path is a link). Raises CannotCreateFileError(path) when the
 // index may not be written (by anyone, as a read-only attribute would say,
 // or by this user), when it no longer bears the stamp it was read with, or
-// when the temporary file cannot be made or renamed; EWriteError when the
+// when the temporary file cannot be made or renamed; ShortWriteError when the
 // content cannot be written or flushed in full. On any failure the temporary
 // file is removed and the index is untouched.
 //

@@ -71,9 +71,9 @@ std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpe
 // byte; it reads no more than kLargestJournal.
 bool ReadJournalFile(const std::string& path, std::string& text);
 
-// Raises ENotAJournalError for what is no regular file (a folder, a pipe, a
-// device; a pipe is not waited for), EUntrustedJournalError for a file that
-// someone else could have written, and ETooLargeError for one larger than
+// Raises NotAJournalError for what is no regular file (a folder, a pipe, a
+// device; a pipe is not waited for), UntrustedJournalError for a file that
+// someone else could have written, and TooLargeError for one larger than
 // kLargestJournal. Nothing for a file that is not there or cannot be opened:
 // reading it says so.
 void CheckJournalFile(const std::string& path);

@@ -17,9 +17,9 @@ namespace velloran::os {
 // or renames another user's entry there. On Windows the folder's owner is
 // the user, the administrators or the system.
 //
-// Raises ENoStateFolderError when no variable names one, EStateFolderMakeError
+// Raises NoStateFolderError when no variable names one, StateFolderMakeError
 // (which folder, and why) when it cannot be made, and
-// EUntrustedStateFolderError when it is not to be trusted.
+// UntrustedStateFolderError when it is not to be trusted.
 std::string UserStateFolder();
 
 // Where that folder is, in words for the help: "$XDG_STATE_HOME/velloran

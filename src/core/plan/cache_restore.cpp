@@ -7,9 +7,9 @@
 
 #include "core/os/folder_separator.h"
 #include "core/os/index_encoding.h"
+#include "core/os/path.h"
 #include "core/text/index_lines.h"
 #include "core/text/letter_case.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

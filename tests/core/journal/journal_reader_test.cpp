@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/run_journal.h"
-#include "core/run/run_error.h"
 #include "core/text/name_escape.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

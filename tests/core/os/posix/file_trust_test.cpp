@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/journal_file.h"
 #include "core/os/state_folder.h"
 #include "support/posix/scoped_variable.h"
@@ -52,7 +52,7 @@ TEST(UserStateFolder, JudgesTheFoldersUpToTheHomeFolder) {
     try {
         os::UserStateFolder();
         ADD_FAILURE() << "a folder others may write was trusted";
-    } catch (const EUntrustedStateFolderError& error) {
+    } catch (const UntrustedStateFolderError& error) {
         EXPECT_NE(std::string(error.what()).find("in den Ordner " + folder / "home/.local" +
                                                  " dürfen auch andere Benutzer schreiben"),
                   std::string::npos)
@@ -75,7 +75,7 @@ TEST(UserStateFolder, LetsOnlyTheUsersOwnGroupWrite) {
     if (!test::ChangeOwner(journals, geteuid(), test::kUsersGroup)) {
         GTEST_SKIP() << "only root may hand a folder to another group";
     }
-    EXPECT_THROW(os::UserStateFolder(), EUntrustedStateFolderError);
+    EXPECT_THROW(os::UserStateFolder(), UntrustedStateFolderError);
 }
 
 // A pipe that nobody reads would hold an open for writing for ever: it is
@@ -88,9 +88,9 @@ TEST(JournalFile, RefusesAPipeWithoutWaiting) {
     std::string text;
 
     EXPECT_THROW(os::OpenJournalFile(pipe, os::JournalOpening::Existing, failure),
-                 ENotAJournalError);
-    EXPECT_THROW(os::ReadJournalFile(pipe, text), ENotAJournalError);
-    EXPECT_THROW(os::CheckJournalFile(pipe), ENotAJournalError);
+                 NotAJournalError);
+    EXPECT_THROW(os::ReadJournalFile(pipe, text), NotAJournalError);
+    EXPECT_THROW(os::CheckJournalFile(pipe), NotAJournalError);
     EXPECT_EQ(text, "");
 }
 
@@ -114,9 +114,9 @@ TEST(JournalFile, ReadsOnlyAJournalNobodyElseCouldHaveWritten) {
         GTEST_SKIP() << "only root may hand a file to another group";
     }
     text.clear();
-    EXPECT_THROW(os::ReadJournalFile(path, text), EUntrustedJournalError);
+    EXPECT_THROW(os::ReadJournalFile(path, text), UntrustedJournalError);
     EXPECT_THROW(os::OpenJournalFile(path, os::JournalOpening::Existing, failure),
-                 EUntrustedJournalError);
+                 UntrustedJournalError);
     EXPECT_EQ(text, "");
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/journal_file.h"
 #include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
@@ -53,8 +53,8 @@ TEST(JournalFile, ReadsOnlyAJournalOfTheUser) {
 
     if (!GiveToEveryone(path)) GTEST_SKIP() << "this system does not let the file belong to another owner (Wine)";
     text.clear();
-    EXPECT_THROW(os::ReadJournalFile(path, text), EUntrustedJournalError);
-    EXPECT_THROW(os::CheckJournalFile(path), EUntrustedJournalError);
+    EXPECT_THROW(os::ReadJournalFile(path, text), UntrustedJournalError);
+    EXPECT_THROW(os::CheckJournalFile(path), UntrustedJournalError);
     EXPECT_EQ(text, "");
 }
 
@@ -62,7 +62,7 @@ TEST(JournalFile, RefusesAFolderByWhatItIs) {
     TempFolder folder;
     folder.AddFolder("folder.journal");
     std::string text;
-    EXPECT_THROW(os::ReadJournalFile(folder / "folder.journal", text), ENotAJournalError);
+    EXPECT_THROW(os::ReadJournalFile(folder / "folder.journal", text), NotAJournalError);
 }
 
 }  // namespace

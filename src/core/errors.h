@@ -1,31 +1,63 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <utility>
 
-#include "core/run/run_error.h"
-
-// The file errors of the system, with its German messages.
+// The errors that end a run, each with the German message a front end
+// shows: the bottom floor of the core, below the texts and the system.
 namespace velloran {
 
-// A file that cannot be opened for reading.
-class EFOpenError : public RunError {
+// A failure that ends a run. It carries the German message that the error
+// box shows; what() returns it unchanged.
+class RunError : public std::exception {
 public:
-    explicit EFOpenError(const std::string& path)
+    explicit RunError(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// A run's error as the front ends show it (the window's error box, the
+// command line's standard error): a full stop is added when the message is
+// not empty and its last byte, read as an unsigned 8-bit code, lies above
+// that of "." (0x2E).
+inline std::string WithFullStop(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        return message + ".";
+    }
+    return message;
+}
+
+// A text that is no whole number (the minimum length, ParseMinLength).
+class NotAWholeNumberError : public RunError {
+public:
+    explicit NotAWholeNumberError(const std::string& text)
+        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
+};
+
+// The file errors of the system.
+
+// A file that cannot be opened for reading.
+class CannotOpenFileError : public RunError {
+public:
+    explicit CannotOpenFileError(const std::string& path)
         : RunError("Datei " + path + " kann nicht geöffnet werden") {}
 };
 
 // A file that cannot be created for writing.
-class EFCreateError : public RunError {
+class CannotCreateFileError : public RunError {
 public:
-    explicit EFCreateError(const std::string& path)
+    explicit CannotCreateFileError(const std::string& path)
         : RunError("Datei " + path + " kann nicht erstellt werden") {}
 };
 
 // A write that stored fewer bytes than it was handed.
-class EWriteError : public RunError {
+class ShortWriteError : public RunError {
 public:
-    EWriteError() : RunError("Stream-Schreibfehler") {}
+    ShortWriteError() : RunError("Stream-Schreibfehler") {}
 };
 
 // What stands where a file was expected.
@@ -62,16 +94,16 @@ struct Distrust {
 
 // The state folder of the journals: there is none, it cannot be made, or it
 // is not to be trusted. Nothing is read from it or written into it then.
-class EStateFolderError : public RunError {
+class StateFolderError : public RunError {
 public:
     using RunError::RunError;
 };
 
 // No variable names a state folder.
-class ENoStateFolderError : public EStateFolderError {
+class NoStateFolderError : public StateFolderError {
 public:
-    explicit ENoStateFolderError(const std::string& variables)
-        : EStateFolderError("Es gibt keinen Ordner für die Journale (" + variables + ")") {}
+    explicit NoStateFolderError(const std::string& variables)
+        : StateFolderError("Es gibt keinen Ordner für die Journale (" + variables + ")") {}
 };
 
 // Why a path cannot be a folder: a file stands there.
@@ -79,21 +111,21 @@ inline constexpr const char* kNoFolderReason = "das ist kein Ordner";
 
 // The state folder cannot be made: `failed` (the folder itself or one above
 // it) could not be made, for `reason`.
-class EStateFolderMakeError : public EStateFolderError {
+class StateFolderMakeError : public StateFolderError {
 public:
-    EStateFolderMakeError(const std::string& folder, const std::string& failed,
+    StateFolderMakeError(const std::string& folder, const std::string& failed,
                           const std::string& reason)
-        : EStateFolderError("Der Ordner " + folder +
+        : StateFolderError("Der Ordner " + folder +
                             " für die Journale lässt sich nicht anlegen: " +
                             (failed == folder ? std::string() : failed + ": ") + reason) {}
 };
 
 // The state folder, or one above it, belongs to another user or may be
 // written by others: a journal there could have been planted.
-class EUntrustedStateFolderError : public EStateFolderError {
+class UntrustedStateFolderError : public StateFolderError {
 public:
-    EUntrustedStateFolderError(const std::string& folder, const Distrust& distrust)
-        : EStateFolderError("Dem Ordner " + folder + " der Journale ist nicht zu trauen: " +
+    UntrustedStateFolderError(const std::string& folder, const Distrust& distrust)
+        : StateFolderError("Dem Ordner " + folder + " der Journale ist nicht zu trauen: " +
                             Reason(folder, distrust) +
                             "; kein Journal darin wird gelesen oder angelegt") {}
 
@@ -112,9 +144,9 @@ private:
 };
 
 // A journal that belongs to another user or may be written by others.
-class EUntrustedJournalError : public RunError {
+class UntrustedJournalError : public RunError {
 public:
-    explicit EUntrustedJournalError(const Distrust& distrust)
+    explicit UntrustedJournalError(const Distrust& distrust)
         : RunError("Dem Journal " + distrust.path + " ist nicht zu trauen: " +
                    (distrust.why == Distrust::Why::OtherOwner
                         ? "es gehört einem anderen Benutzer (" + distrust.owner + ")"
@@ -124,9 +156,9 @@ public:
 };
 
 // A journal path that names no regular file: it is not opened for reading.
-class ENotAJournalError : public RunError {
+class NotAJournalError : public RunError {
 public:
-    ENotAJournalError(const std::string& path, FileKind kind)
+    NotAJournalError(const std::string& path, FileKind kind)
         : RunError("Das Journal " + path + " ist keine gewöhnliche Datei, sondern " +
                    KindText(kind)) {}
 };
@@ -134,9 +166,9 @@ public:
 // A file larger than any of its kind grows: `what` names it with its
 // article ("Das Journal"), `none` says that none grows so ("kein Journal"),
 // `limit` is the largest size in words ("512 MiB").
-class ETooLargeError : public RunError {
+class TooLargeError : public RunError {
 public:
-    ETooLargeError(const std::string& what, const std::string& path, const std::string& none,
+    TooLargeError(const std::string& what, const std::string& path, const std::string& none,
                    const std::string& limit)
         : RunError(what + " " + path + " wird nicht gelesen: größer als " + limit + " wird " +
                    none) {}

@@ -1,4 +1,4 @@
-#include "core/text/path.h"
+#include "core/os/path.h"
 
 #include "core/os/folder_separator.h"
 
