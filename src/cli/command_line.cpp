@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/output.h"
-#include "core/os/state_folder.h"
+#include "core/os/user_settings.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {

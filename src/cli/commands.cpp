@@ -16,9 +16,9 @@
 #include "core/journal/journaled_run.h"
 #include "core/journal/undo.h"
 #include "core/os/file_system.h"
-#include "core/os/journal_file.h"
-#include "core/os/regional_settings.h"
+#include "core/os/stored_files.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 #include "core/plan/mode_plan.h"
 
 namespace velloran::cli {

@@ -9,7 +9,7 @@
 #include "cli/list_text.h"
 #include "cli/output.h"
 #include "core/errors.h"
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 
 namespace velloran::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/shown_path.h"
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/text/name_escape.h"
 
 namespace velloran::cli {

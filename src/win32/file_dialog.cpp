@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "core/os/windows/wide_text.h"
 #include "window_logic/window_texts.h"
 

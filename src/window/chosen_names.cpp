@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/os/file_system.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "window/byte_text.h"
 
 namespace velloran {

@@ -20,9 +20,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/os/folder_separator.h"
-#include "core/os/path.h"
-#include "core/os/regional_settings.h"
+#include "core/os/folders.h"
+#include "core/os/user_settings.h"
 #include "window/byte_text.h"
 #include "window/folder_model.h"
 #include "window_logic/window_texts.h"

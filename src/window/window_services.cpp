@@ -5,7 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "window/byte_text.h"
 #include "window/history_dialog.h"
 #include "window/open_file_dialog.h"

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/os/folder_separator.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "core/journal/journal_format.h"
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 #include "core/run/mode_run.h"
 #include "core/run/run_status.h"
 #include "window_logic/all_or_nothing.h"

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/current_folder.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

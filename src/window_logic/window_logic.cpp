@@ -9,9 +9,8 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "core/os/folder_separator.h"
-#include "core/os/path.h"
-#include "core/os/regional_settings.h"
+#include "core/os/folders.h"
+#include "core/os/user_settings.h"
 #include "core/text/number_locator.h"
 #include "window_logic/folder_files.h"
 #include "window_logic/form_layout.h"
@@ -147,14 +146,16 @@ void WindowLogic::StartClicked(int item) {
 // before anything is chosen or moved.
 void WindowLogic::ChooseAndRun(int item) {
     if (item == kCacheItem) {
+        const std::string preset = index_.Proposal(lastFolder_);
         index_.Clear();
-        const std::optional<std::string> path = view_.ChooseIndex(index_.FileName());
+        const std::optional<std::string> path = view_.ChooseIndex(preset);
         if (path) TakeAndRun(item, {*path}, {}, options_.preview);
         return;
     }
     const NumberSettings settings = ReadNumberSettings(item);
+    const std::string preset = files_.Proposal(lastFolder_);
     files_.Clear();
-    std::optional<std::vector<std::string>> paths = view_.ChooseFiles(files_.FileName());
+    std::optional<std::vector<std::string>> paths = view_.ChooseFiles(preset);
     if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings, options_.preview);
 }
 
@@ -224,6 +225,9 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
+    if (std::string folder = StripFolder(choice.FileName()).folder; !folder.empty()) {
+        lastFolder_ = std::move(folder);
+    }
     view_.StoreSetting(item == kCacheItem ? kIndexSetting : kFilesSetting, choice.FileName());
     ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
     if (preview) {

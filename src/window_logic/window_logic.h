@@ -141,6 +141,7 @@ private:
     int shownItem_ = kNoItem;
     FileChoice files_{""};              // the number modes' dialog
     FileChoice index_{kIndexFileName};  // the cache's dialog
+    std::string lastFolder_;            // of the last choice in any dialog, or drop
     WindowOptions options_;
     std::unique_ptr<PlanPreview> preview_;
     std::string previewedUndo_;  // the journal of the undo previewed, if one is

@@ -7,7 +7,7 @@
 
 #include "cli/input.h"
 #include "cli/output.h"
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {

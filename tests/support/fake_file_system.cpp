@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
 #include "core/text/letter_case.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journaled_run.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/plan/mode_plan.h"
 #include "support/game_cache.h"
 #include "support/long_runs.h"

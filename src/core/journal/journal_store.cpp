@@ -7,8 +7,8 @@
 #include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
-#include "core/os/journal_file.h"
-#include "core/os/state_folder.h"
+#include "core/os/stored_files.h"
+#include "core/os/user_settings.h"
 #include "core/run/run_status.h"
 
 namespace velloran {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/journal/journal_record.h"
-#include "core/os/journal_file.h"
+#include "core/os/stored_files.h"
 #include "core/plan/cache_index.h"
 #include "core/plan/rename_plan.h"
 #include "core/run/executor.h"

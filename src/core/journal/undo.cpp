@@ -10,8 +10,8 @@
 #include "core/journal/index_restore.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
-#include "core/os/index_file.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 #include "core/run/pipeline.h"
 #include "core/run/run_status.h"
 

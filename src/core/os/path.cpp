@@ -1,6 +1,5 @@
-#include "core/os/path.h"
+#include "core/os/folders.h"
 
-#include "core/os/folder_separator.h"
 
 namespace velloran {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/os/file_system.h"
-#include "core/os/index_file.h"
-#include "core/os/system_folder.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 
 namespace velloran {
 

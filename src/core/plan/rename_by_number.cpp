@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "core/text/number_locator.h"
 
 namespace velloran {

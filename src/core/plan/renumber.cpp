@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/os/path.h"
+#include "core/os/folders.h"
 #include "core/plan/exchange_order.h"
 #include "core/text/number_locator.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 

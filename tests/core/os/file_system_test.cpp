@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/os/path.h"
-#include "core/os/regional_settings.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 #include "core/run/no_replace_rename.h"
 #include "support/mode_runs.h"
 #include "support/temp_folder.h"

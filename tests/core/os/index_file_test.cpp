@@ -1,4 +1,4 @@
-#include "core/os/index_file.h"
+#include "core/os/stored_files.h"
 
 #include <gtest/gtest.h>
 

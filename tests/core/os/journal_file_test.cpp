@@ -1,5 +1,5 @@
 // The journal's file: made exclusively, held by one writer at a time.
-#include "core/os/journal_file.h"
+#include "core/os/stored_files.h"
 
 #include <gtest/gtest.h>
 

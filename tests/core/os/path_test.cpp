@@ -1,11 +1,10 @@
-#include "core/os/path.h"
+#include "core/os/folders.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/os/folder_separator.h"
 
 namespace velloran {
 namespace {

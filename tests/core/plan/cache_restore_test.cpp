@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/os/folder_separator.h"
-#include "core/os/index_encoding.h"
+#include "core/os/folders.h"
 #include "core/os/process.h"
+#include "core/os/stored_files.h"
 #include "core/plan/mode_plan.h"
 #include "core/plan/refusal_text.h"
 #include "core/run/mode_run.h"

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/os/folder_separator.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
 
 namespace velloran {
 namespace {

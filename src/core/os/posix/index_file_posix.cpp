@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/os/index_encoding.h"
-#include "core/os/index_file.h"
-#include "core/os/path.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 
 namespace velloran::os {
 

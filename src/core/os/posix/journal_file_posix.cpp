@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "core/os/journal_file.h"
 #include "core/os/posix/file_trust_posix.h"
+#include "core/os/stored_files.h"
 
 namespace velloran::os {
 
@@ -115,10 +115,6 @@ private:
 };
 
 }  // namespace
-
-bool IsDiskFull(SystemError error) {
-    return error == ENOSPC || error == EDQUOT;
-}
 
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {

@@ -11,8 +11,8 @@
 
 #include "core/errors.h"
 #include "core/os/posix/file_trust_posix.h"
-#include "core/os/state_folder.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 
 namespace velloran::os {
 

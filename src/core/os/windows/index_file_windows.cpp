@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/os/index_encoding.h"
-#include "core/os/index_file.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/os/journal_file.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/file_trust_windows.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
@@ -116,10 +116,6 @@ private:
 };
 
 }  // namespace
-
-bool IsDiskFull(SystemError error) {
-    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
-}
 
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/os/state_folder.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 #include "core/os/windows/file_trust_windows.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"

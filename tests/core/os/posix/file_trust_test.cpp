@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/os/journal_file.h"
-#include "core/os/state_folder.h"
+#include "core/os/stored_files.h"
+#include "core/os/user_settings.h"
 #include "support/posix/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

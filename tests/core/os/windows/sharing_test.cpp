@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/os/index_file.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 
