@@ -266,7 +266,7 @@ private:
         bool readable = true;
         for (const std::string& path : store.Journals()) {
             try {
-                os::CheckJournalFile(path);
+                SystemFileSystem().Journals().Check(path);
             } catch (const RunError& refusal) {
                 Message(refusal.what());
                 readable = false;

@@ -43,13 +43,11 @@ std::string WhenOf(const PastRun& run) {
 
 }  // namespace
 
-// The journals are files of the system whichever file system the runs go
-// through.
 std::optional<JournalStore> JournalsOf(const RunServices& services) {
     if (!services.journalFolder.empty()) {
-        return JournalStore(services.journalFolder, SystemFileSystem());
+        return JournalStore(services.journalFolder, *services.fileSystem);
     }
-    return JournalStore::OfUser(SystemFileSystem());
+    return JournalStore::OfUser(*services.fileSystem);
 }
 
 HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view separator) {

@@ -288,7 +288,7 @@ void WindowLogic::FormShown() {
         if (view_.Ask(InterruptedRunQuestion(*run, os::ThousandsSeparator()))) {
             UndoRun(run->path);
         } else {
-            KeepRun(run->path);
+            KeepRun(run->path, *services_.fileSystem);
         }
     });
     OfferGivenFiles();

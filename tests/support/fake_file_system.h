@@ -100,6 +100,10 @@ public:
     void ReplaceIndexFile(const std::string& path, std::string_view content,
                           const IndexStamp& asRead) override;
     bool MayReplaceIndexFile(const std::string& path) override;
+    // The journals stay files of the real system, in the test's temporary
+    // folder: the tests read them back, damage them and crash over them
+    // there, and the trust checks judge real owners and permissions.
+    JournalFiles& Journals() override { return SystemFileSystem().Journals(); }
 
 private:
     class Folder;

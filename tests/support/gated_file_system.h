@@ -53,6 +53,7 @@ public:
     bool MayReplaceIndexFile(const std::string& path) override {
         return SystemFileSystem().MayReplaceIndexFile(path);
     }
+    JournalFiles& Journals() override { return SystemFileSystem().Journals(); }
 
 private:
     class Folder : public FolderHandle {

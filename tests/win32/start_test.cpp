@@ -14,6 +14,7 @@
 #include "support/test_platform.h"
 #include "win32/form_driver.h"
 #include "win32/preview_dialog.h"
+#include "win32/test_services.h"
 #include "window_logic/start_arguments.h"
 
 namespace velloran {
@@ -26,7 +27,7 @@ TEST(StartOnWindows, AGivenModeIsCheckedAndThePreviewOfTheGivenFolderShows) {
     const test::CurrentFolder backAfterwards(test::CurrentFolderPath());
     TempFolder folder;
     for (const char* name : {"Übung1.jpg", "Übung2.jpg"}) folder.AddFile(name);
-    WindowServices services;
+    test::TestServices services;
     TForm1 form(services);
 
     form.Logic().StartWith(ReadStartArguments({"--mode", "renumber", folder.Path()}));

@@ -170,7 +170,7 @@ std::size_t UndoOutcome::Restored() const {
 }
 
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
-    const JournalRecord record = ReadJournal(journalPath);
+    const JournalRecord record = ReadJournal(journalPath, fileSystem);
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(journalPath, *record.damage)
                                      : journalPath + " ist kein Journal von Velloran");
@@ -194,7 +194,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
                         RunObserver& observer, std::string_view program) {
-    OpenedJournal opened = OpenJournalToAdd(journalPath);
+    OpenedJournal opened = OpenJournalToAdd(journalPath, fileSystem);
     return UndoJournal(*opened.journal, std::move(opened.record), fileSystem, log, observer,
                        program);
 }

@@ -96,36 +96,6 @@ std::string NameFromIndex(std::string_view bytes);
 inline constexpr std::uint64_t kLargestJournal = std::uint64_t{512} << 20;
 inline constexpr std::string_view kLargestJournalText = "512 MiB";
 
-// A journal open for appending, with its lock held until it is closed.
-class JournalFile {
-public:
-    virtual ~JournalFile() = default;
-    // Hands the bytes to the system in one piece, after what the file holds.
-    // False when they could not all be written.
-    virtual bool Append(std::string_view bytes) = 0;
-    // Puts what was appended on the disk itself. False on failure.
-    virtual bool Sync() = 0;
-    // Cuts the file to its first `length` bytes. False on failure.
-    virtual bool CutTo(std::uint64_t length) = 0;
-    // Sets aside room on the disk for `bytes` more bytes after the file's
-    // end, without making it longer: appends up to there cannot find the
-    // disk full. kNoError when done; the system's reason otherwise (a full
-    // disk, or a file system that cannot set room aside).
-    virtual SystemError Reserve(std::uint64_t bytes) = 0;
-};
-
-enum class JournalOpening : std::uint8_t {
-    CreateNew,  // a new file; an existing one is never touched
-    Existing,   // a journal that is there, to go on after its last byte
-};
-
-enum class JournalOpenFailure : std::uint8_t {
-    None,
-    Exists,      // CreateNew: a file, folder or link bears the name
-    InUse,       // another program holds the journal: a run or an undo goes on
-    CannotOpen,  // anything else (no such file, no permission, a full disk...)
-};
-
 // Opens the journal and takes its lock: one writer at a time (a run, or
 // the undo of a run). Null, with the failure set, when it cannot.
 // CreateNew makes the file with the system's exclusive call (O_EXCL;

@@ -65,7 +65,7 @@ TEST(JournalStore, OffersAnInterruptedRunUntilItIsKept) {
 
     const std::optional<PastRun> interrupted = store.InterruptedRun();
     ASSERT_TRUE(interrupted);
-    KeepRun(interrupted->path);
+    KeepRun(interrupted->path, SystemFileSystem());
 
     EXPECT_FALSE(store.InterruptedRun());
     EXPECT_TRUE(store.History()[0].kept);

@@ -88,7 +88,7 @@ TEST(AllOrNothing, ARenameThatFailsTakesTheRunBack) {
         disk / "a0001",
         "===> a1"};
     EXPECT_EQ(log.lines, expected);
-    const JournalRecord journal = ReadJournal(run.journalPath);
+    const JournalRecord journal = ReadJournal(run.journalPath, disk);
     EXPECT_EQ(journal.endStatus, 1);
     ASSERT_EQ(journal.undos.size(), 1u);
     EXPECT_EQ(journal.undos[0].status, 0);
@@ -119,7 +119,7 @@ TEST(JournaledRun, AJournalStaysInProportionWhenEveryRenameTakesADetour) {
     CarryOutJournaled(PlanOf(disk, pairs), disk, log, NoObserver(), choice);
 
     EXPECT_EQ(disk.Names().count("img1999.jpg"), 1u);
-    const JournalRecord record = ReadJournal(choice.file);
+    const JournalRecord record = ReadJournal(choice.file, disk);
     // Three renames of each file (there, back under the new name, none
     // failed), and a few given up at each break.
     EXPECT_LT(record.renames.size(), 8u * kFiles);

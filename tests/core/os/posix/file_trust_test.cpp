@@ -84,10 +84,10 @@ TEST(JournalFile, RefusesAPipeWithoutWaiting) {
     TempFolder folder;
     const std::string pipe = folder / "run.journal";
     ASSERT_TRUE(test::MakeFifo(pipe));
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
+    JournalOpenFailure failure = JournalOpenFailure::None;
     std::string text;
 
-    EXPECT_THROW(os::OpenJournalFile(pipe, os::JournalOpening::Existing, failure),
+    EXPECT_THROW(os::OpenJournalFile(pipe, JournalOpening::Existing, failure),
                  NotAJournalError);
     EXPECT_THROW(os::ReadJournalFile(pipe, text), NotAJournalError);
     EXPECT_THROW(os::CheckJournalFile(pipe), NotAJournalError);
@@ -99,8 +99,8 @@ TEST(JournalFile, RefusesAPipeWithoutWaiting) {
 TEST(JournalFile, ReadsOnlyAJournalNobodyElseCouldHaveWritten) {
     TempFolder folder;
     const std::string path = folder / "run.journal";
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    auto journal = os::OpenJournalFile(path, os::JournalOpening::CreateNew, failure);
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    auto journal = os::OpenJournalFile(path, JournalOpening::CreateNew, failure);
     ASSERT_TRUE(journal);
     ASSERT_TRUE(journal->Append("line\n"));
     journal.reset();
@@ -115,7 +115,7 @@ TEST(JournalFile, ReadsOnlyAJournalNobodyElseCouldHaveWritten) {
     }
     text.clear();
     EXPECT_THROW(os::ReadJournalFile(path, text), UntrustedJournalError);
-    EXPECT_THROW(os::OpenJournalFile(path, os::JournalOpening::Existing, failure),
+    EXPECT_THROW(os::OpenJournalFile(path, JournalOpening::Existing, failure),
                  UntrustedJournalError);
     EXPECT_EQ(text, "");
 }

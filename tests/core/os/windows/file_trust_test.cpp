@@ -42,8 +42,8 @@ bool GiveToEveryone(const std::string& path) {
 TEST(JournalFile, ReadsOnlyAJournalOfTheUser) {
     TempFolder folder;
     const std::string path = folder / "run.journal";
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    auto journal = os::OpenJournalFile(path, os::JournalOpening::CreateNew, failure);
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    auto journal = os::OpenJournalFile(path, JournalOpening::CreateNew, failure);
     ASSERT_TRUE(journal);
     ASSERT_TRUE(journal->Append("line\n"));
     journal.reset();
