@@ -36,7 +36,7 @@ std::wstring LocalAppData() {
 
 std::string UserStateFolder() {
     std::wstring folder = LocalAppData();
-    if (folder.empty()) throw NoStateFolderError("%LOCALAPPDATA%");
+    if (folder.empty()) throw NoStateFolderError(StateFolderInWords());
     folder += L"\\Velloran";
     const std::string shown = Wtf8FromWide(folder);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
