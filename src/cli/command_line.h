@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/plan/number_settings.h"
-#include "core/plan/rename_plan.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

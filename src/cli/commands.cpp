@@ -11,15 +11,7 @@
 #include "cli/history.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "core/errors.h"
-#include "core/journal/journal_store.h"
-#include "core/journal/journaled_run.h"
-#include "core/journal/undo.h"
-#include "core/os/file_system.h"
-#include "core/os/stored_files.h"
-#include "core/os/system_errors.h"
-#include "core/os/user_settings.h"
-#include "core/plan/mode_plan.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -8,8 +8,7 @@
 #include "cli/console/console.h"
 #include "cli/list_text.h"
 #include "cli/output.h"
-#include "core/errors.h"
-#include "core/os/folders.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

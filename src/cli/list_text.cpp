@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/cli_texts.h"
-#include "core/errors.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

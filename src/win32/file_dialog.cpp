@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "core/os/folders.h"
 #include "core/os/windows/wide_text.h"
-#include "window_logic/window_texts.h"
+#include "core/velloran_core.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

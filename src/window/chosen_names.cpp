@@ -4,8 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/os/file_system.h"
-#include "core/os/folders.h"
+#include "core/velloran_core.h"
 #include "window/byte_text.h"
 
 namespace velloran {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "window_logic/window_texts.h"
+#include "core/velloran_core.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

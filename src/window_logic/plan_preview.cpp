@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/os/folders.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -1,9 +1,6 @@
 #include "window_logic/run_history.h"
 
-#include "core/journal/journal_format.h"
-#include "core/journal/journal_time.h"
-#include "core/journal/past_run_state.h"
-#include "core/os/file_system.h"
+#include "core/velloran_core.h"
 #include "window_logic/run_controller.h"
 #include "window_logic/window_texts.h"
 

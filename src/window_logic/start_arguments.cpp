@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/folders.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -8,10 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/errors.h"
-#include "core/os/folders.h"
-#include "core/os/user_settings.h"
-#include "core/text/number_locator.h"
+#include "core/velloran_core.h"
 #include "window_logic/folder_files.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/run_history.h"

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/journal/journal_store.h"
-#include "core/plan/number_settings.h"
+#include "core/velloran_core.h"
 #include "window_logic/file_choice.h"
 #include "window_logic/form_place.h"
 #include "window_logic/plan_preview.h"
