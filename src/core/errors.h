@@ -114,10 +114,9 @@ inline constexpr const char* kNoFolderReason = "das ist kein Ordner";
 class StateFolderMakeError : public StateFolderError {
 public:
     StateFolderMakeError(const std::string& folder, const std::string& failed,
-                          const std::string& reason)
-        : StateFolderError("Der Ordner " + folder +
-                            " für die Journale lässt sich nicht anlegen: " +
-                            (failed == folder ? std::string() : failed + ": ") + reason) {}
+                         const std::string& reason)
+        : StateFolderError("Der Ordner " + folder + " für die Journale lässt sich nicht anlegen: " +
+                           (failed == folder ? std::string() : failed + ": ") + reason) {}
 };
 
 // The state folder, or one above it, belongs to another user or may be
@@ -125,9 +124,9 @@ public:
 class UntrustedStateFolderError : public StateFolderError {
 public:
     UntrustedStateFolderError(const std::string& folder, const Distrust& distrust)
-        : StateFolderError("Dem Ordner " + folder + " der Journale ist nicht zu trauen: " +
-                            Reason(folder, distrust) +
-                            "; kein Journal darin wird gelesen oder angelegt") {}
+        : StateFolderError("Dem Ordner " + folder +
+                           " der Journale ist nicht zu trauen: " + Reason(folder, distrust) +
+                           "; kein Journal darin wird gelesen oder angelegt") {}
 
 private:
     static std::string Reason(const std::string& folder, const Distrust& distrust) {
@@ -136,9 +135,9 @@ private:
             return (itself ? std::string("er") : "der Ordner " + distrust.path) +
                    " gehört einem anderen Benutzer (" + distrust.owner + ")";
         }
-        return (itself ? std::string("auch andere Benutzer dürfen hineinschreiben")
-                       : "in den Ordner " + distrust.path +
-                             " dürfen auch andere Benutzer schreiben") +
+        return (itself
+                    ? std::string("auch andere Benutzer dürfen hineinschreiben")
+                    : "in den Ordner " + distrust.path + " dürfen auch andere Benutzer schreiben") +
                " (chmod go-w " + distrust.path + ")";
     }
 };
@@ -147,12 +146,12 @@ private:
 class UntrustedJournalError : public RunError {
 public:
     explicit UntrustedJournalError(const Distrust& distrust)
-        : RunError("Dem Journal " + distrust.path + " ist nicht zu trauen: " +
-                   (distrust.why == Distrust::Why::OtherOwner
-                        ? "es gehört einem anderen Benutzer (" + distrust.owner + ")"
-                        : "auch andere Benutzer dürfen es ändern (chmod go-w " + distrust.path +
-                              ")") +
-                   "; es wird nicht gelesen") {}
+        : RunError(
+              "Dem Journal " + distrust.path + " ist nicht zu trauen: " +
+              (distrust.why == Distrust::Why::OtherOwner
+                   ? "es gehört einem anderen Benutzer (" + distrust.owner + ")"
+                   : "auch andere Benutzer dürfen es ändern (chmod go-w " + distrust.path + ")") +
+              "; es wird nicht gelesen") {}
 };
 
 // A journal path that names no regular file: it is not opened for reading.
@@ -169,7 +168,7 @@ public:
 class TooLargeError : public RunError {
 public:
     TooLargeError(const std::string& what, const std::string& path, const std::string& none,
-                   const std::string& limit)
+                  const std::string& limit)
         : RunError(what + " " + path + " wird nicht gelesen: größer als " + limit + " wird " +
                    none) {}
 };

@@ -40,7 +40,8 @@ void RefuseAmbiguousNames(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (path.find(kReplacement, NameStart(path)) == std::string::npos) continue;
         const PathParts parts = StripFolder(path);
-        if (HasTwinThatReadsTheSame(parts.folder, parts.name)) throw AmbiguousChoiceError(parts.name);
+        if (HasTwinThatReadsTheSame(parts.folder, parts.name))
+            throw AmbiguousChoiceError(parts.name);
     }
 }
 

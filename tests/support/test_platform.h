@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-
 // What the tests need of the operating system beyond the core's own calls.
 // CMake picks the implementation; names are byte strings, as in the core.
 namespace velloran::test {

@@ -98,8 +98,8 @@ std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const 
     const std::int64_t now = SecondsNow();
     Prune(now);
     for (int count = 1; count <= kMostPerSecond; ++count) {
-        if (std::unique_ptr<RunJournal> journal =
-                RunJournal::CreateUnlessTaken(folder_ + JournalName(now, count), head, fileSystem_)) {
+        if (std::unique_ptr<RunJournal> journal = RunJournal::CreateUnlessTaken(
+                folder_ + JournalName(now, count), head, fileSystem_)) {
             return journal;
         }
     }

@@ -1,6 +1,5 @@
 #include "core/os/folders.h"
 
-
 namespace velloran {
 
 std::size_t NameStart(std::string_view path) {

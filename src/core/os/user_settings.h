@@ -31,7 +31,6 @@ struct LocalTime {
 // time zone; nullopt when the system cannot say.
 std::optional<LocalTime> ToLocalTime(std::int64_t secondsSinceEpoch);
 
-
 // Velloran's folder in the user's state folder, made (for this user only)
 // when it is not there: $XDG_STATE_HOME/velloran/ (an absolute
 // XDG_STATE_HOME only), else ~/.local/state/velloran/; on Windows the

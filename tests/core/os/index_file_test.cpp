@@ -1,5 +1,3 @@
-#include "core/os/stored_files.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

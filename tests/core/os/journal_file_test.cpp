@@ -1,10 +1,9 @@
 // The journal's file: made exclusively, held by one writer at a time.
-#include "core/os/stored_files.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/os/stored_files.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -14,7 +13,7 @@ namespace {
 using test::TempFolder;
 
 std::unique_ptr<JournalFile> Open(const std::string& path, JournalOpening how,
-                                      JournalOpenFailure& failure) {
+                                  JournalOpenFailure& failure) {
     return os::OpenJournalFile(path, how, failure);
 }
 

@@ -1,10 +1,9 @@
-#include "core/os/folders.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/os/folders.h"
 
 namespace velloran {
 namespace {

@@ -167,7 +167,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         // It may have grown since it was judged.
         if (text.size() + got > kLargestJournal) {
             throw TooLargeError("Das Journal", path, "kein Journal",
-                                 std::string(kLargestJournalText));
+                                std::string(kLargestJournalText));
         }
         text.append(buffer, got);
     }
