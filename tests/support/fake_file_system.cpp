@@ -337,6 +337,30 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
     ++index.version;
 }
 
+namespace {
+
+// Journals that nothing can be done with.
+class RefusedJournals : public JournalFiles {
+public:
+    std::unique_ptr<JournalFile> Open(const std::string&, JournalOpening,
+                                      JournalOpenFailure& failure) override {
+        failure = JournalOpenFailure::CannotOpen;
+        return nullptr;
+    }
+    bool Read(const std::string&, std::string&) override { return false; }
+    void Check(const std::string&) override {}
+    bool InUse(const std::string&) override { return false; }
+    bool Remove(const std::string&) override { return false; }
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string&) override { return nullptr; }
+};
+
+}  // namespace
+
+JournalFiles& FakeFileSystem::Journals() {
+    static RefusedJournals refused;
+    return refuseJournals_ ? refused : SystemFileSystem().Journals();
+}
+
 bool FakeFileSystem::MayReplaceIndexFile(const std::string& path) {
     const Node* node = Find(path);
     return node != nullptr && !node->folder && readOnly_.count(path) == 0;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/plan/mode_plan.h"
 #include "support/fake_file_system.h"
@@ -123,6 +124,27 @@ TEST(JournaledRun, AJournalStaysInProportionWhenEveryRenameTakesADetour) {
     // Three renames of each file (there, back under the new name, none
     // failed), and a few given up at each break.
     EXPECT_LT(record.renames.size(), 8u * kFiles);
+}
+
+// The journal goes through the file system the run is given, as the renames
+// do: where its journals cannot be opened, the run raises before it renames
+// anything, and nothing is made on the real disk under the journal's path.
+TEST(JournaledRun, WritesItsJournalThroughTheFileSystemItIsGiven) {
+    TempFolder journals;
+    FakeFileSystem disk;
+    disk.RefuseJournals();
+    disk.AddFile("a1");
+    JournalChoice choice;
+    choice.where = JournalChoice::Where::File;
+    choice.file = journals / "run";
+    VectorLog log;
+
+    EXPECT_THROW(
+        CarryOutJournaled(PlanOf(disk, {{"a1", "a0001"}}), disk, log, NoObserver(), choice),
+        CannotCreateFileError);
+
+    EXPECT_EQ(disk.Names(), std::set<std::string>{"a1"});
+    EXPECT_EQ(journals.Names(), std::set<std::string>{});
 }
 
 }  // namespace
