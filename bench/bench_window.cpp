@@ -24,7 +24,7 @@
 
 #include "bench_support.h"
 #include "core/os/file_system.h"
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 #include "window/application_setup.h"
 #include "window/dialog_driver.h"
 #include "window/folder_model.h"

@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "cli/output.h"
-#include "core/os/state_folder.h"
-#include "core/text/number_locator.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

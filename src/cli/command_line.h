@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/plan/number_settings.h"
-#include "core/plan/rename_plan.h"
-#include "core/run/run_error.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 
@@ -50,7 +48,7 @@ struct CommandLine {
 // "--prefix=-n" gives that value). A later value of an option wins, and of
 // --quiet and --verbose the later. "--help" or "--version" anywhere asks for
 // nothing else.
-// Raises UsageError for wrong use, and EConvertError for a minimum length
+// Raises UsageError for wrong use, and NotAWholeNumberError for a minimum length
 // that the window's box would refuse.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -11,15 +11,7 @@
 #include "cli/history.h"
 #include "cli/input.h"
 #include "cli/output.h"
-#include "core/journal/journal_store.h"
-#include "core/journal/journaled_run.h"
-#include "core/journal/undo.h"
-#include "core/os/file_errors.h"
-#include "core/os/file_system.h"
-#include "core/os/journal_file.h"
-#include "core/os/regional_settings.h"
-#include "core/os/system_errors.h"
-#include "core/plan/mode_plan.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 
@@ -137,7 +129,7 @@ private:
         try {
             run = CarryOutJournaled(plan, fileSystem, output.log, output.observer,
                                     JournalChoiceOf(line));
-        } catch (const EStateFolderError& error) {
+        } catch (const StateFolderError& error) {
             output.observer.Finish();
             throw RunError(std::string(error.what()) +
                            "; ohne Journal (--no-journal) lässt sich der Lauf nicht rückgängig "
@@ -266,7 +258,7 @@ private:
         bool readable = true;
         for (const std::string& path : store.Journals()) {
             try {
-                os::CheckJournalFile(path);
+                SystemFileSystem().Journals().Check(path);
             } catch (const RunError& refusal) {
                 Message(refusal.what());
                 readable = false;

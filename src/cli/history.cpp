@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "cli/output.h"
-#include "core/journal/journal_format.h"
-#include "core/journal/journal_time.h"
-#include "core/journal/past_run_state.h"
 #include "cli/shown_path.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/journal/journal_store.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -8,8 +8,7 @@
 #include "cli/console/console.h"
 #include "cli/list_text.h"
 #include "cli/output.h"
-#include "core/os/file_errors.h"
-#include "core/os/name_rules.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 
@@ -120,7 +119,7 @@ std::vector<std::string> ReadPathList(const std::string& source, char separator)
     std::FILE* stream = stdin;
     if (source != "-") {
         opened.reset(console::OpenForReading(source));
-        if (!opened) throw EFOpenError(source);
+        if (!opened) throw CannotOpenFileError(source);
         stream = opened.get();
     }
     if (const auto size = console::RegularFileSize(stream); size && *size > kLargestPathList) {
@@ -138,7 +137,7 @@ std::vector<std::string> ReadPathList(const std::string& source, char separator)
     }
     if (std::ferror(stream) != 0) {
         if (source == "-") throw RunError("Die Standardeingabe kann nicht gelesen werden");
-        throw EFOpenError(source);
+        throw CannotOpenFileError(source);
     }
     splitter.Add(text.Finish());
     std::vector<std::string> paths = splitter.Finish();

@@ -27,7 +27,7 @@ inline constexpr std::size_t kMostListedPaths = 4'000'000;
 std::vector<std::string> SplitPathList(std::string_view list, char separator);
 
 // Reads the list from the file, or from standard input for "-", as bytes,
-// a piece at a time, and takes its text by its byte order mark (ListText). Raises EFOpenError when it cannot be opened or read,
+// a piece at a time, and takes its text by its byte order mark (ListText). Raises CannotOpenFileError when it cannot be opened or read,
 // and RunError when it names no file, and, before it has read more than a
 // piece beyond, when it is larger than kLargestPathList (a file: before a
 // byte is read), names more than kMostListedPaths, holds a path longer than

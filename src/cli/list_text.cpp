@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/cli_texts.h"
-#include "core/run/run_error.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -5,9 +5,7 @@
 
 #include "cli/console/console.h"
 #include "cli/shown_path.h"
-#include "core/os/system_errors.h"
-#include "core/plan/refusal_text.h"
-#include "core/run/report.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -7,12 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/plan/rename_plan.h"
-#include "core/run/executor.h"
-#include "core/run/log.h"
-#include "core/run/run_error.h"
-#include "core/run/run_status.h"
-#include "core/text/quoted.h"
+#include "core/velloran_core.h"
 
 // What the program writes: log lines, messages, the progress line, the dry
 // run's plan, and its exit status.

@@ -5,7 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/console/console.h"
-#include "core/os/process.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

@@ -1,7 +1,6 @@
 #include "cli/shown_path.h"
 
-#include "core/os/folder_separator.h"
-#include "core/text/name_escape.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

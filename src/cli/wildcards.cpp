@@ -1,6 +1,6 @@
 #include "cli/wildcards.h"
 
-#include "core/text/wildcard.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli {
 

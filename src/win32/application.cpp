@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "core/os/process.h"
+#include "core/velloran_core.h"
 #include "win32/main_form.h"
 
 namespace velloran {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "window_logic/screen_place.h"
+#include "window_logic/velloran_window_logic.h"
 
 // Making the window's standard controls, placing them at the layout's
 // pixels scaled to the monitor's density, and their font.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "window_logic/screen_place.h"
+#include "window_logic/velloran_window_logic.h"
 
 // The layout is given in pixels at 96 pixels per inch; the window scales it
 // to the density of the monitor it is on (per-monitor awareness, from the

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/os/windows/wide_text.h"
-#include "core/text/path.h"
-#include "window_logic/window_texts.h"
+#include "core/velloran_core.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -15,7 +15,7 @@
 #include "win32/dpi.h"
 #include "win32/log_pane.h"
 #include "win32/main_form.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -3,7 +3,7 @@
 // saved (Ctrl+S); "Optionen" (Alt+O) with a check mark per option.
 #include "core/os/windows/wide_text.h"
 #include "win32/main_form.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -11,16 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "core/os/system_errors.h"
 #include "core/os/windows/wide_text.h"
-#include "win32/controls.h"
+#include "core/velloran_core.h"
 #include "win32/accessibility.h"
+#include "win32/controls.h"
 #include "win32/log_pane_automation.h"
 #include "win32/log_pane_window.h"
-#include "window_logic/form_layout.h"
-#include "window_logic/log_editing.h"
-#include "window_logic/log_file.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

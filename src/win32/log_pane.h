@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 // The log pane: a text box of the window's own, which the user may type
 // into, select (mouse, Shift with the keys, Ctrl+A) and copy, cut and paste

@@ -7,7 +7,7 @@
 
 #include "core/os/windows/wide_text.h"
 #include "win32/log_pane_window.h"
-#include "window_logic/form_layout.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window_logic/log_text.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -10,8 +10,7 @@
 #include "win32/application.h"
 #include "win32/main_form.h"
 #include "win32/window_services.h"
-#include "window_logic/form_layout.h"
-#include "window_logic/start_arguments.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "win32/log_pane.h"
 #include "win32/preview_dialog.h"
 #include "win32/progress_dialog.h"
-#include "window_logic/plan_preview.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -13,10 +13,7 @@
 
 #include "win32/file_dialog.h"
 #include "win32/window_services.h"
-#include "window_logic/form_layout.h"
-#include "window_logic/screen_place.h"
-#include "window_logic/window_logic.h"
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -9,7 +9,7 @@
 #include "win32/accessibility.h"
 #include "win32/controls.h"
 #include "win32/dpi.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

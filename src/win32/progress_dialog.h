@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -10,8 +10,7 @@
 #include "win32/file_dialog.h"
 #include "win32/message_boxes.h"
 #include "win32/registry_settings.h"
-#include "window_logic/run_controller.h"
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

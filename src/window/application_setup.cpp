@@ -5,8 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "core/os/process.h"
-#include "window_logic/form_layout.h"
+#include "core/velloran_core.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/os/file_system.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window/byte_text.h"
 
 namespace velloran {
@@ -41,7 +40,8 @@ void RefuseAmbiguousNames(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (path.find(kReplacement, NameStart(path)) == std::string::npos) continue;
         const PathParts parts = StripFolder(path);
-        if (HasTwinThatReadsTheSame(parts.folder, parts.name)) throw EAmbiguousChoice(parts.name);
+        if (HasTwinThatReadsTheSame(parts.folder, parts.name))
+            throw AmbiguousChoiceError(parts.name);
     }
 }
 

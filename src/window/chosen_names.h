@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run/run_error.h"
-#include "window_logic/window_texts.h"
+#include "core/velloran_core.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 
@@ -12,13 +12,13 @@ namespace velloran {
 // and hands back a path made of those characters. Where the folder holds
 // such a name and the chosen one reads the same, the choice may name another
 // file than the one the user saw, so the run must not go on.
-class EAmbiguousChoice : public RunError {
+class AmbiguousChoiceError : public RunError {
 public:
-    explicit EAmbiguousChoice(const std::string& name)
+    explicit AmbiguousChoiceError(const std::string& name)
         : RunError(TextOf(UiText::AmbiguousChoice, {name})) {}
 };
 
-// Raises EAmbiguousChoice for the first chosen path whose name holds the
+// Raises AmbiguousChoiceError for the first chosen path whose name holds the
 // replacement character while its folder holds a name that is not valid
 // UTF-8 and reads the same. A name that exists as it reads, with no such
 // twin, is a choice like any other.

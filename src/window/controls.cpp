@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "window_logic/form_layout.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

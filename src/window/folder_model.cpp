@@ -8,10 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/os/file_system.h"
+#include "core/velloran_core.h"
 #include "window/byte_text.h"
-#include "window_logic/folder_files.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

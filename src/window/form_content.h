@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "window_logic/screen_place.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "window/byte_text.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QLabel;
 class QPushButton;

@@ -21,8 +21,7 @@
 
 #include "window/byte_text.h"
 #include "window/log_pane_accessible.h"
-#include "window_logic/log_editing.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

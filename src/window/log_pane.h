@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "window_logic/log_text.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QMenu;
 

@@ -7,7 +7,7 @@
 #include "window/application_setup.h"
 #include "window/main_form.h"
 #include "window/window_services.h"
-#include "window_logic/start_arguments.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace {
 

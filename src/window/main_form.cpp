@@ -41,10 +41,7 @@
 #include "window/history_dialog.h"
 #include "window/preview_dialog.h"
 #include "window/progress_dialog.h"
-#include "window_logic/form_layout.h"
-#include "window_logic/log_file.h"
-#include "window_logic/screen_place.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -13,9 +13,7 @@
 #include "window/open_file_dialog.h"
 #include "window/radio_group.h"
 #include "window/window_services.h"
-#include "window_logic/form_layout.h"
-#include "window_logic/window_logic.h"
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QAction;
 class QCheckBox;

@@ -20,12 +20,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/os/folder_separator.h"
-#include "core/os/regional_settings.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window/byte_text.h"
 #include "window/folder_model.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "window/preview_model.h"
-#include "window_logic/plan_preview.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 
 #include "window/byte_text.h"
-#include "window_logic/plan_preview.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QCloseEvent;
 class QLabel;

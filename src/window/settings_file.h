@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "window_logic/settings_store.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QSettings;
 

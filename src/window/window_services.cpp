@@ -5,11 +5,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window/byte_text.h"
 #include "window/history_dialog.h"
 #include "window/open_file_dialog.h"
-#include "window_logic/window_texts.h"
+#include "window_logic/velloran_window_logic.h"
 
 namespace velloran {
 

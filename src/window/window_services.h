@@ -7,8 +7,7 @@
 
 #include "window/message_boxes.h"
 #include "window/settings_file.h"
-#include "window_logic/run_controller.h"
-#include "window_logic/window_view.h"
+#include "window_logic/velloran_window_logic.h"
 
 class QWidget;
 

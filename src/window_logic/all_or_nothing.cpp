@@ -1,6 +1,6 @@
 #include "window_logic/all_or_nothing.h"
 
-#include "core/run/run_status.h"
+#include "core/velloran_core.h"
 #include "window_logic/row_state.h"
 #include "window_logic/window_texts.h"
 

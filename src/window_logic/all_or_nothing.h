@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/journal/undo.h"
-#include "core/plan/rename_plan.h"
+#include "core/velloran_core.h"
 
 // "Alles oder nichts": a run renames every chosen file or none. A plan that
 // refuses any file does not start (StopsAllOrNothing); a run in which a

@@ -2,16 +2,18 @@
 
 #include <utility>
 
-#include "core/os/current_folder.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 
 namespace velloran {
+
+std::string FileChoice::Proposal(const std::string& lastFolder) const {
+    if (shown_ || lastFolder.empty() || !StripFolder(fileName_).folder.empty()) return fileName_;
+    return lastFolder + fileName_;
+}
 
 void FileChoice::Take(std::vector<std::string> paths) {
     chosenPaths_ = std::move(paths);
     fileName_ = chosenPaths_.front();
-    const std::string folder = StripFolder(fileName_).folder;
-    if (!folder.empty()) os::ChangeCurrentFolder(folder);
 }
 
 }  // namespace velloran

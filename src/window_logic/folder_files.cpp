@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/text/wildcard.h"
+#include "core/velloran_core.h"
 
 namespace velloran {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/os/file_system.h"
+#include "core/velloran_core.h"
 
 // Which files a folder shows, and in which order: the same for the file
 // dialog of the number modes and for a folder dropped onto the window.

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/run/log.h"
+#include "core/velloran_core.h"
 
 namespace velloran {
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/os/folder_separator.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/journal/undo.h"
-#include "core/plan/mode_plan.h"
+#include "core/velloran_core.h"
 #include "window_logic/row_state.h"
 
 namespace velloran {

@@ -1,7 +1,6 @@
 #include "window_logic/row_state.h"
 
-#include "core/plan/refusal_text.h"
-#include "core/run/run_status.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/plan/rename_plan.h"
+#include "core/velloran_core.h"
 
 // What a decided plan will do with each chosen file, as the preview shows it
 // and as "Alles oder nichts" weighs it.

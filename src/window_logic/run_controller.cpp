@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "core/journal/journal_format.h"
-#include "core/os/regional_settings.h"
-#include "core/run/mode_run.h"
-#include "core/run/run_error.h"
-#include "core/run/run_status.h"
+#include "core/velloran_core.h"
 #include "window_logic/all_or_nothing.h"
 #include "window_logic/row_state.h"
 #include "window_logic/undo_report.h"

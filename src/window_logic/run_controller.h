@@ -10,10 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/journal/journaled_run.h"
-#include "core/journal/undo.h"
-#include "core/os/file_system.h"
-#include "core/plan/mode_plan.h"
+#include "core/velloran_core.h"
 #include "window_logic/log_batch.h"
 #include "window_logic/run_summary.h"
 #include "window_logic/window_view.h"

@@ -1,9 +1,6 @@
 #include "window_logic/run_history.h"
 
-#include "core/journal/journal_format.h"
-#include "core/journal/journal_time.h"
-#include "core/journal/past_run_state.h"
-#include "core/os/file_system.h"
+#include "core/velloran_core.h"
 #include "window_logic/run_controller.h"
 #include "window_logic/window_texts.h"
 
@@ -43,13 +40,11 @@ std::string WhenOf(const PastRun& run) {
 
 }  // namespace
 
-// The journals are files of the system whichever file system the runs go
-// through.
 std::optional<JournalStore> JournalsOf(const RunServices& services) {
     if (!services.journalFolder.empty()) {
-        return JournalStore(services.journalFolder, SystemFileSystem());
+        return JournalStore(services.journalFolder, *services.fileSystem);
     }
-    return JournalStore::OfUser(SystemFileSystem());
+    return JournalStore::OfUser(*services.fileSystem);
 }
 
 HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view separator) {

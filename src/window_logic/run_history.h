@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/journal/journal_store.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_view.h"
 
 // The runs the journals record, as the window lists them and asks about

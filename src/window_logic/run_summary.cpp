@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/os/system_errors.h"
-#include "core/plan/refusal_text.h"
-#include "core/run/report.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

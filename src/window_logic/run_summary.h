@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/plan/rename_plan.h"
-#include "core/run/executor.h"
+#include "core/velloran_core.h"
 
 // What a run did, counted, and the lines that end its log: a line per
 // reason why files kept their names, then one line that tells this run from

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/current_folder.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {

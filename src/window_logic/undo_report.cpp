@@ -1,6 +1,6 @@
 #include "window_logic/undo_report.h"
 
-#include "core/run/report.h"
+#include "core/velloran_core.h"
 #include "window_logic/run_summary.h"
 #include "window_logic/window_texts.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/journal/undo.h"
+#include "core/velloran_core.h"
 
 namespace velloran {
 

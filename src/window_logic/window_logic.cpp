@@ -8,11 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/os/folder_separator.h"
-#include "core/os/regional_settings.h"
-#include "core/run/run_error.h"
-#include "core/text/number_locator.h"
-#include "core/text/path.h"
+#include "core/velloran_core.h"
 #include "window_logic/folder_files.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/run_history.h"
@@ -147,18 +143,20 @@ void WindowLogic::StartClicked(int item) {
     Guarded([&] { ChooseAndRun(item); });
 }
 
-// The minimum length is read first: a refused one raises EConvertError
+// The minimum length is read first: a refused one raises NotAWholeNumberError
 // before anything is chosen or moved.
 void WindowLogic::ChooseAndRun(int item) {
     if (item == kCacheItem) {
+        const std::string preset = index_.Proposal(lastFolder_);
         index_.Clear();
-        const std::optional<std::string> path = view_.ChooseIndex(index_.FileName());
+        const std::optional<std::string> path = view_.ChooseIndex(preset);
         if (path) TakeAndRun(item, {*path}, {}, options_.preview);
         return;
     }
     const NumberSettings settings = ReadNumberSettings(item);
+    const std::string preset = files_.Proposal(lastFolder_);
     files_.Clear();
-    std::optional<std::vector<std::string>> paths = view_.ChooseFiles(files_.FileName());
+    std::optional<std::vector<std::string>> paths = view_.ChooseFiles(preset);
     if (paths && !paths->empty()) TakeAndRun(item, std::move(*paths), settings, options_.preview);
 }
 
@@ -228,6 +226,9 @@ void WindowLogic::TakeAndRun(int item, std::vector<std::string> paths,
     view_.CheckChosenNames(paths);
     FileChoice& choice = item == kCacheItem ? index_ : files_;
     choice.Take(std::move(paths));
+    if (std::string folder = StripFolder(choice.FileName()).folder; !folder.empty()) {
+        lastFolder_ = std::move(folder);
+    }
     view_.StoreSetting(item == kCacheItem ? kIndexSetting : kFilesSetting, choice.FileName());
     ModeRequest request{KindOf(item), choice.ChosenPaths(), settings, options_.gameFolders};
     if (preview) {
@@ -288,7 +289,7 @@ void WindowLogic::FormShown() {
         if (view_.Ask(InterruptedRunQuestion(*run, os::ThousandsSeparator()))) {
             UndoRun(run->path);
         } else {
-            KeepRun(run->path);
+            KeepRun(run->path, *services_.fileSystem);
         }
     });
     OfferGivenFiles();

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/journal/journal_store.h"
-#include "core/plan/number_settings.h"
+#include "core/velloran_core.h"
 #include "window_logic/file_choice.h"
 #include "window_logic/form_place.h"
 #include "window_logic/plan_preview.h"
@@ -143,6 +142,7 @@ private:
     int shownItem_ = kNoItem;
     FileChoice files_{""};              // the number modes' dialog
     FileChoice index_{kIndexFileName};  // the cache's dialog
+    std::string lastFolder_;            // of the last choice in any dialog, or drop
     WindowOptions options_;
     std::unique_ptr<PlanPreview> preview_;
     std::string previewedUndo_;  // the journal of the undo previewed, if one is

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/text/quoted.h"
+#include "core/velloran_core.h"
 #include "window_logic/form_layout.h"
 #include "window_logic/window_view.h"
 

@@ -9,7 +9,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "support/game_cache.h"
 #include "support/test_platform.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/cli_program.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/text/name_escape.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

@@ -7,7 +7,7 @@
 
 #include "cli/input.h"
 #include "cli/output.h"
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 #include "core/text/number_locator.h"
 
 namespace velloran::cli {
@@ -118,8 +118,8 @@ TEST(ParseCommandLine, TakesTheLaterOfQuietAndVerbose) {
 
 TEST(ParseCommandLine, ReadsTheMinimumLengthAsTheWindowsBox) {
     EXPECT_EQ(ParseCommandLine({"rename", "--min-length", "-3", "a"}).settings.minLength, -3);
-    EXPECT_THROW(ParseCommandLine({"rename", "--min-length", "4 ", "a"}), EConvertError);
-    EXPECT_THROW(ParseCommandLine({"rename", "--min-length=", "a"}), EConvertError);
+    EXPECT_THROW(ParseCommandLine({"rename", "--min-length", "4 ", "a"}), NotAWholeNumberError);
+    EXPECT_THROW(ParseCommandLine({"rename", "--min-length=", "a"}), NotAWholeNumberError);
 }
 
 TEST(SplitPathList, TakesTheBytesBetweenSeparatorsAndPassesOverEmptyEntries) {

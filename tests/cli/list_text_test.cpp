@@ -12,7 +12,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
-#include "core/run/run_error.h"
+#include "core/errors.h"
 #include "support/test_platform.h"
 
 namespace velloran {

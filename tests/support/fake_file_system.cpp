@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/os/file_errors.h"
-#include "core/os/folder_separator.h"
+#include "core/errors.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
 #include "core/text/letter_case.h"
 
@@ -321,7 +321,7 @@ IndexStamp StampOf(const std::string& content, int version) {
 
 IndexFile FakeFileSystem::ReadIndexFile(const std::string& path) {
     const Node* node = Find(path);
-    if (node == nullptr || node->folder) throw EFOpenError(path);
+    if (node == nullptr || node->folder) throw CannotOpenFileError(path);
     return {node->content, StampOf(node->content, node->version)};
 }
 
@@ -329,12 +329,36 @@ void FakeFileSystem::ReplaceIndexFile(const std::string& path, std::string_view 
                                       const IndexStamp& asRead) {
     const Node* node = Find(path);
     if (!MayReplaceIndexFile(path) || StampOf(node->content, node->version) != asRead) {
-        throw EFCreateError(path);
+        throw CannotCreateFileError(path);
     }
-    if (writeBudget_ && content.size() > *writeBudget_) throw EWriteError();
+    if (writeBudget_ && content.size() > *writeBudget_) throw ShortWriteError();
     Node& index = nodes_[KeyOf(path)];
     index.content = std::string(content);
     ++index.version;
+}
+
+namespace {
+
+// Journals that nothing can be done with.
+class RefusedJournals : public JournalFiles {
+public:
+    std::unique_ptr<JournalFile> Open(const std::string&, JournalOpening,
+                                      JournalOpenFailure& failure) override {
+        failure = JournalOpenFailure::CannotOpen;
+        return nullptr;
+    }
+    bool Read(const std::string&, std::string&) override { return false; }
+    void Check(const std::string&) override {}
+    bool InUse(const std::string&) override { return false; }
+    bool Remove(const std::string&) override { return false; }
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string&) override { return nullptr; }
+};
+
+}  // namespace
+
+JournalFiles& FakeFileSystem::Journals() {
+    static RefusedJournals refused;
+    return refuseJournals_ ? refused : SystemFileSystem().Journals();
 }
 
 bool FakeFileSystem::MayReplaceIndexFile(const std::string& path) {

@@ -88,6 +88,8 @@ public:
     // The folder (and what is below it) is another volume, as a card
     // mounted there: nothing is renamed into it or out of it.
     void MountOtherVolume(const std::string& folder) { otherVolume_ = *this / folder; }
+    // No journal can be made, opened, read or listed through this file system.
+    void RefuseJournals() { refuseJournals_ = true; }
     // The file may not be replaced, as a read-only index.
     void MakeReadOnly(const std::string& name) { readOnly_.insert(*this / name); }
     // How many times each way of renaming was asked for.
@@ -100,6 +102,11 @@ public:
     void ReplaceIndexFile(const std::string& path, std::string_view content,
                           const IndexStamp& asRead) override;
     bool MayReplaceIndexFile(const std::string& path) override;
+    // The journals stay files of the real system, in the test's temporary
+    // folder: the tests read them back, damage them and crash over them
+    // there, and the trust checks judge real owners and permissions. Unless
+    // refused: then no journal can be opened, read or listed.
+    JournalFiles& Journals() override;
 
 private:
     class Folder;
@@ -126,6 +133,7 @@ private:
     bool numberNamesApart_ = false;
     bool refuseListing_ = false;
     bool noFileNumbers_ = false;
+    bool refuseJournals_ = false;
     std::string forbidden_;
     SystemError forbiddenClaimAnswer_ = kNoError;
     int failingRename_ = 0;

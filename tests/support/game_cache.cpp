@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "support/test_platform.h"
 
 namespace velloran::test {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/file_system.h"
 
 namespace velloran::test {
@@ -47,12 +47,13 @@ public:
     }
     void ReplaceIndexFile(const std::string& path, std::string_view content,
                           const IndexStamp& asRead) override {
-        if (failRewrite_) throw EWriteError();
+        if (failRewrite_) throw ShortWriteError();
         SystemFileSystem().ReplaceIndexFile(path, content, asRead);
     }
     bool MayReplaceIndexFile(const std::string& path) override {
         return SystemFileSystem().MayReplaceIndexFile(path);
     }
+    JournalFiles& Journals() override { return SystemFileSystem().Journals(); }
 
 private:
     class Folder : public FolderHandle {

@@ -1,6 +1,6 @@
 #include "support/mode_runs.h"
 
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 #include "core/plan/mode_plan.h"
 #include "core/run/mode_run.h"
 

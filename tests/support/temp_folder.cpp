@@ -6,7 +6,7 @@
 #include <cctype>
 #include <vector>
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "support/test_platform.h"
 
 namespace velloran::test {

@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "core/os/current_folder.h"
-
 // What the tests need of the operating system beyond the core's own calls.
 // CMake picks the implementation; names are byte strings, as in the core.
 namespace velloran::test {
@@ -28,8 +26,10 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 bool MakeFolder(const std::string& path);
 // The names in the folder (not "." and "..").
 std::set<std::string> NamesIn(const std::string& folder);
-// The process's current folder.
+// The process's current folder, and a move to another; false when the
+// folder cannot be entered.
 std::string CurrentFolderPath();
+bool EnterFolder(const std::string& path);
 
 // Linux only: symbolic links and permission bits.
 bool MakeLink(const std::string& path, const std::string& target);
@@ -60,9 +60,9 @@ bool MakeReadOnly(const std::string& path);
 class CurrentFolder {
 public:
     explicit CurrentFolder(const std::string& path) : previous_(CurrentFolderPath()) {
-        EXPECT_TRUE(os::ChangeCurrentFolder(path)) << path;
+        EXPECT_TRUE(EnterFolder(path)) << path;
     }
-    ~CurrentFolder() { EXPECT_TRUE(os::ChangeCurrentFolder(previous_)); }
+    ~CurrentFolder() { EXPECT_TRUE(EnterFolder(previous_)); }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 

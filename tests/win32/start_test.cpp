@@ -14,6 +14,7 @@
 #include "support/test_platform.h"
 #include "win32/form_driver.h"
 #include "win32/preview_dialog.h"
+#include "win32/test_services.h"
 #include "window_logic/start_arguments.h"
 
 namespace velloran {

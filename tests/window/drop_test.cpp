@@ -107,7 +107,7 @@ TEST_F(DropTest, ADropRunsTheShownModeOnTheDroppedFiles) {
         // The mode's dialog keeps the drop as its choice.
         EXPECT_EQ(form_.Logic().Choice(c.item).FileName(),
                   folder / (c.item == kCacheItem ? "CACHE.INI" : c.dropped.front()));
-        EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
+        EXPECT_EQ(std::filesystem::current_path(), startFolder_) << "the process stays";
     }
 }
 

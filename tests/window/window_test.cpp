@@ -419,7 +419,16 @@ TEST_F(WindowTest, FirstModeRenamesTwoFilesChosenInTheRealDialog) {
               QString::fromStdString(folder / "img2.jpg" + "\n===> bild0002.jpg\n" +
                                      folder / "img1.jpg" + "\n===> bild0001.jpg\n" +
                                      "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt.\n"));
-    EXPECT_EQ(std::filesystem::current_path() / "", std::filesystem::path(folder.Path()));
+    EXPECT_EQ(std::filesystem::current_path(), startFolder_) << "the process stays in its folder";
+    // The index's dialog, not shown yet, opens beside the chosen files.
+    std::string shownFolder;
+    WhenFileDialogShows([&](OpenFileDialog& dialog) {
+        shownFolder = dialog.Folder();
+        dialog.reject();
+    });
+    Choose(kCacheItem);
+    QTest::mouseClick(form_.btnutchache, Qt::LeftButton);
+    EXPECT_EQ(shownFolder, folder.Path());
 }
 
 // The dialog keeps the last chosen path, not a model of the folder: once it

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/journal/journaled_run.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/plan/mode_plan.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

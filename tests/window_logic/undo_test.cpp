@@ -12,8 +12,9 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journaled_run.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/plan/mode_plan.h"
+#include "support/fake_file_system.h"
 #include "support/game_cache.h"
 #include "support/long_runs.h"
 #include "support/temp_folder.h"
@@ -339,6 +340,22 @@ TEST_F(CrashTest, AStartAfterARunThatEndedAsksNothing) {
     RenameImages(folder_);
     logic_.FormShown();
     EXPECT_TRUE(view_.questions.empty());
+}
+
+// The history reads the journals through the runs' file system, as the runs
+// write them: one that refuses journals shows none.
+TEST(JournalsOf, ReadsTheJournalsThroughTheRunsFileSystem) {
+    test::TestRunServices services;
+    const TempFolder folder;
+    JournalStore(services.journalFolder, SystemFileSystem())
+        .Create({PlanKind::RenameByNumber, journal::kFromWindow, std::nullopt, {folder.Path()}})
+        ->End(0, 1);
+    ASSERT_EQ(JournalsOf(services)->History().size(), 1u);
+
+    test::FakeFileSystem disk;
+    disk.RefuseJournals();
+    services.fileSystem = &disk;
+    EXPECT_TRUE(JournalsOf(services)->History().empty());
 }
 
 }  // namespace

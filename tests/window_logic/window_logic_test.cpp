@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/os/folder_separator.h"
-#include "core/run/run_error.h"
+#include "core/errors.h"
+#include "core/os/folders.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 #include "window_logic/fake_view.h"
@@ -32,7 +32,7 @@ protected:
         view_.RunToTheEnd(logic_);
     }
 
-    // A confirmed choice moves the process to the chosen files' folder.
+    // Whatever a test does, the process ends it in the folder it began in.
     test::CurrentFolder backAfterwards_{CurrentFolderPath()};
     FakeView view_;
     test::TestRunServices services_;
@@ -96,7 +96,8 @@ TEST_F(WindowLogicTest, ACancelledDialogChangesNothingAndKeepsTheLastChoice) {
     logic_.StartClicked(kCacheItem);
 
     EXPECT_FALSE(logic_.Runner().Running());
-    EXPECT_EQ(view_.presets, (std::vector<std::string>{"", folder / "img1.jpg", "cache.ini"}));
+    EXPECT_EQ(view_.presets,
+              (std::vector<std::string>{"", folder / "img1.jpg", folder / "cache.ini"}));
     EXPECT_TRUE(logic_.Choice(kRenumberItem).ChosenPaths().empty());
     EXPECT_EQ(logic_.Choice(kRenumberItem).FileName(), folder / "img1.jpg");
     EXPECT_EQ(logic_.Choice(kCacheItem).FileName(), "cache.ini");
@@ -105,13 +106,14 @@ TEST_F(WindowLogicTest, ACancelledDialogChangesNothingAndKeepsTheLastChoice) {
     EXPECT_TRUE(view_.errors.empty());
 }
 
-// The names go to the core in the dialog's order, the current folder is the
-// chosen files' folder, and the log ends with the run's summary.
+// The names go to the core in the dialog's order, a dialog not shown yet
+// opens in the chosen files' folder, and the log ends with the run's summary.
 TEST_F(WindowLogicTest, AChosenRunRenamesInTheDialogsOrderAndEndsWithItsSummary) {
     TempFolder folder;
     for (const char* name : {"img1.jpg", "img2.jpg", "notiz.txt"}) folder.AddFile(name);
     view_.boxes[kRenameItem] = {"bild", "4", false};
     view_.fileAnswers = {folder.Paths({"img2.jpg", "notiz.txt", "img1.jpg"})};
+    const std::string before = CurrentFolderPath();
 
     StartAndFinish(kRenameItem);
 
@@ -121,9 +123,12 @@ TEST_F(WindowLogicTest, AChosenRunRenamesInTheDialogsOrderAndEndsWithItsSummary)
                               "Fertig: 2 Dateien umbenannt, 0 nicht umbenannt, 1 ohne Zahl.\n");
     EXPECT_EQ(view_.events.front(), "started");
     EXPECT_EQ(view_.events.back(), "ended");
-    EXPECT_EQ(CurrentFolderPath() + os::FolderSeparator(), folder.Path());
     EXPECT_EQ(logic_.Choice(kRenameItem).FileName(), folder / "img2.jpg");
     EXPECT_TRUE(view_.errors.empty());
+    view_.indexAnswers = {std::nullopt};
+    logic_.StartClicked(kCacheItem);
+    EXPECT_EQ(view_.presets.back(), folder / "cache.ini");
+    EXPECT_EQ(CurrentFolderPath(), before) << "the process stays in its folder";
 }
 
 // Each number mode reads its own boxes and runs its own mode.

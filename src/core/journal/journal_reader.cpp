@@ -2,11 +2,10 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_record.h"
-#include "core/os/file_errors.h"
-#include "core/os/folder_separator.h"
-#include "core/os/journal_file.h"
+#include "core/os/folders.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -483,9 +482,9 @@ std::string DamageText(const std::string& path, const JournalDamage& damage) {
            " beschädigt (" + damage.what + ")";
 }
 
-JournalRecord ReadJournal(const std::string& path) {
+JournalRecord ReadJournal(const std::string& path, FileSystem& fileSystem) {
     std::string text;
-    if (!os::ReadJournalFile(path, text)) throw EFOpenError(path);
+    if (!fileSystem.Journals().Read(path, text)) throw CannotOpenFileError(path);
     return ParseJournal(text, path);
 }
 

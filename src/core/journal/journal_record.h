@@ -110,9 +110,10 @@ std::optional<FileFingerprint> ParseIdentity(std::string_view text);
 // record holds what stands before it, and says where and why (damage).
 JournalRecord ParseJournal(std::string_view text, const std::string& path);
 
-// Raises EFOpenError when the file cannot be read; what ParseJournal finds
+// Reads the journal through the file system's journals. Raises
+// CannotOpenFileError when the file cannot be read; what ParseJournal finds
 // it returns.
-JournalRecord ReadJournal(const std::string& path);
+JournalRecord ReadJournal(const std::string& path, FileSystem& fileSystem);
 
 // The words for a damaged journal: "Das Journal PATH ist ab Zeile N
 // beschädigt (WHAT)".

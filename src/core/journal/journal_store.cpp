@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
-#include "core/os/journal_file.h"
-#include "core/os/state_folder.h"
-#include "core/run/run_error.h"
+#include "core/os/user_settings.h"
 #include "core/run/run_status.h"
 
 namespace velloran {
@@ -51,10 +50,10 @@ Undone UndoneOf(const JournalRecord& journal) {
     return last.status == kEveryFileAsAsked ? Undone::Wholly : Undone::Partly;
 }
 
-std::optional<PastRun> SummarizeJournal(const std::string& path) {
+std::optional<PastRun> SummarizeJournal(const std::string& path, FileSystem& fileSystem) {
     JournalRecord journal;
     try {
-        journal = ReadJournal(path);
+        journal = ReadJournal(path, fileSystem);
     } catch (const RunError&) {
         return std::nullopt;
     }
@@ -70,7 +69,7 @@ std::optional<PastRun> SummarizeJournal(const std::string& path) {
                     : journal.folders.empty() ? std::string()
                                               : journal.folders.front();
     summary.folders = journal.folders.size();
-    if (os::JournalFileInUse(path)) {
+    if (fileSystem.Journals().InUse(path)) {
         summary.end = RunEnd::Running;
     } else if (!journal.endStatus) {
         summary.end = RunEnd::Interrupted;
@@ -91,18 +90,16 @@ std::optional<PastRun> SummarizeJournal(const std::string& path) {
 JournalStore::JournalStore(std::string folder, FileSystem& fileSystem)
     : folder_(std::move(folder)), fileSystem_(fileSystem) {}
 
-std::optional<JournalStore> JournalStore::OfUser(FileSystem& fileSystem) {
-    std::optional<std::string> folder = os::UserStateFolder();
-    if (!folder) return std::nullopt;
-    return JournalStore(std::move(*folder), fileSystem);
+JournalStore JournalStore::OfUser(FileSystem& fileSystem) {
+    return JournalStore(os::UserStateFolder(), fileSystem);
 }
 
 std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const {
     const std::int64_t now = SecondsNow();
     Prune(now);
     for (int count = 1; count <= kMostPerSecond; ++count) {
-        if (std::unique_ptr<RunJournal> journal =
-                RunJournal::CreateUnlessTaken(folder_ + JournalName(now, count), head)) {
+        if (std::unique_ptr<RunJournal> journal = RunJournal::CreateUnlessTaken(
+                folder_ + JournalName(now, count), head, fileSystem_)) {
             return journal;
         }
     }
@@ -111,7 +108,7 @@ std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const 
 
 std::vector<std::string> JournalStore::Journals() const {
     std::vector<std::string> names;
-    if (const std::unique_ptr<FolderHandle> folder = fileSystem_.OpenFolder(folder_)) {
+    if (const std::unique_ptr<FolderHandle> folder = fileSystem_.Journals().OpenFolder(folder_)) {
         folder->ListFiles([&](std::string_view name) {
             if (StartOfName(name)) names.emplace_back(name);
         });
@@ -124,7 +121,7 @@ std::vector<std::string> JournalStore::Journals() const {
 std::vector<PastRun> JournalStore::History() const {
     std::vector<PastRun> runs;
     for (const std::string& path : Journals()) {
-        std::optional<PastRun> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path, fileSystem_);
         if (!summary) continue;
         summary->number = runs.size() + 1;
         runs.push_back(std::move(*summary));
@@ -135,7 +132,7 @@ std::vector<PastRun> JournalStore::History() const {
 std::optional<PastRun> JournalStore::LatestNotUndone() const {
     std::size_t number = 0;
     for (const std::string& path : Journals()) {
-        std::optional<PastRun> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path, fileSystem_);
         if (!summary) continue;
         summary->number = ++number;
         if (summary->undone != Undone::Wholly) return summary;
@@ -145,7 +142,7 @@ std::optional<PastRun> JournalStore::LatestNotUndone() const {
 
 std::optional<PastRun> JournalStore::InterruptedRun() const {
     for (const std::string& path : Journals()) {
-        std::optional<PastRun> summary = SummarizeJournal(path);
+        std::optional<PastRun> summary = SummarizeJournal(path, fileSystem_);
         if (!summary) continue;
         summary->number = 1;
         if (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
@@ -160,13 +157,13 @@ std::optional<PastRun> JournalStore::InterruptedRun() const {
 void JournalStore::Prune(std::int64_t now) const {
     const std::vector<std::string> journals = Journals();
     if (journals.size() <= kKeptRuns) return;
-    const std::unique_ptr<FolderHandle> folder = fileSystem_.OpenFolder(folder_);
+    const std::unique_ptr<FolderHandle> folder = fileSystem_.Journals().OpenFolder(folder_);
     if (!folder) return;
     for (std::size_t i = kKeptRuns; i < journals.size(); ++i) {
         const std::string name = journals[i].substr(folder_.size());
         const std::optional<std::int64_t> started = StartOfName(name);
         if (!started || *started >= now - kKeptSeconds) continue;
-        const std::optional<PastRun> summary = SummarizeJournal(journals[i]);
+        const std::optional<PastRun> summary = SummarizeJournal(journals[i], fileSystem_);
         if (summary && (summary->end == RunEnd::Running ||
                         (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
                          !summary->kept))) {
@@ -176,8 +173,8 @@ void JournalStore::Prune(std::int64_t now) const {
     }
 }
 
-void KeepRun(const std::string& path) {
-    const OpenedJournal opened = OpenJournalToAdd(path);
+void KeepRun(const std::string& path, FileSystem& fileSystem) {
+    const OpenedJournal opened = OpenJournalToAdd(path, fileSystem);
     opened.journal->Keep();
     if (opened.journal->Failed()) {
         throw RunError("Das Journal " + path + " kann nicht weitergeschrieben werden");

@@ -44,7 +44,7 @@ struct PastRun {
 };
 
 // What the journal says of its run; nullopt when it is no journal of ours.
-std::optional<PastRun> SummarizeJournal(const std::string& path);
+std::optional<PastRun> SummarizeJournal(const std::string& path, FileSystem& fileSystem);
 
 // How far the journal's run is undone, by its last undo.
 Undone UndoneOf(const JournalRecord& journal);
@@ -58,9 +58,9 @@ public:
     // folder ends in the separator.
     JournalStore(std::string folder, FileSystem& fileSystem);
 
-    // The store in the user's state folder; nullopt when there is none and
-    // none can be made.
-    static std::optional<JournalStore> OfUser(FileSystem& fileSystem);
+    // The store in the user's state folder. Raises what os::UserStateFolder
+    // raises when there is none, it cannot be made or is not to be trusted.
+    static JournalStore OfUser(FileSystem& fileSystem);
 
     const std::string& Folder() const { return folder_; }
 
@@ -97,6 +97,6 @@ private:
 
 // Marks an interrupted run as kept: nobody is asked about it again. Raises
 // RunError when its journal cannot be written.
-void KeepRun(const std::string& path);
+void KeepRun(const std::string& path, FileSystem& fileSystem);
 
 }  // namespace velloran

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/os/local_time.h"
+#include "core/os/user_settings.h"
 
 namespace velloran {
 

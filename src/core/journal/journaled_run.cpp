@@ -4,17 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
-#include "core/os/current_folder.h"
-#include "core/os/journal_file.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
 #include "core/run/mode_run.h"
 #include "core/run/pipeline.h"
 #include "core/run/report.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
-#include "core/text/path.h"
 
 namespace velloran {
 
@@ -45,16 +43,12 @@ JournalHead HeadOf(const ModePlan& plan, std::string_view program) {
 std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSystem,
                                         const JournalChoice& choice) {
     const JournalHead head = HeadOf(plan, choice.program);
-    if (choice.where == JournalChoice::Where::File) return RunJournal::Create(choice.file, head);
+    if (choice.where == JournalChoice::Where::File) {
+        return RunJournal::Create(choice.file, head, fileSystem);
+    }
     if (!choice.storeFolder.empty())
         return JournalStore(choice.storeFolder, fileSystem).Create(head);
-    std::optional<JournalStore> store = JournalStore::OfUser(fileSystem);
-    if (!store) {
-        throw RunError(
-            "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal "
-            "(--no-journal) lässt sich der Lauf nicht rückgängig machen");
-    }
-    return store->Create(head);
+    return JournalStore::OfUser(fileSystem).Create(head);
 }
 
 // The room a run's journal needs at most, with an undo after it: each
@@ -78,11 +72,11 @@ std::uint64_t JournalRoom(const ModePlan& plan) {
 // The journal's room on the disk before the first rename: a run that could
 // not write its journal on would stop half-way, and its undo could not
 // record its own. A file system that cannot set room aside gives none.
-void ReserveRoom(RunJournal& journal, const ModePlan& plan) {
+void ReserveRoom(RunJournal& journal, const ModePlan& plan, FileSystem& fileSystem) {
     const std::uint64_t room = JournalRoom(plan);
     const SystemError error = journal.Reserve(room);
     if (!os::IsDiskFull(error)) return;
-    os::RemoveJournalFile(journal.Path());
+    fileSystem.Journals().Remove(journal.Path());
     throw RunError("Für das Journal " + journal.Path() + " ist kein Platz (" +
                    std::to_string((room + 1023) / 1024) + " KB nötig): " +
                    os::ReasonText(error) + "; nichts wurde umbenannt");
@@ -121,7 +115,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         return run;
     }
     const std::unique_ptr<RunJournal> journal = MakeJournal(plan, fileSystem, choice);
-    ReserveRoom(*journal, plan);
+    ReserveRoom(*journal, plan, fileSystem);
     run.journalPath = journal->Path();
     std::vector<std::size_t> folders(plan.plan.FolderCount());
     for (std::size_t i = 0; i < folders.size(); ++i) folders[i] = i + 1;
@@ -148,7 +142,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         "bekommen ihre alten Namen zurück");
     // Also where the journal could not be written on: the renames it holds
     // go back, as far as the disk shows them.
-    run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path()), fileSystem, log, observer,
+    run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path(), fileSystem), fileSystem, log, observer,
                                 choice.program);
     return run;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/run/run_error.h"
+#include "core/errors.h"
 
 namespace velloran {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
-#include "core/os/file_errors.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -18,42 +18,45 @@ std::string TextHash(std::string_view bytes) {
 namespace {
 
 // Null only when CreateNew finds the name taken and `taken` is asked.
-std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpening how,
-                                      bool* taken = nullptr) {
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    std::unique_ptr<os::JournalFile> file = os::OpenJournalFile(path, how, failure);
+std::unique_ptr<JournalFile> Open(JournalFiles& files, const std::string& path,
+                                  JournalOpening how, bool* taken = nullptr) {
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    std::unique_ptr<JournalFile> file = files.Open(path, how, failure);
     if (file) return file;
-    if (taken != nullptr && failure == os::JournalOpenFailure::Exists) {
+    if (taken != nullptr && failure == JournalOpenFailure::Exists) {
         *taken = true;
         return nullptr;
     }
     switch (failure) {
-        case os::JournalOpenFailure::Exists:
+        case JournalOpenFailure::Exists:
             throw RunError("Das Journal " + path + " gibt es schon");
-        case os::JournalOpenFailure::InUse:
+        case JournalOpenFailure::InUse:
             throw RunError("Das Journal " + path +
                            " wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht "
                            "noch");
-        case os::JournalOpenFailure::None:
-        case os::JournalOpenFailure::CannotOpen:
+        case JournalOpenFailure::None:
+        case JournalOpenFailure::CannotOpen:
             break;
     }
-    if (how == os::JournalOpening::CreateNew) throw EFCreateError(path);
-    throw EFOpenError(path);
+    if (how == JournalOpening::CreateNew) throw CannotCreateFileError(path);
+    throw CannotOpenFileError(path);
 }
 
 }  // namespace
 
-std::unique_ptr<RunJournal> RunJournal::Create(const std::string& path, const JournalHead& head) {
-    std::unique_ptr<RunJournal> journal = CreateUnlessTaken(path, head);
+std::unique_ptr<RunJournal> RunJournal::Create(const std::string& path, const JournalHead& head,
+                                               FileSystem& fileSystem) {
+    std::unique_ptr<RunJournal> journal = CreateUnlessTaken(path, head, fileSystem);
     if (!journal) throw RunError("Das Journal " + path + " gibt es schon");
     return journal;
 }
 
 std::unique_ptr<RunJournal> RunJournal::CreateUnlessTaken(const std::string& path,
-                                                          const JournalHead& head) {
+                                                          const JournalHead& head,
+                                                          FileSystem& fileSystem) {
     bool taken = false;
-    std::unique_ptr<os::JournalFile> file = Open(path, os::JournalOpening::CreateNew, &taken);
+    std::unique_ptr<JournalFile> file =
+        Open(fileSystem.Journals(), path, JournalOpening::CreateNew, &taken);
     if (!file) return nullptr;
     auto journal = std::make_unique<RunJournal>(std::move(file), path);
     journal->Line({journal::kMagic, journal::kVersion});
@@ -65,11 +68,11 @@ std::unique_ptr<RunJournal> RunJournal::CreateUnlessTaken(const std::string& pat
     }
     // The head goes to the disk with the first batch; a run that renames
     // nothing needs it no sooner than its end.
-    if (!journal->Flush()) throw EFCreateError(path);
+    if (!journal->Flush()) throw CannotCreateFileError(path);
     return journal;
 }
 
-RunJournal::RunJournal(std::unique_ptr<os::JournalFile> file, std::string path)
+RunJournal::RunJournal(std::unique_ptr<JournalFile> file, std::string path)
     : file_(std::move(file)), path_(std::move(path)) {}
 
 void RunJournal::Line(std::initializer_list<std::string_view> fields) {
@@ -198,10 +201,10 @@ void RunJournal::Keep() {
     Sync();
 }
 
-OpenedJournal OpenJournalToAdd(const std::string& path) {
-    OpenedJournal opened{
-        std::make_unique<RunJournal>(Open(path, os::JournalOpening::Existing), path),
-        ReadJournal(path)};
+OpenedJournal OpenJournalToAdd(const std::string& path, FileSystem& fileSystem) {
+    OpenedJournal opened{std::make_unique<RunJournal>(
+                             Open(fileSystem.Journals(), path, JournalOpening::Existing), path),
+                         ReadJournal(path, fileSystem)};
     JournalRecord& record = opened.record;
     RunJournal& journal = *opened.journal;
     if (!record.readable) {

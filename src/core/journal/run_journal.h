@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/journal/journal_record.h"
-#include "core/os/journal_file.h"
+#include "core/os/file_system.h"
 #include "core/plan/cache_index.h"
 #include "core/plan/rename_plan.h"
 #include "core/run/executor.h"
@@ -36,14 +36,17 @@ std::string TextHash(std::string_view bytes);
 // write fails, nothing more is written: the file never goes on after a gap.
 class RunJournal {
 public:
-    // A new journal, made exclusively, with its head. Raises RunError when
-    // the file exists ("gibt es schon") or cannot be made.
-    static std::unique_ptr<RunJournal> Create(const std::string& path, const JournalHead& head);
+    // A new journal, made exclusively through the file system's journals,
+    // with its head. Raises RunError when the file exists ("gibt es schon")
+    // or cannot be made.
+    static std::unique_ptr<RunJournal> Create(const std::string& path, const JournalHead& head,
+                                              FileSystem& fileSystem);
     // The same, but null when a file bears the name already.
     static std::unique_ptr<RunJournal> CreateUnlessTaken(const std::string& path,
-                                                         const JournalHead& head);
+                                                         const JournalHead& head,
+                                                         FileSystem& fileSystem);
 
-    RunJournal(std::unique_ptr<os::JournalFile> file, std::string path);
+    RunJournal(std::unique_ptr<JournalFile> file, std::string path);
 
     const std::string& Path() const { return path_; }
     bool Failed() const { return failed_; }
@@ -83,7 +86,7 @@ public:
 
     // Cuts the file to its first `length` bytes.
     bool CutTo(std::size_t length);
-    // Sets room aside on the disk for `bytes` more (os::JournalFile::Reserve).
+    // Sets room aside on the disk for `bytes` more (JournalFile::Reserve).
     SystemError Reserve(std::uint64_t bytes) { return file_->Reserve(bytes); }
 
     bool Flush();
@@ -94,7 +97,7 @@ private:
     void Line(const std::vector<std::string>& fields);
     void EndLine(std::size_t start);
 
-    std::unique_ptr<os::JournalFile> file_;
+    std::unique_ptr<JournalFile> file_;
     std::string path_;
     std::string pending_;
     bool failed_ = false;
@@ -112,7 +115,7 @@ struct OpenedJournal {
 };
 
 // Raises RunError when another program writes the journal now, or it is no
-// journal of ours, and EFOpenError when it cannot be opened or read.
-OpenedJournal OpenJournalToAdd(const std::string& path);
+// journal of ours, and CannotOpenFileError when it cannot be opened or read.
+OpenedJournal OpenJournalToAdd(const std::string& path, FileSystem& fileSystem);
 
 }  // namespace velloran

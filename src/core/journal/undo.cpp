@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/journal/index_restore.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
-#include "core/os/index_file.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 #include "core/run/pipeline.h"
-#include "core/run/run_error.h"
 #include "core/run/run_status.h"
-#include "core/text/path.h"
 
 namespace velloran {
 
@@ -171,7 +171,7 @@ std::size_t UndoOutcome::Restored() const {
 }
 
 UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) {
-    const JournalRecord record = ReadJournal(journalPath);
+    const JournalRecord record = ReadJournal(journalPath, fileSystem);
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(journalPath, *record.damage)
                                      : journalPath + " ist kein Journal von Velloran");
@@ -195,7 +195,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
                         RunObserver& observer, std::string_view program) {
-    OpenedJournal opened = OpenJournalToAdd(journalPath);
+    OpenedJournal opened = OpenJournalToAdd(journalPath, fileSystem);
     return UndoJournal(*opened.journal, std::move(opened.record), fileSystem, log, observer,
                        program);
 }

@@ -7,11 +7,10 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 #include "core/run/executor.h"
-#include "core/os/index_encoding.h"
 #include "core/text/index_lines.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

@@ -163,6 +163,60 @@ struct IndexFile {
     IndexStamp stamp;
 };
 
+// A journal open for appending, with its lock held until it is closed.
+class JournalFile {
+public:
+    virtual ~JournalFile() = default;
+    // Hands the bytes to the system in one piece, after what the file holds.
+    // False when they could not all be written.
+    virtual bool Append(std::string_view bytes) = 0;
+    // Puts what was appended on the disk itself. False on failure.
+    virtual bool Sync() = 0;
+    // Cuts the file to its first `length` bytes. False on failure.
+    virtual bool CutTo(std::uint64_t length) = 0;
+    // Sets aside room on the disk for `bytes` more bytes after the file's
+    // end, without making it longer: appends up to there cannot find the
+    // disk full. kNoError when done; the system's reason otherwise (a full
+    // disk, or a file system that cannot set room aside).
+    virtual SystemError Reserve(std::uint64_t bytes) = 0;
+};
+
+enum class JournalOpening : std::uint8_t {
+    CreateNew,  // a new file; an existing one is never touched
+    Existing,   // a journal that is there, to go on after its last byte
+};
+
+enum class JournalOpenFailure : std::uint8_t {
+    None,
+    Exists,      // CreateNew: a file, folder or link bears the name
+    InUse,       // another program holds the journal: a run or an undo goes on
+    CannotOpen,  // anything else (no such file, no permission, a full disk...)
+};
+
+// The files of the journals, as a file system gives them (FileSystem::
+// Journals): the system's own in os/stored_files.h, which makes, locks,
+// syncs and judges them as that header says.
+class JournalFiles {
+public:
+    virtual ~JournalFiles() = default;
+
+    // os::OpenJournalFile: the journal opened and locked, or null with the
+    // failure set.
+    virtual std::unique_ptr<JournalFile> Open(const std::string& path, JournalOpening how,
+                                              JournalOpenFailure& failure) = 0;
+    // os::ReadJournalFile: the whole file; false when it cannot be read.
+    virtual bool Read(const std::string& path, std::string& text) = 0;
+    // os::CheckJournalFile: raises for a file that is no journal to trust.
+    virtual void Check(const std::string& path) = 0;
+    // os::JournalFileInUse: whether a program holds the journal's lock now.
+    virtual bool InUse(const std::string& path) = 0;
+    // os::RemoveJournalFile: removes a journal its run did not need.
+    virtual bool Remove(const std::string& path) = 0;
+    // The folder of the journals opened, to list and prune them; null when
+    // it cannot be opened.
+    virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -171,14 +225,14 @@ public:
     // current folder); null when it cannot be opened.
     virtual std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) = 0;
 
-    // The whole index file. Raises EFOpenError(path) when it cannot be
+    // The whole index file. Raises CannotOpenFileError(path) when it cannot be
     // opened or read, or is no regular file (a link to one is fine): a pipe
     // would block the run, a device would never end.
     virtual IndexFile ReadIndexFile(const std::string& path) = 0;
     // Replaces the index file with content, whole or not at all. Raises
-    // EFCreateError(path) when the index may not be replaced (no one may
+    // CannotCreateFileError(path) when the index may not be replaced (no one may
     // write it, this user may not, or it is no longer as it was read) and
-    // EWriteError when the content cannot be written in full; the index is
+    // ShortWriteError when the content cannot be written in full; the index is
     // then as it was.
     virtual void ReplaceIndexFile(const std::string& path, std::string_view content,
                                   const IndexStamp& asRead) = 0;
@@ -186,6 +240,10 @@ public:
     // permissions, the read-only attribute, the folder's): what a plan tells
     // before the run. Nothing is created or changed.
     virtual bool MayReplaceIndexFile(const std::string& path) = 0;
+
+    // The journals of the runs, which go through the same seam as the
+    // renames and the index.
+    virtual JournalFiles& Journals() = 0;
 };
 
 // The operating system's file system.

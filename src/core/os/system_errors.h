@@ -23,6 +23,10 @@ SystemError StoppedError();
 // Whether the code says that the name is taken: EEXIST, also a folder of
 // that name that is not empty; on Windows both codes of an existing file.
 bool IsNameTaken(SystemError error);
+// Whether the code says the disk has no room (ENOSPC, EDQUOT): what
+// JournalFile::Reserve answers for a full disk, rather than that its file
+// system cannot set room aside.
+bool IsDiskFull(SystemError error);
 
 // Why a call failed, in a few German words for the user ("der Name ist
 // belegt"); the system's own text, with its number, for codes without

@@ -3,15 +3,33 @@
 #include <string_view>
 
 #include "core/os/file_system.h"
-#include "core/os/index_file.h"
-#include "core/os/system_folder.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 
 namespace velloran {
 
 namespace {
 
-// The system's file system: folders and the index file as the operating
-// system's own file picks them.
+// The system's journals, as os/stored_files.h makes and judges them.
+class SystemJournalFiles : public JournalFiles {
+public:
+    std::unique_ptr<JournalFile> Open(const std::string& path, JournalOpening how,
+                                      JournalOpenFailure& failure) override {
+        return os::OpenJournalFile(path, how, failure);
+    }
+    bool Read(const std::string& path, std::string& text) override {
+        return os::ReadJournalFile(path, text);
+    }
+    void Check(const std::string& path) override { os::CheckJournalFile(path); }
+    bool InUse(const std::string& path) override { return os::JournalFileInUse(path); }
+    bool Remove(const std::string& path) override { return os::RemoveJournalFile(path); }
+    std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
+        return os::OpenFolder(folder);
+    }
+};
+
+// The system's file system: folders, the index file and the journals as the
+// operating system's own files pick them.
 class SystemFiles : public FileSystem {
 public:
     std::unique_ptr<FolderHandle> OpenFolder(const std::string& folder) override {
@@ -28,6 +46,11 @@ public:
     bool MayReplaceIndexFile(const std::string& path) override {
         return os::MayReplaceIndexFile(path);
     }
+
+    JournalFiles& Journals() override { return journals_; }
+
+private:
+    SystemJournalFiles journals_;
 };
 
 }  // namespace

@@ -5,11 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/folder_separator.h"
-#include "core/os/index_encoding.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 #include "core/text/index_lines.h"
 #include "core/text/letter_case.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

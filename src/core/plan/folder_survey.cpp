@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/text/path.h"
+#include "core/os/folders.h"
 
 namespace velloran {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/plan/cache_restore.h"
 #include "core/plan/rename_by_number.h"
 #include "core/plan/renumber.h"
@@ -13,7 +13,7 @@ std::optional<std::string> ForeseenIndexError(const ModePlan& plan) {
     if (!plan.cacheIndex || plan.cacheIndex->mayReplace) return std::nullopt;
     for (const PlannedRename& entry : plan.plan.Entries()) {
         if (entry.verdict == PlanVerdict::Rename) {
-            return EFCreateError(plan.cacheIndex->path).what();
+            return CannotCreateFileError(plan.cacheIndex->path).what();
         }
     }
     return std::nullopt;

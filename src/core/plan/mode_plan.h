@@ -37,7 +37,7 @@ struct ModePlan {
 std::optional<std::string> ForeseenIndexError(const ModePlan& plan);
 
 // The request's plan, its conflicts decided. The cache mode reads the index
-// here and raises EFOpenError when it cannot; nothing is changed on disk.
+// here and raises CannotOpenFileError when it cannot; nothing is changed on disk.
 ModePlan PlanMode(const ModeRequest& request, FileSystem& fileSystem,
                   std::string_view decimalSeparator);
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/os/folders.h"
 #include "core/text/number_locator.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

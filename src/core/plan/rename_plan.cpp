@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 #include "core/plan/name_index.h"
 #include "core/text/letter_case.h"
 

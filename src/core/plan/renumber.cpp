@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/os/folders.h"
 #include "core/plan/exchange_order.h"
 #include "core/text/number_locator.h"
-#include "core/text/path.h"
 
 namespace velloran {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
 #include "core/run/no_replace_rename.h"
 #include "core/text/letter_case.h"

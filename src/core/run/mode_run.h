@@ -11,7 +11,7 @@ namespace velloran {
 // the report writes each entry's log lines as soon as it and all before it
 // are settled (so that a front end can show them while the run goes on),
 // and the cache mode's index is rewritten at the end. Raises the index's
-// EFCreateError or EWriteError after the renames; they and their log lines
+// CannotCreateFileError or ShortWriteError after the renames; they and their log lines
 // stay, and the index stays as it was.
 RunResult CarryOutMode(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                        RunObserver& observer = NoObserver());

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/errors.h"
 #include "core/text/hex.h"
 
 namespace velloran {
@@ -178,7 +179,7 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
 
 int32_t ParseMinLength(const std::string& text) {
     const auto value = ParseInteger(text);
-    if (!value) throw EConvertError(text);
+    if (!value) throw NotAWholeNumberError(text);
     return *value;
 }
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/run/run_error.h"
-
 // The text functions that both number modes share: find the number in a
 // bare file name, read and write it, and build the new name. They touch no
 // file and ask the system nothing: the decimal separator is an argument.
@@ -47,16 +45,9 @@ inline constexpr int32_t kMaxPaddedLength = 256;
 std::string BuildNewName(std::string_view prefix, double number, int32_t minLength,
                          std::string_view suffix, std::string_view decimalSeparator);
 
-// A text that is no whole number.
-class EConvertError : public RunError {
-public:
-    explicit EConvertError(const std::string& text)
-        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
-};
-
 // The text of a minimum-length box as a 32-bit integer: leading blanks, then
 // decimal with an optional sign, or hexadecimal after "$", "x", "X", "0x" or
-// "0X". Anything else raises EConvertError.
+// "0X". Anything else raises NotAWholeNumberError.
 int32_t ParseMinLength(const std::string& text);
 
 }  // namespace velloran

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/run_journal.h"
-#include "core/run/run_error.h"
 #include "core/text/name_escape.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -166,8 +166,8 @@ TEST(ParseJournal, FindsAChangedLineByItsChecksum) {
     TempFolder folder;
     const std::string path = folder / "run";
     {
-        const std::unique_ptr<RunJournal> journal =
-            RunJournal::Create(path, {PlanKind::RenameByNumber, "cli", {}, {Folder("f")}});
+        const std::unique_ptr<RunJournal> journal = RunJournal::Create(
+            path, {PlanKind::RenameByNumber, "cli", {}, {Folder("f")}}, SystemFileSystem());
         journal->UseFolders({1}, 1);
         journal->Announce(0, {{0, "a1", "a0001"}, {0, "b1", "b0001"}, {0, "c1", "c0001"}});
         journal->End(0, 3);

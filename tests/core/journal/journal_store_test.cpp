@@ -8,7 +8,7 @@
 
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -65,7 +65,7 @@ TEST(JournalStore, OffersAnInterruptedRunUntilItIsKept) {
 
     const std::optional<PastRun> interrupted = store.InterruptedRun();
     ASSERT_TRUE(interrupted);
-    KeepRun(interrupted->path);
+    KeepRun(interrupted->path, SystemFileSystem());
 
     EXPECT_FALSE(store.InterruptedRun());
     EXPECT_TRUE(store.History()[0].kept);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/plan/mode_plan.h"
 #include "support/fake_file_system.h"
@@ -88,7 +89,7 @@ TEST(AllOrNothing, ARenameThatFailsTakesTheRunBack) {
         disk / "a0001",
         "===> a1"};
     EXPECT_EQ(log.lines, expected);
-    const JournalRecord journal = ReadJournal(run.journalPath);
+    const JournalRecord journal = ReadJournal(run.journalPath, disk);
     EXPECT_EQ(journal.endStatus, 1);
     ASSERT_EQ(journal.undos.size(), 1u);
     EXPECT_EQ(journal.undos[0].status, 0);
@@ -119,10 +120,31 @@ TEST(JournaledRun, AJournalStaysInProportionWhenEveryRenameTakesADetour) {
     CarryOutJournaled(PlanOf(disk, pairs), disk, log, NoObserver(), choice);
 
     EXPECT_EQ(disk.Names().count("img1999.jpg"), 1u);
-    const JournalRecord record = ReadJournal(choice.file);
+    const JournalRecord record = ReadJournal(choice.file, disk);
     // Three renames of each file (there, back under the new name, none
     // failed), and a few given up at each break.
     EXPECT_LT(record.renames.size(), 8u * kFiles);
+}
+
+// The journal goes through the file system the run is given, as the renames
+// do: where its journals cannot be opened, the run raises before it renames
+// anything, and nothing is made on the real disk under the journal's path.
+TEST(JournaledRun, WritesItsJournalThroughTheFileSystemItIsGiven) {
+    TempFolder journals;
+    FakeFileSystem disk;
+    disk.RefuseJournals();
+    disk.AddFile("a1");
+    JournalChoice choice;
+    choice.where = JournalChoice::Where::File;
+    choice.file = journals / "run";
+    VectorLog log;
+
+    EXPECT_THROW(
+        CarryOutJournaled(PlanOf(disk, {{"a1", "a0001"}}), disk, log, NoObserver(), choice),
+        CannotCreateFileError);
+
+    EXPECT_EQ(disk.Names(), std::set<std::string>{"a1"});
+    EXPECT_EQ(journals.Names(), std::set<std::string>{});
 }
 
 }  // namespace

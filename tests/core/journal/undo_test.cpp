@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journaled_run.h"
 #include "core/journal/run_journal.h"
-#include "core/os/file_errors.h"
-#include "core/os/journal_file.h"
+#include "core/os/stored_files.h"
 #include "core/plan/mode_plan.h"
 #include "core/text/name_escape.h"
 #include "support/fake_file_system.h"

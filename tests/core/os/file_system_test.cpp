@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/os/regional_settings.h"
+#include "core/os/folders.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 #include "core/run/no_replace_rename.h"
-#include "core/text/path.h"
 #include "support/mode_runs.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"

@@ -1,12 +1,11 @@
-#include "core/os/index_file.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -54,7 +53,7 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForAMissingFileOrAFolder) {
         try {
             ReadIndexFile(path);
             ADD_FAILURE() << path << " was read";
-        } catch (const EFOpenError& error) {
+        } catch (const CannotOpenFileError& error) {
             EXPECT_EQ(std::string(error.what()), "Datei " + path + " kann nicht geöffnet werden");
         }
     }
@@ -77,7 +76,7 @@ TEST(ReadIndexFile, RaisesTheOpenErrorForWhatIsNoRegularFile) {
                 try {
                     ReadIndexFile(folder / name);
                     seen += std::string(name) + " was read; ";
-                } catch (const EFOpenError& error) {
+                } catch (const CannotOpenFileError& error) {
                     seen += std::string(error.what()) + "; ";
                 }
             }
@@ -126,7 +125,7 @@ TEST(ReplaceIndexFile, AShortWriteLeavesTheIndexUntouchedAndNoTemporaryFile) {
         try {
             ReplaceIndexFile(folder / "cache.ini", kNew, std::nullopt, failing);
             ADD_FAILURE() << "the short write went unnoticed";
-        } catch (const EWriteError& error) {
+        } catch (const ShortWriteError& error) {
             EXPECT_EQ(std::string(error.what()), "Stream-Schreibfehler");
         }
         EXPECT_EQ(folder.Content("cache.ini"), kOld);
@@ -156,7 +155,7 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorWhereTheUserMayNotWrite) {
             try {
                 ReplaceIndexFile(folder / "cache.ini", kNew);
                 return "written";
-            } catch (const EFCreateError& error) {
+            } catch (const CannotCreateFileError& error) {
                 return error.what();
             }
         });
@@ -175,7 +174,7 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorForAnIndexNoOneMayWriteWhoeverRuns) {
     folder.AddFile("cache.ini", kOld);
     ASSERT_TRUE(SetPermissions(folder / "cache.ini", 0555));
 
-    EXPECT_THROW(ReplaceIndexFile(folder / "cache.ini", kNew), EFCreateError);
+    EXPECT_THROW(ReplaceIndexFile(folder / "cache.ini", kNew), CannotCreateFileError);
     EXPECT_EQ(folder.Content("cache.ini"), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"cache.ini"});
 }
@@ -190,7 +189,7 @@ TEST(ReplaceIndexFile, RaisesTheCreateErrorForAReadOnlyIndex) {
     try {
         ReplaceIndexFile(folder / "cache.ini", kNew);
         ADD_FAILURE() << "a read-only index was rewritten";
-    } catch (const EFCreateError& error) {
+    } catch (const CannotCreateFileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Datei " + (folder / "cache.ini") + " kann nicht erstellt werden");
     }

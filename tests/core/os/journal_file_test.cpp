@@ -1,10 +1,9 @@
 // The journal's file: made exclusively, held by one writer at a time.
-#include "core/os/journal_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/os/stored_files.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -13,8 +12,8 @@ namespace {
 
 using test::TempFolder;
 
-std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpening how,
-                                      os::JournalOpenFailure& failure) {
+std::unique_ptr<JournalFile> Open(const std::string& path, JournalOpening how,
+                                  JournalOpenFailure& failure) {
     return os::OpenJournalFile(path, how, failure);
 }
 
@@ -23,16 +22,16 @@ std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpenin
 TEST(JournalFile, IsMadeExclusivelyAndHeldByOneWriter) {
     TempFolder folder;
     const std::string path = folder / "run.journal";
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    auto writer = Open(path, os::JournalOpening::CreateNew, failure);
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    auto writer = Open(path, JournalOpening::CreateNew, failure);
     ASSERT_TRUE(writer);
     ASSERT_TRUE(writer->Append("first\n"));
     ASSERT_TRUE(writer->Sync());
 
-    EXPECT_FALSE(Open(path, os::JournalOpening::CreateNew, failure));
-    EXPECT_EQ(failure, os::JournalOpenFailure::Exists);
-    EXPECT_FALSE(Open(path, os::JournalOpening::Existing, failure));
-    EXPECT_EQ(failure, os::JournalOpenFailure::InUse);
+    EXPECT_FALSE(Open(path, JournalOpening::CreateNew, failure));
+    EXPECT_EQ(failure, JournalOpenFailure::Exists);
+    EXPECT_FALSE(Open(path, JournalOpening::Existing, failure));
+    EXPECT_EQ(failure, JournalOpenFailure::InUse);
     EXPECT_TRUE(os::JournalFileInUse(path));
     std::string text;
     EXPECT_TRUE(os::ReadJournalFile(path, text));
@@ -40,7 +39,7 @@ TEST(JournalFile, IsMadeExclusivelyAndHeldByOneWriter) {
 
     writer.reset();
     EXPECT_FALSE(os::JournalFileInUse(path));
-    auto next = Open(path, os::JournalOpening::Existing, failure);
+    auto next = Open(path, JournalOpening::Existing, failure);
     ASSERT_TRUE(next);
     ASSERT_TRUE(next->Append("second\n"));
     ASSERT_TRUE(next->CutTo(3));

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
+#include "core/os/folders.h"
 #include "core/os/process.h"
-#include "core/os/folder_separator.h"
-#include "core/os/index_encoding.h"
+#include "core/os/stored_files.h"
 #include "core/plan/mode_plan.h"
 #include "core/plan/refusal_text.h"
 #include "core/run/mode_run.h"
@@ -458,7 +458,7 @@ TEST(RestoreCacheNames, AnIndexThatCannotBeOpenedEndsTheRunBeforeAnything) {
     try {
         test::RestoreCacheNames(folder / "cache.ini", log);
         ADD_FAILURE() << "a missing index was read";
-    } catch (const EFOpenError& error) {
+    } catch (const CannotOpenFileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Datei " + folder / "cache.ini" + " kann nicht geöffnet werden");
     }
@@ -541,7 +541,7 @@ TEST(RestoreCacheNames, AReadOnlyIndexKeepsTheRenamesAndStaysAsItWas) {
     try {
         test::RestoreCacheNames(folder / "cache.ini", log);
         ADD_FAILURE() << "a read-only index was rewritten";
-    } catch (const EFCreateError& error) {
+    } catch (const CannotCreateFileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Datei " + folder / "cache.ini" + " kann nicht erstellt werden");
     }
@@ -584,7 +584,7 @@ TEST(RestoreCacheNamesOnAFakeDisk, AShortWriteKeepsTheRenamesAndTheIndex) {
     disk.FailWriteAfter(4);
     VectorLog log;
 
-    EXPECT_THROW(test::RestoreCacheNames(disk / "cache.ini", log, disk), EWriteError);
+    EXPECT_THROW(test::RestoreCacheNames(disk / "cache.ini", log, disk), ShortWriteError);
 
     EXPECT_EQ(log.lines, std::vector<std::string>{disk / kKeyB + ".uxx Not found"});
     EXPECT_EQ(disk.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));
@@ -644,7 +644,7 @@ TEST(RestoreCacheNames, AnIndexChangedDuringTheRunIsNotReplaced) {
     VectorLog log;
 
     EXPECT_THROW(test::RestoreCacheNames(folder / "cache.ini", log, SystemFileSystem(), observer),
-                 EFCreateError);
+                 CannotCreateFileError);
 
     EXPECT_EQ(folder.Content("cache.ini"), index + appended);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"cache.ini", "textures.dat"}));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/os/folder_separator.h"
-#include "core/text/path.h"
+#include "core/errors.h"
+#include "core/os/folders.h"
 
 namespace velloran {
 namespace {
@@ -184,7 +184,7 @@ TEST(ParseMinLength, RefusesEverythingElseWithTheTextInTheMessage) {
         try {
             ParseMinLength(text);
             ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& error) {
+        } catch (const NotAWholeNumberError& error) {
             const std::string message = "'" + text + "' ist kein gültiger Integerwert";
             EXPECT_STREQ(error.what(), message.c_str());
         }

@@ -82,6 +82,10 @@ std::string CurrentFolderPath() {
     return path ? std::string(path.get()) : std::string();
 }
 
+bool EnterFolder(const std::string& path) {
+    return path.find('\0') == std::string::npos && chdir(path.c_str()) == 0;
+}
+
 bool MakeLink(const std::string& path, const std::string& target) {
     return symlink(target.c_str(), path.c_str()) == 0;
 }

@@ -128,6 +128,12 @@ std::string CurrentFolderPath() {
                                             : std::string();
 }
 
+bool EnterFolder(const std::string& path) {
+    const std::optional<std::wstring> wide = os::WideFromWtf8(path);
+    return wide && wide->find(L'\0') == std::wstring::npos &&
+           SetCurrentDirectoryW(wide->c_str()) != 0;
+}
+
 // Links and permission bits are tested on Linux only.
 bool MakeLink(const std::string&, const std::string&) {
     return false;

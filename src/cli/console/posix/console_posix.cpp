@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "cli/console/console.h"
-#include "core/run/run_status.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli::console {
 

@@ -9,7 +9,7 @@
 
 #include "cli/console/console.h"
 #include "core/os/windows/wide_text.h"
-#include "core/run/run_status.h"
+#include "core/velloran_core.h"
 
 namespace velloran::cli::console {
 

@@ -1,15 +1,10 @@
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <memory>
 
-#include "core/os/current_folder.h"
+#include "core/os/folders.h"
 
 namespace velloran::os {
-
-bool ChangeCurrentFolder(const std::string& path) noexcept {
-    return path.find('\0') == std::string::npos && chdir(path.c_str()) == 0;
-}
 
 std::optional<std::string> AbsoluteFolder(const std::string& folder) {
     if (folder.find('\0') != std::string::npos) return std::nullopt;

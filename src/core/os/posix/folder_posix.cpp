@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "core/os/file_system.h"
+#include "core/os/folders.h"
 #include "core/os/posix/folder_queries_posix.h"
-#include "core/os/system_folder.h"
 
 namespace velloran {
 

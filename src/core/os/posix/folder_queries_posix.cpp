@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 
 namespace velloran::os::posix {
 

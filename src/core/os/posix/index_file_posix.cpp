@@ -12,10 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/os/file_errors.h"
-#include "core/os/index_encoding.h"
-#include "core/os/index_file.h"
-#include "core/text/path.h"
+#include "core/errors.h"
+#include "core/os/folders.h"
+#include "core/os/stored_files.h"
 
 namespace velloran::os {
 
@@ -164,13 +163,13 @@ std::string NameFromIndex(std::string_view bytes) {
 }
 
 IndexFile ReadIndexFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) throw EFOpenError(path);
+    if (path.find('\0') != std::string::npos) throw CannotOpenFileError(path);
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError(path);
+    if (fd < 0) throw CannotOpenFileError(path);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        throw EFOpenError(path);
+        throw CannotOpenFileError(path);
     }
     if (static_cast<std::uint64_t>(info.st_size) > kLargestIndex) {
         close(fd);
@@ -183,7 +182,7 @@ IndexFile ReadIndexFile(const std::string& path) {
     const bool complete = ReadAll(fd, index.text, kLargestIndex, tooLarge);
     close(fd);
     if (tooLarge) throw IndexTooLarge(path);
-    if (!complete) throw EFOpenError(path);
+    if (!complete) throw CannotOpenFileError(path);
     return index;
 }
 
@@ -196,20 +195,20 @@ bool MayReplaceIndexFile(const std::string& path) {
 
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
-    if (path.find('\0') != std::string::npos) throw EFCreateError(path);
+    if (path.find('\0') != std::string::npos) throw CannotCreateFileError(path);
     const std::string target = ReplaceTarget(path);
     struct stat old {};
-    if (!MayWrite(target, old)) throw EFCreateError(path);
+    if (!MayWrite(target, old)) throw CannotCreateFileError(path);
     TemporaryFile temporary(target);
-    if (!temporary.Made() || !TakeOverAccess(temporary.Fd(), old)) throw EFCreateError(path);
+    if (!temporary.Made() || !TakeOverAccess(temporary.Fd(), old)) throw CannotCreateFileError(path);
 
     FileOutput file(temporary.Fd());
     const std::unique_ptr<IndexOutput> wrapped = wrap ? wrap(file) : nullptr;
     IndexOutput& output = wrapped ? *wrapped : file;
-    if (output.Write(content) != content.size()) throw EWriteError();
-    if (!temporary.FlushAndClose()) throw EWriteError();
+    if (output.Write(content) != content.size()) throw ShortWriteError();
+    if (!temporary.FlushAndClose()) throw ShortWriteError();
     // Another program's change since the index was read would be lost.
-    if (!Unchanged(target, asRead) || !temporary.MoveOver(target)) throw EFCreateError(path);
+    if (!Unchanged(target, asRead) || !temporary.MoveOver(target)) throw CannotCreateFileError(path);
     FsyncFolder(target);
 }
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/os/file_errors.h"
-#include "core/os/journal_file.h"
+#include "core/errors.h"
 #include "core/os/posix/file_trust_posix.h"
+#include "core/os/stored_files.h"
 
 namespace velloran::os {
 
@@ -22,10 +22,10 @@ namespace {
 void CheckOpenJournal(int fd, const std::string& path) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return;
-    if (!S_ISREG(info.st_mode)) throw ENotAJournalError(path, KindOf(info.st_mode));
-    if (auto distrust = DistrustOf(info, path)) throw EUntrustedJournalError(*distrust);
+    if (!S_ISREG(info.st_mode)) throw NotAJournalError(path, KindOf(info.st_mode));
+    if (auto distrust = DistrustOf(info, path)) throw UntrustedJournalError(*distrust);
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournal) {
-        throw ETooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+        throw TooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
     }
 }
 
@@ -116,10 +116,6 @@ private:
 
 }  // namespace
 
-bool IsDiskFull(SystemError error) {
-    return error == ENOSPC || error == EDQUOT;
-}
-
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
     failure = JournalOpenFailure::CannotOpen;
@@ -131,7 +127,7 @@ std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpe
         // A pipe that nobody reads (ENXIO) or a folder (EISDIR): say what it is.
         struct stat info {};
         if (!create && stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            throw ENotAJournalError(path, KindOf(info.st_mode));
+            throw NotAJournalError(path, KindOf(info.st_mode));
         }
         return nullptr;
     }
@@ -173,7 +169,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + static_cast<std::size_t>(got) > kLargestJournal) {
-            throw ETooLargeError("Das Journal", path, "kein Journal",
+            throw TooLargeError("Das Journal", path, "kein Journal",
                                  std::string(kLargestJournalText));
         }
         text.append(buffer, static_cast<std::size_t>(got));

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 
 namespace velloran::os {
 
@@ -17,6 +17,10 @@ bool NameMayEndInCarriageReturn() {
 
 std::size_t LongestPath() {
     return PATH_MAX - 1;
+}
+
+char FolderSeparator() {
+    return '/';
 }
 
 }  // namespace velloran::os

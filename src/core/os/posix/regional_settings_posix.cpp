@@ -1,6 +1,8 @@
+#include <time.h>
+
 #include <clocale>
 
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 
 namespace velloran::os {
 
@@ -24,6 +26,14 @@ std::string DecimalSeparator() {
 
 std::string ThousandsSeparator() {
     return NumericField(&lconv::thousands_sep, ".");
+}
+
+std::optional<LocalTime> ToLocalTime(std::int64_t secondsSinceEpoch) {
+    const auto moment = static_cast<time_t>(secondsSinceEpoch);
+    tm local{};
+    if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
+    return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace velloran::os

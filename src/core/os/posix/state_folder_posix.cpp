@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 #include "core/os/posix/file_trust_posix.h"
-#include "core/os/state_folder.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 
 namespace velloran::os {
 
@@ -32,7 +32,7 @@ std::string WithoutSlash(std::string path) {
 }
 
 // Makes the folder and the ones above it that are missing; the new ones
-// are the user's alone. Raises EStateFolderMakeError with the folder that
+// are the user's alone. Raises StateFolderMakeError with the folder that
 // could not be made and the system's reason.
 void MakeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
@@ -43,9 +43,9 @@ void MakeFolders(const std::string& path) {
         struct stat info {};
         if (stat(folder.c_str(), &info) == 0) {
             if (S_ISDIR(info.st_mode)) continue;
-            throw EStateFolderMakeError(WithoutSlash(path), folder, kNoFolderReason);
+            throw StateFolderMakeError(WithoutSlash(path), folder, kNoFolderReason);
         }
-        throw EStateFolderMakeError(WithoutSlash(path), folder, ReasonText(error));
+        throw StateFolderMakeError(WithoutSlash(path), folder, ReasonText(error));
     }
 }
 
@@ -55,7 +55,7 @@ std::string RealPath(const std::string& path) {
     return real ? std::string(real.get()) : std::string();
 }
 
-// Raises EUntrustedStateFolderError when the folder, or one above it up to
+// Raises UntrustedStateFolderError when the folder, or one above it up to
 // the home folder (or the root), is not to be trusted.
 void CheckTrusted(const std::string& folder, const std::string& home) {
     const std::string shown = WithoutSlash(folder);
@@ -64,20 +64,20 @@ void CheckTrusted(const std::string& folder, const std::string& home) {
     if (fd < 0 || fstat(fd, &info) != 0) {
         const int error = errno;
         if (fd >= 0) close(fd);
-        throw EStateFolderMakeError(shown, shown, ReasonText(error));
+        throw StateFolderMakeError(shown, shown, ReasonText(error));
     }
     close(fd);
-    if (auto distrust = DistrustOf(info, shown)) throw EUntrustedStateFolderError(shown, *distrust);
+    if (auto distrust = DistrustOf(info, shown)) throw UntrustedStateFolderError(shown, *distrust);
     const std::string realHome = RealPath(home);
     std::string above = RealPath(folder);
     while (!above.empty() && above != "/" && above != realHome) {
         // The folder above; "/" above "/tmp".
         above.resize(std::max<std::size_t>(1, above.rfind('/')));
         if (stat(above.c_str(), &info) != 0) {
-            throw EStateFolderMakeError(shown, above, ReasonText(errno));
+            throw StateFolderMakeError(shown, above, ReasonText(errno));
         }
         if (auto distrust = DistrustOf(info, above, true)) {
-            throw EUntrustedStateFolderError(shown, *distrust);
+            throw UntrustedStateFolderError(shown, *distrust);
         }
     }
 }
@@ -91,7 +91,7 @@ std::string UserStateFolder() {
     if (const char* state = getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/') {
         base = state;
     } else {
-        if (home.empty()) throw ENoStateFolderError("XDG_STATE_HOME, HOME");
+        if (home.empty()) throw NoStateFolderError("XDG_STATE_HOME, HOME");
         base = home + "/.local/state";
     }
     if (base.back() != '/') base += '/';

@@ -25,6 +25,10 @@ SystemError StoppedError() {
     return ECANCELED;
 }
 
+bool IsDiskFull(SystemError error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
 std::string ReasonText(SystemError error) {
     switch (error) {
         case EEXIST:

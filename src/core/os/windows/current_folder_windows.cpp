@@ -3,20 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/os/current_folder.h"
+#include "core/os/folders.h"
 #include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
-
-bool ChangeCurrentFolder(const std::string& path) noexcept {
-    try {
-        const std::optional<std::wstring> wide = WideFromWtf8(path);
-        return wide && wide->find(L'\0') == std::wstring::npos &&
-               SetCurrentDirectoryW(wide->c_str()) != 0;
-    } catch (...) {  // no memory for the wide path
-        return false;
-    }
-}
 
 std::optional<std::string> AbsoluteFolder(const std::string& folder) {
     const std::optional<std::wstring> wide = WideFromWtf8(folder.empty() ? "." : folder);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/os/file_errors.h"
+#include "core/errors.h"
 
 // Who could have written a file or folder, from its owner in its security
 // descriptor.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 

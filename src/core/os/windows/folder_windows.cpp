@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/os/file_system.h"
-#include "core/os/system_folder.h"
+#include "core/os/folders.h"
 #include "core/os/windows/folder_queries_windows.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/os/file_errors.h"
-#include "core/os/index_encoding.h"
-#include "core/os/index_file.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
 
@@ -179,14 +178,14 @@ std::string NameFromIndex(std::string_view bytes) {
 
 IndexFile ReadIndexFile(const std::string& path) {
     const std::optional<std::wstring> wide = WidePath(path);
-    if (!wide) throw EFOpenError(path);
+    if (!wide) throw CannotOpenFileError(path);
     // Others may read meanwhile, but nobody may write.
     Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     // A device or a pipe under the index's name is no index.
-    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFOpenError(path);
+    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) throw CannotOpenFileError(path);
     const std::optional<IndexStamp> stamp = StampOf(file.Get());
-    if (!stamp) throw EFOpenError(path);
+    if (!stamp) throw CannotOpenFileError(path);
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file.Get(), &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestIndex) {
         throw IndexTooLarge(path);
@@ -195,7 +194,7 @@ IndexFile ReadIndexFile(const std::string& path) {
     bool tooLarge = false;
     if (!ReadAll(file.Get(), index.text, kLargestIndex, tooLarge)) {
         if (tooLarge) throw IndexTooLarge(path);
-        throw EFOpenError(path);
+        throw CannotOpenFileError(path);
     }
     return index;
 }
@@ -208,19 +207,19 @@ bool MayReplaceIndexFile(const std::string& path) {
 void ReplaceIndexFile(const std::string& path, std::string_view content,
                       const std::optional<IndexStamp>& asRead, const IndexOutputWrapper& wrap) {
     const std::optional<std::wstring> wide = WidePath(path);
-    if (!wide) throw EFCreateError(path);
+    if (!wide) throw CannotCreateFileError(path);
     const DWORD attributes = GetFileAttributesW(wide->c_str());
-    if (!MayReplace(*wide, attributes)) throw EFCreateError(path);
+    if (!MayReplace(*wide, attributes)) throw CannotCreateFileError(path);
     TemporaryFile temporary(*wide, CarriedAttributes(attributes));
-    if (!temporary.made()) throw EFCreateError(path);
+    if (!temporary.made()) throw CannotCreateFileError(path);
 
     FileOutput file(temporary.handle());
     const std::unique_ptr<IndexOutput> wrapped = wrap ? wrap(file) : nullptr;
     IndexOutput& output = wrapped ? *wrapped : file;
-    if (output.Write(content) != content.size()) throw EWriteError();
-    if (!temporary.flushAndClose()) throw EWriteError();
+    if (output.Write(content) != content.size()) throw ShortWriteError();
+    if (!temporary.flushAndClose()) throw ShortWriteError();
     // Another program's change since the index was read would be lost.
-    if (!Unchanged(*wide, asRead) || !temporary.moveOver(*wide)) throw EFCreateError(path);
+    if (!Unchanged(*wide, asRead) || !temporary.moveOver(*wide)) throw CannotCreateFileError(path);
 }
 
 }  // namespace velloran::os

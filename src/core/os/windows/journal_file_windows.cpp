@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/os/file_errors.h"
-#include "core/os/journal_file.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/file_trust_windows.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
@@ -42,12 +42,12 @@ constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 // Raises what CheckJournalFile raises for the open file.
 void CheckOpenJournal(HANDLE file, const std::string& path) {
     if (GetFileType(file) != FILE_TYPE_DISK || KindOf(file) == FileKind::Folder) {
-        throw ENotAJournalError(path, KindOf(file));
+        throw NotAJournalError(path, KindOf(file));
     }
-    if (auto distrust = DistrustOf(file, path)) throw EUntrustedJournalError(*distrust);
+    if (auto distrust = DistrustOf(file, path)) throw UntrustedJournalError(*distrust);
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file, &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestJournal) {
-        throw ETooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+        throw TooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
     }
 }
 
@@ -56,7 +56,7 @@ void CheckOpenJournal(HANDLE file, const std::string& path) {
 void RefuseFolder(const std::wstring& wide, const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        throw ENotAJournalError(path, FileKind::Folder);
+        throw NotAJournalError(path, FileKind::Folder);
     }
 }
 
@@ -117,10 +117,6 @@ private:
 
 }  // namespace
 
-bool IsDiskFull(SystemError error) {
-    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
-}
-
 std::unique_ptr<JournalFile> OpenJournalFile(const std::string& path, JournalOpening how,
                                              JournalOpenFailure& failure) {
     failure = JournalOpenFailure::CannotOpen;
@@ -170,8 +166,8 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + got > kLargestJournal) {
-            throw ETooLargeError("Das Journal", path, "kein Journal",
-                                 std::string(kLargestJournalText));
+            throw TooLargeError("Das Journal", path, "kein Journal",
+                                std::string(kLargestJournalText));
         }
         text.append(buffer, got);
     }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/os/name_rules.h"
+#include "core/os/folders.h"
 
 namespace velloran::os {
 
@@ -29,6 +29,10 @@ std::size_t LongestPath() {
     // The wide calls' limit for a long path, without its zero.
     constexpr std::size_t kWideUnits = 32767;
     return kWideUnits * 3;
+}
+
+char FolderSeparator() {
+    return '\\';
 }
 
 }  // namespace velloran::os

@@ -1,6 +1,7 @@
+#include <time.h>
 #include <windows.h>
 
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 #include "core/os/windows/wide_text.h"
 
 namespace velloran::os {
@@ -18,6 +19,14 @@ std::string ThousandsSeparator() {
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, 8) <= 1) return ".";
     return Wtf8FromWide(separator);
+}
+
+std::optional<LocalTime> ToLocalTime(std::int64_t secondsSinceEpoch) {
+    const auto moment = static_cast<__time64_t>(secondsSinceEpoch);
+    tm local{};
+    if (_localtime64_s(&local, &moment) != 0) return std::nullopt;
+    return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace velloran::os

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/os/file_errors.h"
-#include "core/os/state_folder.h"
+#include "core/errors.h"
 #include "core/os/system_errors.h"
+#include "core/os/user_settings.h"
 #include "core/os/windows/file_trust_windows.h"
 #include "core/os/windows/handle.h"
 #include "core/os/windows/wide_text.h"
@@ -36,24 +36,24 @@ std::wstring LocalAppData() {
 
 std::string UserStateFolder() {
     std::wstring folder = LocalAppData();
-    if (folder.empty()) throw ENoStateFolderError("%LOCALAPPDATA%");
+    if (folder.empty()) throw NoStateFolderError(StateFolderInWords());
     folder += L"\\Velloran";
     const std::string shown = Wtf8FromWide(folder);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        throw EStateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
+        throw StateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
     // The folder itself, not what a link in its place leads to.
     const Handle opened(CreateFileW(folder.c_str(), READ_CONTROL,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!opened.Valid()) {
-        throw EStateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
+        throw StateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
     if (KindOf(opened.Get()) != FileKind::Folder) {
-        throw EStateFolderMakeError(shown, shown, kNoFolderReason);
+        throw StateFolderMakeError(shown, shown, kNoFolderReason);
     }
     if (auto distrust = DistrustOf(opened.Get(), shown)) {
-        throw EUntrustedStateFolderError(shown, *distrust);
+        throw UntrustedStateFolderError(shown, *distrust);
     }
     return shown + "\\";
 }

@@ -45,6 +45,10 @@ SystemError StoppedError() {
     return ERROR_CANCELLED;
 }
 
+bool IsDiskFull(SystemError error) {
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+}
+
 std::string ReasonText(SystemError error) {
     switch (static_cast<DWORD>(error)) {
         case ERROR_ALREADY_EXISTS:

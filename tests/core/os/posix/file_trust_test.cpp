@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "core/os/file_errors.h"
-#include "core/os/journal_file.h"
-#include "core/os/state_folder.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
+#include "core/os/user_settings.h"
 #include "support/posix/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
@@ -52,7 +52,7 @@ TEST(UserStateFolder, JudgesTheFoldersUpToTheHomeFolder) {
     try {
         os::UserStateFolder();
         ADD_FAILURE() << "a folder others may write was trusted";
-    } catch (const EUntrustedStateFolderError& error) {
+    } catch (const UntrustedStateFolderError& error) {
         EXPECT_NE(std::string(error.what()).find("in den Ordner " + folder / "home/.local" +
                                                  " dürfen auch andere Benutzer schreiben"),
                   std::string::npos)
@@ -75,7 +75,7 @@ TEST(UserStateFolder, LetsOnlyTheUsersOwnGroupWrite) {
     if (!test::ChangeOwner(journals, geteuid(), test::kUsersGroup)) {
         GTEST_SKIP() << "only root may hand a folder to another group";
     }
-    EXPECT_THROW(os::UserStateFolder(), EUntrustedStateFolderError);
+    EXPECT_THROW(os::UserStateFolder(), UntrustedStateFolderError);
 }
 
 // A pipe that nobody reads would hold an open for writing for ever: it is
@@ -84,13 +84,13 @@ TEST(JournalFile, RefusesAPipeWithoutWaiting) {
     TempFolder folder;
     const std::string pipe = folder / "run.journal";
     ASSERT_TRUE(test::MakeFifo(pipe));
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
+    JournalOpenFailure failure = JournalOpenFailure::None;
     std::string text;
 
-    EXPECT_THROW(os::OpenJournalFile(pipe, os::JournalOpening::Existing, failure),
-                 ENotAJournalError);
-    EXPECT_THROW(os::ReadJournalFile(pipe, text), ENotAJournalError);
-    EXPECT_THROW(os::CheckJournalFile(pipe), ENotAJournalError);
+    EXPECT_THROW(os::OpenJournalFile(pipe, JournalOpening::Existing, failure),
+                 NotAJournalError);
+    EXPECT_THROW(os::ReadJournalFile(pipe, text), NotAJournalError);
+    EXPECT_THROW(os::CheckJournalFile(pipe), NotAJournalError);
     EXPECT_EQ(text, "");
 }
 
@@ -99,8 +99,8 @@ TEST(JournalFile, RefusesAPipeWithoutWaiting) {
 TEST(JournalFile, ReadsOnlyAJournalNobodyElseCouldHaveWritten) {
     TempFolder folder;
     const std::string path = folder / "run.journal";
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    auto journal = os::OpenJournalFile(path, os::JournalOpening::CreateNew, failure);
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    auto journal = os::OpenJournalFile(path, JournalOpening::CreateNew, failure);
     ASSERT_TRUE(journal);
     ASSERT_TRUE(journal->Append("line\n"));
     journal.reset();
@@ -114,9 +114,9 @@ TEST(JournalFile, ReadsOnlyAJournalNobodyElseCouldHaveWritten) {
         GTEST_SKIP() << "only root may hand a file to another group";
     }
     text.clear();
-    EXPECT_THROW(os::ReadJournalFile(path, text), EUntrustedJournalError);
-    EXPECT_THROW(os::OpenJournalFile(path, os::JournalOpening::Existing, failure),
-                 EUntrustedJournalError);
+    EXPECT_THROW(os::ReadJournalFile(path, text), UntrustedJournalError);
+    EXPECT_THROW(os::OpenJournalFile(path, JournalOpening::Existing, failure),
+                 UntrustedJournalError);
     EXPECT_EQ(text, "");
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/os/file_system.h"
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 #include "core/plan/mode_plan.h"
 #include "core/run/mode_run.h"
 #include "support/posix/mounted_image.h"

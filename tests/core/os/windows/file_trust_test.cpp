@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/os/file_errors.h"
-#include "core/os/journal_file.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 
@@ -42,8 +42,8 @@ bool GiveToEveryone(const std::string& path) {
 TEST(JournalFile, ReadsOnlyAJournalOfTheUser) {
     TempFolder folder;
     const std::string path = folder / "run.journal";
-    os::JournalOpenFailure failure = os::JournalOpenFailure::None;
-    auto journal = os::OpenJournalFile(path, os::JournalOpening::CreateNew, failure);
+    JournalOpenFailure failure = JournalOpenFailure::None;
+    auto journal = os::OpenJournalFile(path, JournalOpening::CreateNew, failure);
     ASSERT_TRUE(journal);
     ASSERT_TRUE(journal->Append("line\n"));
     journal.reset();
@@ -53,8 +53,8 @@ TEST(JournalFile, ReadsOnlyAJournalOfTheUser) {
 
     if (!GiveToEveryone(path)) GTEST_SKIP() << "this system does not let the file belong to another owner (Wine)";
     text.clear();
-    EXPECT_THROW(os::ReadJournalFile(path, text), EUntrustedJournalError);
-    EXPECT_THROW(os::CheckJournalFile(path), EUntrustedJournalError);
+    EXPECT_THROW(os::ReadJournalFile(path, text), UntrustedJournalError);
+    EXPECT_THROW(os::CheckJournalFile(path), UntrustedJournalError);
     EXPECT_EQ(text, "");
 }
 
@@ -62,7 +62,7 @@ TEST(JournalFile, RefusesAFolderByWhatItIs) {
     TempFolder folder;
     folder.AddFolder("folder.journal");
     std::string text;
-    EXPECT_THROW(os::ReadJournalFile(folder / "folder.journal", text), ENotAJournalError);
+    EXPECT_THROW(os::ReadJournalFile(folder / "folder.journal", text), NotAJournalError);
 }
 
 }  // namespace

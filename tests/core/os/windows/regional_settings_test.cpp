@@ -1,4 +1,4 @@
-#include "core/os/regional_settings.h"
+#include "core/os/user_settings.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "core/os/file_errors.h"
-#include "core/os/index_file.h"
+#include "core/errors.h"
+#include "core/os/stored_files.h"
 #include "core/os/windows/wide_text.h"
 #include "support/temp_folder.h"
 
@@ -38,11 +38,11 @@ TEST(IndexFile, AnIndexHeldOpenByAnotherProgramIsNeitherReadNorReplaced) {
     const std::string path = folder / "cache.ini";
     {
         const HeldOpen other(path);
-        EXPECT_THROW(ReadIndexFile(path), EFOpenError);
+        EXPECT_THROW(ReadIndexFile(path), CannotOpenFileError);
         try {
             ReplaceIndexFile(path, "[Cache]\r\n");
             ADD_FAILURE() << "an index held open was replaced";
-        } catch (const EFCreateError& error) {
+        } catch (const CannotCreateFileError& error) {
             EXPECT_EQ(std::string(error.what()), "Datei " + path + " kann nicht erstellt werden");
         }
     }

@@ -1,4 +1,4 @@
-#include "core/run/run_error.h"
+#include "core/errors.h"
 
 #include <gtest/gtest.h>
 

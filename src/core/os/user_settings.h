@@ -1,8 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+// What the system says of its user: the regional settings, the clock, and
+// the folder where Velloran keeps the user's journals.
 namespace velloran::os {
+
+// The decimal separator of the user's regional settings (on Linux the
+// numeric locale, LC_NUMERIC), usually "," or "."; never empty.
+std::string DecimalSeparator();
+
+// The thousands separator of the user's regional settings, in UTF-8 as the
+// window's texts are: "1.234" in Germany, "1,234" in the USA. Where the
+// settings have none (the C locale), "." as German texts write it.
+std::string ThousandsSeparator();
+
+// A moment as the user's clock shows it.
+struct LocalTime {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The moment, given in seconds since 1970-01-01 00:00 UTC, in the user's
+// time zone; nullopt when the system cannot say.
+std::optional<LocalTime> ToLocalTime(std::int64_t secondsSinceEpoch);
 
 // Velloran's folder in the user's state folder, made (for this user only)
 // when it is not there: $XDG_STATE_HOME/velloran/ (an absolute
@@ -17,9 +44,9 @@ namespace velloran::os {
 // or renames another user's entry there. On Windows the folder's owner is
 // the user, the administrators or the system.
 //
-// Raises ENoStateFolderError when no variable names one, EStateFolderMakeError
+// Raises NoStateFolderError when no variable names one, StateFolderMakeError
 // (which folder, and why) when it cannot be made, and
-// EUntrustedStateFolderError when it is not to be trusted.
+// UntrustedStateFolderError when it is not to be trusted.
 std::string UserStateFolder();
 
 // Where that folder is, in words for the help: "$XDG_STATE_HOME/velloran

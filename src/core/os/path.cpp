@@ -1,6 +1,4 @@
-#include "core/text/path.h"
-
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 
 namespace velloran {
 

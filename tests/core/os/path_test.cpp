@@ -1,11 +1,9 @@
-#include "core/text/path.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/os/folder_separator.h"
+#include "core/os/folders.h"
 
 namespace velloran {
 namespace {
