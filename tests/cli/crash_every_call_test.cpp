@@ -112,7 +112,9 @@ struct Scenario {
         int journalWrites;
     } most;
     Crashed crashed = Crashed::Run;
-    bool onFusefat = false;
+    // The card's file system through FUSE the scenario runs on; none: a
+    // folder of the machine's own disk.
+    std::optional<test::ImageFileSystem> image = std::nullopt;
     // All or nothing: the first rename onto this name fails with EACCES,
     // so that the run stops and takes back what it did.
     std::string failRenameTo = {};
@@ -274,33 +276,53 @@ const std::vector<Scenario>& Scenarios() {
          .fill = FillFatRenumber,
          .arguments = kFatRenumber,
          .most = {42, 4, 4},
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
         {.name = "FusefatCache",
          .what = "cache on FAT through FUSE: cycles and the index's rewrite, by claims",
          .fill = FillCache,
          .arguments = kCache,
          .runStatus = 1,
          .most = {85, 5, 5},
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
         {.name = "FusefatUndo",
          .what = "a crash inside the undo of a renumbering on FAT through FUSE",
          .fill = FillFatRenumber,
          .arguments = kFatRenumber,
          .most = {40, 4, 4},
          .crashed = Crashed::Undo,
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
+        {.name = "ExfatFuseRenumber",
+         .what = "renumber on exFAT through FUSE: claims and a change of case alone",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {42, 4, 4},
+         .image = test::ImageFileSystem::ExfatThroughFuse},
+        {.name = "ExfatFuseCache",
+         .what = "cache on exFAT through FUSE: cycles and the index's rewrite, by claims",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {85, 5, 5},
+         .image = test::ImageFileSystem::ExfatThroughFuse},
+        {.name = "ExfatFuseUndo",
+         .what = "a crash inside the undo of a renumbering on exFAT through FUSE",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {40, 4, 4},
+         .crashed = Crashed::Undo,
+         .image = test::ImageFileSystem::ExfatThroughFuse},
     };
     return kScenarios;
 }
 
 // ---------------------------------------------------------------------------
-// One case's folders: the scenario's files (on a FAT image for fusefat), the
-// state folder of the journals, and the shim's trace. Removed afterwards,
-// unless VELLORAN_CRASH_KEEP names a folder to keep them in.
+// One case's folders: the scenario's files (on a card's image where it runs
+// on one), the state folder of the journals, and the shim's trace. Removed
+// afterwards, unless VELLORAN_CRASH_KEEP names a folder to keep them in.
 // ---------------------------------------------------------------------------
 class CaseFolders {
 public:
-    explicit CaseFolders(bool onFusefat) {
+    explicit CaseFolders(std::optional<test::ImageFileSystem> image) {
         if (const char* keep = std::getenv("VELLORAN_CRASH_KEEP"); keep != nullptr && *keep) {
             root_ = std::string(keep) + (std::string(keep).ends_with('/') ? "" : "/");
             kept_ = true;
@@ -308,8 +330,8 @@ public:
         } else {
             root_ = test::MakeTemporaryFolder();
         }
-        if (onFusefat) {
-            image_ = std::make_unique<test::MountedImage>(test::ImageFileSystem::FatThroughFuse);
+        if (image) {
+            image_ = std::make_unique<test::MountedImage>(*image);
             folder_ = image_->Path();
         } else {
             folder_ = root_ + "folder/";
@@ -327,7 +349,7 @@ public:
     CaseFolders(const CaseFolders&) = delete;
     CaseFolders& operator=(const CaseFolders&) = delete;
 
-    // Why the folder cannot be had here (no FUSE); empty when it is.
+    // Why the card's folder cannot be had here (no FUSE); empty when it is.
     std::string WhyNot() const { return image_ ? image_->WhyNot() : std::string(); }
     const std::string& Folder() const { return folder_; }
     std::string Trace() const { return root_ + "trace"; }
@@ -713,8 +735,10 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
     const CrashCase& crashCase = GetParam();
     const Scenario& scenario = *crashCase.scenario;
     SCOPED_TRACE(CaseName(crashCase));
-    CaseFolders folders(scenario.onFusefat);
-    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    CaseFolders folders(scenario.image);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(*scenario.image) << " here: " << folders.WhyNot();
+    }
     const std::string input = scenario.fill(folders.Folder());
     const auto before = StateOf(folders.Folder());
 
@@ -776,8 +800,10 @@ class CrashTable : public ::testing::TestWithParam<const Scenario*> {};
 
 TEST_P(CrashTable, CoversEveryCallOfTheRun) {
     const Scenario& scenario = *GetParam();
-    CaseFolders folders(scenario.onFusefat);
-    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    CaseFolders folders(scenario.image);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(*scenario.image) << " here: " << folders.WhyNot();
+    }
     const std::string input = scenario.fill(folders.Folder());
     const auto before = StateOf(folders.Folder());
 
@@ -813,7 +839,7 @@ TEST_P(CrashTable, CoversEveryCallOfTheRun) {
     // The renames the scenario is about went the way it means.
     std::string calls;
     for (const std::string& call : trace.calls) calls += call + "\n";
-    if (scenario.onFusefat) {
+    if (scenario.image) {
         EXPECT_NE(calls.find("openat\t"), std::string::npos) << "no claim:\n" << calls;
         EXPECT_NE(calls.find(".velloran-cycle-"), std::string::npos) << "no case change:\n"
                                                                      << calls;
