@@ -907,5 +907,108 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
     EXPECT_EQ(padded, 0u);
 }
 
+// ---------------------------------------------------------------------------
+// A journal cut at any byte: the program dies in the write that would take
+// its journal beyond byte B, so that the journal ends there, in the middle of
+// a line, of a batch or of an undo's marks, wherever B falls. Then a plain
+// undo, and a plain undo once more, must both end with status 0 and leave
+// the folder as before the run, and the history must still read the journal
+// and show the run as undone (J3: every reader takes a torn tail alike, and
+// undo appends only after a state every later reader accepts).
+// ---------------------------------------------------------------------------
+class JournalCut : public ::testing::TestWithParam<const Scenario*> {};
+
+// The bytes of the scenario's journal at which to cut it: on each side of
+// every line's end, and every seventh byte between, over what the run (or,
+// for a crash inside an undo, the undo) writes.
+std::vector<std::size_t> CutsOf(const Scenario& scenario) {
+    CaseFolders folders(scenario.image);
+    const std::string input = scenario.fill(folders.Folder());
+    const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+    EXPECT_EQ(run.status, scenario.runStatus) << run.err;
+    std::string journal = JournalText(folders);
+    std::size_t from = 1;
+    if (scenario.crashed == Crashed::Undo) {
+        from = journal.size() + 1;
+        EXPECT_EQ(RunCli({"undo", "-q"}).status, 0);
+        journal = JournalText(folders);
+    }
+    constexpr std::size_t kStride = 7;
+    std::set<std::size_t> cuts;
+    for (std::size_t at = from; at < journal.size(); at += kStride) cuts.insert(at);
+    for (std::size_t end = journal.find('\n', from); end != std::string::npos;
+         end = journal.find('\n', end + 1)) {
+        for (const std::size_t at : {end, end + 1, end + 2}) {
+            if (at >= from && at < journal.size()) cuts.insert(at);
+        }
+    }
+    return {cuts.begin(), cuts.end()};
+}
+
+TEST_P(JournalCut, AtAnyByteIsUndoneAndUndoneAgain) {
+    const Scenario& scenario = *GetParam();
+    const std::vector<std::size_t> cuts = CutsOf(scenario);
+    ASSERT_FALSE(cuts.empty());
+    const bool inUndo = scenario.crashed == Crashed::Undo;
+    std::vector<std::string> failures;
+    for (const std::size_t cut : cuts) {
+        CaseFolders folders(scenario.image);
+        const std::string input = scenario.fill(folders.Folder());
+        const auto before = StateOf(folders.Folder());
+        if (inUndo) {
+            const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+            ASSERT_EQ(run.status, scenario.runStatus) << run.err;
+        }
+        const ProgramRun run = RunWithShim(
+            scenario, inUndo ? std::vector<std::string>{"undo", "-q"} : scenario.arguments,
+            inUndo ? "" : input, folders.Folder(), folders.Trace(),
+            {{"VELLORAN_SHIM_CUT_JOURNAL_AT", std::to_string(cut)}});
+        ASSERT_EQ(run.status, kKilled) << "cut at byte " << cut << ": " << run.err;
+        const std::string journalAtCrash = JournalText(folders);
+
+        Recovery recovery;
+        const ProgramRun firstUndo = RunCli({"undo", "-q"});
+        recovery.undoes.push_back(Described("undo", firstUndo));
+        recovery.lastUndo = RunCli({"undo", "-q"});
+        recovery.undoes.push_back(Described("undo once more", recovery.lastUndo));
+        recovery.history = RunCli({"history"});
+        std::vector<std::string> problems =
+            ProblemsAfter(recovery, before, folders.Folder(),
+                          inUndo || journalAtCrash.find("\nrename\t") != std::string::npos);
+        if (firstUndo.status != 0) {
+            problems.insert(problems.begin(), "the first undo ended with status " +
+                                                  std::to_string(firstUndo.status));
+        }
+        if (problems.empty()) continue;
+        std::string failure = "cut at byte " + std::to_string(cut) +
+                              "; the journal's tail:\n" + Tail(journalAtCrash, 2);
+        for (const std::string& line : recovery.undoes) failure += "  " + line + "\n";
+        for (const std::string& problem : problems) failure += "  - " + problem + "\n";
+        failures.push_back(failure);
+    }
+    std::cout << scenario.name << ": " << cuts.size() << " cuts from byte " << cuts.front()
+              << " to " << cuts.back() << ", " << cuts.size() - failures.size()
+              << " undone and undone again exactly\n";
+    constexpr std::size_t kShown = 3;
+    std::string shown;
+    for (std::size_t i = 0; i < failures.size() && i < kShown; ++i) shown += failures[i];
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << cuts.size()
+                                  << " cuts not undone exactly; the first:\n"
+                                  << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, JournalCut, ::testing::ValuesIn([] {
+                             std::vector<const Scenario*> some;
+                             for (const Scenario& scenario : Scenarios()) {
+                                 if (!scenario.image && scenario.failRenameTo.empty()) {
+                                     some.push_back(&scenario);
+                                 }
+                             }
+                             return some;
+                         }()),
+                         [](const ::testing::TestParamInfo<const Scenario*>& info) {
+                             return std::string(info.param->name);
+                         });
+
 }  // namespace
 }  // namespace velloran
