@@ -976,12 +976,12 @@ TEST_P(JournalCut, AtAnyByteIsUndoneAndUndoneAgain) {
             ProblemsAfter(recovery, before, folders.Folder(),
                           inUndo || journalAtCrash.find("\nrename\t") != std::string::npos);
         if (firstUndo.status != 0) {
-            problems.insert(problems.begin(), "the first undo ended with status " +
-                                                  std::to_string(firstUndo.status));
+            problems.insert(problems.begin(),
+                            "the first undo ended with status " + std::to_string(firstUndo.status));
         }
         if (problems.empty()) continue;
-        std::string failure = "cut at byte " + std::to_string(cut) +
-                              "; the journal's tail:\n" + Tail(journalAtCrash, 2);
+        std::string failure = "cut at byte " + std::to_string(cut) + "; the journal's tail:\n" +
+                              Tail(journalAtCrash, 2);
         for (const std::string& line : recovery.undoes) failure += "  " + line + "\n";
         for (const std::string& problem : problems) failure += "  - " + problem + "\n";
         failures.push_back(failure);

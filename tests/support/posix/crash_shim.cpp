@@ -365,7 +365,8 @@ ssize_t WriteCounted(const char* call, int fd, const void* bytes, size_t count, 
             const ssize_t put = room > 0 ? write(static_cast<size_t>(room)) : 0;
             Trace(number, call, file->path, nullptr, static_cast<int>(put), errno);
             char note[96];
-            snprintf(note, sizeof note, "# cut: the journal ends at byte %ld\n", state.cutJournalAt);
+            snprintf(note, sizeof note, "# cut: the journal ends at byte %ld\n",
+                     state.cutJournalAt);
             Die(note);
         }
     }
