@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -1008,6 +1009,95 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, JournalCut, ::testing::ValuesIn([] {
                          }()),
                          [](const ::testing::TestParamInfo<const Scenario*>& info) {
                              return std::string(info.param->name);
+                         });
+
+// ---------------------------------------------------------------------------
+// A run on a card killed with SIGKILL at moments spread over its length, as
+// a user pulls the plug of a program: on FAT and exFAT through FUSE, where
+// every rename claims its new name and a change of case goes through a
+// temporary name, a plain undo gives the folder back exactly and leaves
+// nothing of ours (J4: the placeholder of a claim is removed while it is
+// still ours; J2, J6: a parked file goes home).
+// ---------------------------------------------------------------------------
+struct Card {
+    test::ImageFileSystem fileSystem;
+    // fusefat slows down faster than its folder grows (150 files: over a
+    // minute and a half for the test): fewer files there.
+    int files;
+};
+
+class KilledOnACard : public ::testing::TestWithParam<Card> {};
+
+// p1.jpg, p3.jpg ... p<files + 1>.jpg become P1.jpg ... P<files>.jpg: a
+// change of case alone, then a chain where each name is taken but for case.
+const std::vector<std::string> kCardRenumber = {"renumber",     "-q", "--prefix",     "P",
+                                                "--min-length", "1",  "--files-from", "-"};
+
+std::string FillCardRenumber(const std::string& folder, int files) {
+    std::string list;
+    for (int i = 1; i <= files + 1; ++i) {
+        if (i == 2) continue;
+        const std::string name = Numbered("p", i, ".jpg");
+        AddFile(folder, name, "file " + name);
+        list += name + '\n';
+    }
+    return list;
+}
+
+TEST_P(KilledOnACard, UndoRestoresTheFolderExactlyWhenEverTheKillCame) {
+    constexpr int kMoments = 20;
+    const test::ImageFileSystem fileSystem = GetParam().fileSystem;
+    CaseFolders folders(fileSystem);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(fileSystem) << " here: " << folders.WhyNot();
+    }
+    const std::string input = FillCardRenumber(folders.Folder(), GetParam().files);
+    const auto before = StateOf(folders.Folder());
+
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun whole = RunCli(kCardRenumber, input, folders.Folder());
+    const auto length = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_NE(StateOf(folders.Folder()), before);
+    ASSERT_EQ(RunCli({"undo", "-q"}).status, 0);
+    ASSERT_EQ(StateOf(folders.Folder()), before);
+
+    int killed = 0, exact = 0;
+    std::size_t leftOver = 0;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        const auto killAt =
+            std::chrono::steady_clock::now() + length * (moment + 1) / (kMoments + 1);
+        const ProgramRun run = test::RunCliAndKill(kCardRenumber, input, folders.Folder(), [&] {
+            return std::chrono::steady_clock::now() >= killAt;
+        });
+        if (run.status == kKilled) ++killed;
+        const Recovery recovery = Recover(false);
+        const std::vector<std::string> problems =
+            ProblemsAfter(recovery, before, folders.Folder(), false);
+        for (const std::string& problem : problems) leftOver += problem.starts_with("left over");
+        if (problems.empty()) {
+            ++exact;
+            continue;
+        }
+        std::string report = "moment " + std::to_string(moment) + " (run status " +
+                             std::to_string(run.status) + "):\n  " + recovery.undoes.front() + "\n";
+        for (const std::string& problem : problems) report += "  - " + problem + "\n";
+        ADD_FAILURE() << report;
+        break;  // the folder is no longer the one the next moment starts from
+    }
+    std::cout << test::NameOf(fileSystem) << ": " << killed << " of " << kMoments
+              << " runs killed in the middle, " << exact << " restored exactly, " << leftOver
+              << " names of ours left over\n";
+    // The moments follow the first run's length; on a loaded machine later
+    // runs go faster or slower, so a quarter of them is asked for.
+    EXPECT_GE(killed, kMoments / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, KilledOnACard,
+                         ::testing::Values(Card{test::ImageFileSystem::FatThroughFuse, 40},
+                                           Card{test::ImageFileSystem::ExfatThroughFuse, 150}),
+                         [](const ::testing::TestParamInfo<Card>& info) {
+                             return test::NameOf(info.param.fileSystem);
                          });
 
 }  // namespace
