@@ -184,6 +184,46 @@ TEST_F(UndoTest, TheHistoryListsTheRunsAndUndoesTheOneChosen) {
     EXPECT_EQ(other.Names(), kRenamed);
 }
 
+// An undo cut short by a crash: its batch on the disk, the last of its
+// renames not done, no end line. The next undo from the menu, or of the run
+// chosen in the history, finishes the job (J6), and the run then stands
+// wholly undone.
+TEST_F(UndoTest, AnUndoCutShortIsFinishedByTheNextUndoFromTheMenuOrTheHistory) {
+    for (const bool fromHistory : {false, true}) {
+        SCOPED_TRACE(fromHistory ? "from the history" : "from the menu");
+        TempFolder folder;
+        RenameImages(folder);
+        logic_.UndoLastClicked();
+        view_.RunToTheEnd(logic_);
+        ASSERT_EQ(folder.Names(), kImages);
+        const std::string journal = JournalsOf(services_)->Journals().front();
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        const std::size_t end = text.rfind("\nundo-end\t");
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+        std::filesystem::rename(folder / "img1.jpg", folder / "img000001.jpg");
+        ASSERT_EQ(History().front().undone, Undone::Partly);
+
+        view_.pane.clear();
+        if (fromHistory) {
+            view_.historyAnswers = {std::size_t{0}};
+            logic_.HistoryClicked();
+            ASSERT_TRUE(view_.history);
+            EXPECT_TRUE(view_.history->rows[0].undoable);
+        } else {
+            logic_.UndoLastClicked();
+        }
+        view_.RunToTheEnd(logic_);
+
+        EXPECT_EQ(folder.Names(), kImages);
+        EXPECT_EQ(view_.pane, folder / "img000001.jpg" + "\n===> img1.jpg\n" +
+                                  "Rückgängig gemacht: 1 Datei hat ihren alten Namen zurück.\n");
+        EXPECT_TRUE(view_.errors.empty());
+        EXPECT_EQ(History().front().undone, Undone::Wholly);
+    }
+}
+
 // A run of the command line, in the same store, is listed and undone alike.
 TEST_F(UndoTest, ARunOfTheCommandLineIsUndoneInTheWindow) {
     const std::vector<std::string> paths = test::AddImages(folder_, 3);
