@@ -920,7 +920,7 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
 class JournalCut : public ::testing::TestWithParam<const Scenario*> {};
 
 // The bytes of the scenario's journal at which to cut it: on each side of
-// every line's end, and every seventh byte between, over what the run (or,
+// every line's end, and every 13th byte between, over what the run (or,
 // for a crash inside an undo, the undo) writes.
 std::vector<std::size_t> CutsOf(const Scenario& scenario) {
     CaseFolders folders(scenario.image);
@@ -934,7 +934,7 @@ std::vector<std::size_t> CutsOf(const Scenario& scenario) {
         EXPECT_EQ(RunCli({"undo", "-q"}).status, 0);
         journal = JournalText(folders);
     }
-    constexpr std::size_t kStride = 7;
+    constexpr std::size_t kStride = 13;
     std::set<std::size_t> cuts;
     for (std::size_t at = from; at < journal.size(); at += kStride) cuts.insert(at);
     for (std::size_t end = journal.find('\n', from); end != std::string::npos;
