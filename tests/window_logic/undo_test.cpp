@@ -60,6 +60,17 @@ protected:
     // The journals, the newest first.
     std::vector<PastRun> History() const { return JournalsOf(services_)->History(); }
 
+    // The newest journal as a crash left it: cut before its last line that
+    // starts with `keyword` (a tab follows it).
+    void CutTheNewestJournalBefore(const std::string& keyword) {
+        const std::string journal = JournalsOf(services_)->Journals().front();
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        const std::size_t end = text.rfind("\n" + keyword + "\t");
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+    }
+
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     TempFolder folder_;
     test::TestRunServices services_;
@@ -196,12 +207,7 @@ TEST_F(UndoTest, AnUndoCutShortIsFinishedByTheNextUndoFromTheMenuOrTheHistory) {
         logic_.UndoLastClicked();
         view_.RunToTheEnd(logic_);
         ASSERT_EQ(folder.Names(), kImages);
-        const std::string journal = JournalsOf(services_)->Journals().front();
-        std::string text;
-        ASSERT_TRUE(test::ReadWholeFile(journal, text));
-        const std::size_t end = text.rfind("\nundo-end\t");
-        ASSERT_NE(end, std::string::npos);
-        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+        CutTheNewestJournalBefore("undo-end");
         std::filesystem::rename(folder / "img1.jpg", folder / "img000001.jpg");
         ASSERT_EQ(History().front().undone, Undone::Partly);
 
@@ -305,12 +311,7 @@ class CrashTest : public UndoTest {
 protected:
     void CutOffTheRun() {
         RenameImages(folder_);
-        const std::string journal = JournalsOf(services_)->Journals().front();
-        std::string text;
-        ASSERT_TRUE(test::ReadWholeFile(journal, text));
-        const std::size_t end = text.rfind("\nend\t");
-        ASSERT_NE(end, std::string::npos);
-        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+        CutTheNewestJournalBefore("end");
     }
 };
 
