@@ -6,7 +6,8 @@
 #
 #   SCENARIO  RenameChains, RenumberChain, CacheCycles, AllOrNothingRename,
 #             AllOrNothingCache, UndoOfCache, UndoOfRenumber, FusefatRenumber,
-#             FusefatCache, FusefatUndo
+#             FusefatCache, FusefatUndo, ExfatFuseRenumber, ExfatFuseCache,
+#             ExfatFuseUndo
 #   VARIANT   Kill, PowerCut, TornWrite (K counts journal writes there)
 #   --no-undo stop right after the crash, for an undo by hand
 #
@@ -14,7 +15,7 @@
 # BUILD=build-sanitize picks another. What is kept, in
 # /tmp/velloran-crash-SCENARIO-VARIANT-K/:
 #
-#   folder/       the scenario's files as the case left them (fusefat: only
+#   folder/       the scenario's files as the case left them (FUSE: only
 #                 in the copies below, the image is gone)
 #   state/        the state folder (XDG_STATE_HOME); velloran/ holds the journal
 #   trace         the calls the crashed program made, one a line: number,
@@ -31,7 +32,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $# -lt 3 ]]; then
-  sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 scenario=$1 variant=$2 k=$3

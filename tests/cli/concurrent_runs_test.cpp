@@ -80,7 +80,8 @@ TEST(ConcurrentRuns, AJournalStaysInProportionWhileAnotherProgramTakesTheNames) 
     EXPECT_EQ(runsFiles(), static_cast<std::size_t>(kFiles));
     EXPECT_EQ(test::PaddedToSix(folder), created) << "the other program's files stay";
     std::cout << "journal: " << std::filesystem::file_size(journal) << " bytes, " << created
-              << " names taken meanwhile\n";
+              << " names taken meanwhile; its undo's peak memory: " << undo.peakMemoryKiB
+              << " KiB\n";
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -112,7 +113,9 @@ struct Scenario {
         int journalWrites;
     } most;
     Crashed crashed = Crashed::Run;
-    bool onFusefat = false;
+    // The card's file system through FUSE the scenario runs on; none: a
+    // folder of the machine's own disk.
+    std::optional<test::ImageFileSystem> image = std::nullopt;
     // All or nothing: the first rename onto this name fails with EACCES,
     // so that the run stops and takes back what it did.
     std::string failRenameTo = {};
@@ -274,33 +277,53 @@ const std::vector<Scenario>& Scenarios() {
          .fill = FillFatRenumber,
          .arguments = kFatRenumber,
          .most = {42, 4, 4},
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
         {.name = "FusefatCache",
          .what = "cache on FAT through FUSE: cycles and the index's rewrite, by claims",
          .fill = FillCache,
          .arguments = kCache,
          .runStatus = 1,
          .most = {85, 5, 5},
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
         {.name = "FusefatUndo",
          .what = "a crash inside the undo of a renumbering on FAT through FUSE",
          .fill = FillFatRenumber,
          .arguments = kFatRenumber,
          .most = {40, 4, 4},
          .crashed = Crashed::Undo,
-         .onFusefat = true},
+         .image = test::ImageFileSystem::FatThroughFuse},
+        {.name = "ExfatFuseRenumber",
+         .what = "renumber on exFAT through FUSE: claims and a change of case alone",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {42, 4, 4},
+         .image = test::ImageFileSystem::ExfatThroughFuse},
+        {.name = "ExfatFuseCache",
+         .what = "cache on exFAT through FUSE: cycles and the index's rewrite, by claims",
+         .fill = FillCache,
+         .arguments = kCache,
+         .runStatus = 1,
+         .most = {85, 5, 5},
+         .image = test::ImageFileSystem::ExfatThroughFuse},
+        {.name = "ExfatFuseUndo",
+         .what = "a crash inside the undo of a renumbering on exFAT through FUSE",
+         .fill = FillFatRenumber,
+         .arguments = kFatRenumber,
+         .most = {40, 4, 4},
+         .crashed = Crashed::Undo,
+         .image = test::ImageFileSystem::ExfatThroughFuse},
     };
     return kScenarios;
 }
 
 // ---------------------------------------------------------------------------
-// One case's folders: the scenario's files (on a FAT image for fusefat), the
-// state folder of the journals, and the shim's trace. Removed afterwards,
-// unless VELLORAN_CRASH_KEEP names a folder to keep them in.
+// One case's folders: the scenario's files (on a card's image where it runs
+// on one), the state folder of the journals, and the shim's trace. Removed
+// afterwards, unless VELLORAN_CRASH_KEEP names a folder to keep them in.
 // ---------------------------------------------------------------------------
 class CaseFolders {
 public:
-    explicit CaseFolders(bool onFusefat) {
+    explicit CaseFolders(std::optional<test::ImageFileSystem> image) {
         if (const char* keep = std::getenv("VELLORAN_CRASH_KEEP"); keep != nullptr && *keep) {
             root_ = std::string(keep) + (std::string(keep).ends_with('/') ? "" : "/");
             kept_ = true;
@@ -308,8 +331,8 @@ public:
         } else {
             root_ = test::MakeTemporaryFolder();
         }
-        if (onFusefat) {
-            image_ = std::make_unique<test::MountedImage>(test::ImageFileSystem::FatThroughFuse);
+        if (image) {
+            image_ = std::make_unique<test::MountedImage>(*image);
             folder_ = image_->Path();
         } else {
             folder_ = root_ + "folder/";
@@ -327,7 +350,7 @@ public:
     CaseFolders(const CaseFolders&) = delete;
     CaseFolders& operator=(const CaseFolders&) = delete;
 
-    // Why the folder cannot be had here (no FUSE); empty when it is.
+    // Why the card's folder cannot be had here (no FUSE); empty when it is.
     std::string WhyNot() const { return image_ ? image_->WhyNot() : std::string(); }
     const std::string& Folder() const { return folder_; }
     std::string Trace() const { return root_ + "trace"; }
@@ -713,8 +736,10 @@ TEST_P(CrashAtEveryCall, UndoRestoresTheFolderExactly) {
     const CrashCase& crashCase = GetParam();
     const Scenario& scenario = *crashCase.scenario;
     SCOPED_TRACE(CaseName(crashCase));
-    CaseFolders folders(scenario.onFusefat);
-    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    CaseFolders folders(scenario.image);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(*scenario.image) << " here: " << folders.WhyNot();
+    }
     const std::string input = scenario.fill(folders.Folder());
     const auto before = StateOf(folders.Folder());
 
@@ -776,8 +801,10 @@ class CrashTable : public ::testing::TestWithParam<const Scenario*> {};
 
 TEST_P(CrashTable, CoversEveryCallOfTheRun) {
     const Scenario& scenario = *GetParam();
-    CaseFolders folders(scenario.onFusefat);
-    if (!folders.WhyNot().empty()) GTEST_SKIP() << "no fusefat here: " << folders.WhyNot();
+    CaseFolders folders(scenario.image);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(*scenario.image) << " here: " << folders.WhyNot();
+    }
     const std::string input = scenario.fill(folders.Folder());
     const auto before = StateOf(folders.Folder());
 
@@ -813,7 +840,7 @@ TEST_P(CrashTable, CoversEveryCallOfTheRun) {
     // The renames the scenario is about went the way it means.
     std::string calls;
     for (const std::string& call : trace.calls) calls += call + "\n";
-    if (scenario.onFusefat) {
+    if (scenario.image) {
         EXPECT_NE(calls.find("openat\t"), std::string::npos) << "no claim:\n" << calls;
         EXPECT_NE(calls.find(".velloran-cycle-"), std::string::npos) << "no case change:\n"
                                                                      << calls;
@@ -880,6 +907,198 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
         << failed.err;
     EXPECT_EQ(padded, 0u);
 }
+
+// ---------------------------------------------------------------------------
+// A journal cut at any byte: the program dies in the write that would take
+// its journal beyond byte B, so that the journal ends there, in the middle of
+// a line, of a batch or of an undo's marks, wherever B falls. Then a plain
+// undo, and a plain undo once more, must both end with status 0 and leave
+// the folder as before the run, and the history must still read the journal
+// and show the run as undone (J3: every reader takes a torn tail alike, and
+// undo appends only after a state every later reader accepts).
+// ---------------------------------------------------------------------------
+class JournalCut : public ::testing::TestWithParam<const Scenario*> {};
+
+// The bytes of the scenario's journal at which to cut it: on each side of
+// every line's end, and every 13th byte between, over what the run (or,
+// for a crash inside an undo, the undo) writes.
+std::vector<std::size_t> CutsOf(const Scenario& scenario) {
+    CaseFolders folders(scenario.image);
+    const std::string input = scenario.fill(folders.Folder());
+    const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+    EXPECT_EQ(run.status, scenario.runStatus) << run.err;
+    std::string journal = JournalText(folders);
+    std::size_t from = 1;
+    if (scenario.crashed == Crashed::Undo) {
+        from = journal.size() + 1;
+        EXPECT_EQ(RunCli({"undo", "-q"}).status, 0);
+        journal = JournalText(folders);
+    }
+    constexpr std::size_t kStride = 13;
+    std::set<std::size_t> cuts;
+    for (std::size_t at = from; at < journal.size(); at += kStride) cuts.insert(at);
+    for (std::size_t end = journal.find('\n', from); end != std::string::npos;
+         end = journal.find('\n', end + 1)) {
+        for (const std::size_t at : {end, end + 1, end + 2}) {
+            if (at >= from && at < journal.size()) cuts.insert(at);
+        }
+    }
+    return {cuts.begin(), cuts.end()};
+}
+
+TEST_P(JournalCut, AtAnyByteIsUndoneAndUndoneAgain) {
+    const Scenario& scenario = *GetParam();
+    const std::vector<std::size_t> cuts = CutsOf(scenario);
+    ASSERT_FALSE(cuts.empty());
+    const bool inUndo = scenario.crashed == Crashed::Undo;
+    std::vector<std::string> failures;
+    for (const std::size_t cut : cuts) {
+        CaseFolders folders(scenario.image);
+        const std::string input = scenario.fill(folders.Folder());
+        const auto before = StateOf(folders.Folder());
+        if (inUndo) {
+            const ProgramRun run = RunCli(scenario.arguments, input, folders.Folder());
+            ASSERT_EQ(run.status, scenario.runStatus) << run.err;
+        }
+        const ProgramRun run = RunWithShim(
+            scenario, inUndo ? std::vector<std::string>{"undo", "-q"} : scenario.arguments,
+            inUndo ? "" : input, folders.Folder(), folders.Trace(),
+            {{"VELLORAN_SHIM_CUT_JOURNAL_AT", std::to_string(cut)}});
+        ASSERT_EQ(run.status, kKilled) << "cut at byte " << cut << ": " << run.err;
+        const std::string journalAtCrash = JournalText(folders);
+
+        Recovery recovery;
+        const ProgramRun firstUndo = RunCli({"undo", "-q"});
+        recovery.undoes.push_back(Described("undo", firstUndo));
+        recovery.lastUndo = RunCli({"undo", "-q"});
+        recovery.undoes.push_back(Described("undo once more", recovery.lastUndo));
+        recovery.history = RunCli({"history"});
+        std::vector<std::string> problems =
+            ProblemsAfter(recovery, before, folders.Folder(),
+                          inUndo || journalAtCrash.find("\nrename\t") != std::string::npos);
+        if (firstUndo.status != 0) {
+            problems.insert(problems.begin(),
+                            "the first undo ended with status " + std::to_string(firstUndo.status));
+        }
+        if (problems.empty()) continue;
+        std::string failure = "cut at byte " + std::to_string(cut) + "; the journal's tail:\n" +
+                              Tail(journalAtCrash, 2);
+        for (const std::string& line : recovery.undoes) failure += "  " + line + "\n";
+        for (const std::string& problem : problems) failure += "  - " + problem + "\n";
+        failures.push_back(failure);
+    }
+    std::cout << scenario.name << ": " << cuts.size() << " cuts from byte " << cuts.front()
+              << " to " << cuts.back() << ", " << cuts.size() - failures.size()
+              << " undone and undone again exactly\n";
+    constexpr std::size_t kShown = 3;
+    std::string shown;
+    for (std::size_t i = 0; i < failures.size() && i < kShown; ++i) shown += failures[i];
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << cuts.size()
+                                  << " cuts not undone exactly; the first:\n"
+                                  << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, JournalCut, ::testing::ValuesIn([] {
+                             std::vector<const Scenario*> some;
+                             for (const Scenario& scenario : Scenarios()) {
+                                 if (!scenario.image && scenario.failRenameTo.empty()) {
+                                     some.push_back(&scenario);
+                                 }
+                             }
+                             return some;
+                         }()),
+                         [](const ::testing::TestParamInfo<const Scenario*>& info) {
+                             return std::string(info.param->name);
+                         });
+
+// ---------------------------------------------------------------------------
+// A run on a card killed with SIGKILL at moments spread over its length, as
+// a user pulls the plug of a program: on FAT and exFAT through FUSE, where
+// every rename claims its new name and a change of case goes through a
+// temporary name, a plain undo gives the folder back exactly and leaves
+// nothing of ours (J4: the placeholder of a claim is removed while it is
+// still ours; J2, J6: a parked file goes home).
+// ---------------------------------------------------------------------------
+struct Card {
+    test::ImageFileSystem fileSystem;
+    // fusefat slows down faster than its folder grows (150 files: over a
+    // minute and a half for the test): fewer files there.
+    int files;
+};
+
+class KilledOnACard : public ::testing::TestWithParam<Card> {};
+
+// p1.jpg, p3.jpg ... p<files + 1>.jpg become P1.jpg ... P<files>.jpg: a
+// change of case alone, then a chain where each name is taken but for case.
+const std::vector<std::string> kCardRenumber = {"renumber",     "-q", "--prefix",     "P",
+                                                "--min-length", "1",  "--files-from", "-"};
+
+std::string FillCardRenumber(const std::string& folder, int files) {
+    std::string list;
+    for (int i = 1; i <= files + 1; ++i) {
+        if (i == 2) continue;
+        const std::string name = Numbered("p", i, ".jpg");
+        AddFile(folder, name, "file " + name);
+        list += name + '\n';
+    }
+    return list;
+}
+
+TEST_P(KilledOnACard, UndoRestoresTheFolderExactlyWhenEverTheKillCame) {
+    constexpr int kMoments = 20;
+    const test::ImageFileSystem fileSystem = GetParam().fileSystem;
+    CaseFolders folders(fileSystem);
+    if (!folders.WhyNot().empty()) {
+        GTEST_SKIP() << "no " << test::NameOf(fileSystem) << " here: " << folders.WhyNot();
+    }
+    const std::string input = FillCardRenumber(folders.Folder(), GetParam().files);
+    const auto before = StateOf(folders.Folder());
+
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun whole = RunCli(kCardRenumber, input, folders.Folder());
+    const auto length = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_NE(StateOf(folders.Folder()), before);
+    ASSERT_EQ(RunCli({"undo", "-q"}).status, 0);
+    ASSERT_EQ(StateOf(folders.Folder()), before);
+
+    int killed = 0, exact = 0;
+    std::size_t leftOver = 0;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        const auto killAt =
+            std::chrono::steady_clock::now() + length * (moment + 1) / (kMoments + 1);
+        const ProgramRun run = test::RunCliAndKill(kCardRenumber, input, folders.Folder(), [&] {
+            return std::chrono::steady_clock::now() >= killAt;
+        });
+        if (run.status == kKilled) ++killed;
+        const Recovery recovery = Recover(false);
+        const std::vector<std::string> problems =
+            ProblemsAfter(recovery, before, folders.Folder(), false);
+        for (const std::string& problem : problems) leftOver += problem.starts_with("left over");
+        if (problems.empty()) {
+            ++exact;
+            continue;
+        }
+        std::string report = "moment " + std::to_string(moment) + " (run status " +
+                             std::to_string(run.status) + "):\n  " + recovery.undoes.front() + "\n";
+        for (const std::string& problem : problems) report += "  - " + problem + "\n";
+        ADD_FAILURE() << report;
+        break;  // the folder is no longer the one the next moment starts from
+    }
+    std::cout << test::NameOf(fileSystem) << ": " << killed << " of " << kMoments
+              << " runs killed in the middle, " << exact << " restored exactly, " << leftOver
+              << " names of ours left over\n";
+    // The moments follow the first run's length; on a loaded machine later
+    // runs go faster or slower, so a quarter of them is asked for.
+    EXPECT_GE(killed, kMoments / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, KilledOnACard,
+                         ::testing::Values(Card{test::ImageFileSystem::FatThroughFuse, 40},
+                                           Card{test::ImageFileSystem::ExfatThroughFuse, 150}),
+                         [](const ::testing::TestParamInfo<Card>& info) {
+                             return test::NameOf(info.param.fileSystem);
+                         });
 
 }  // namespace
 }  // namespace velloran

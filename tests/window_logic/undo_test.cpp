@@ -61,6 +61,17 @@ protected:
     // The journals, the newest first.
     std::vector<PastRun> History() const { return JournalsOf(services_)->History(); }
 
+    // The newest journal as a crash left it: cut before its last line that
+    // starts with `keyword` (a tab follows it).
+    void CutTheNewestJournalBefore(const std::string& keyword) {
+        const std::string journal = JournalsOf(services_)->Journals().front();
+        std::string text;
+        ASSERT_TRUE(test::ReadWholeFile(journal, text));
+        const std::size_t end = text.rfind("\n" + keyword + "\t");
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+    }
+
     test::CurrentFolder backAfterwards_{test::CurrentFolderPath()};
     TempFolder folder_;
     test::TestRunServices services_;
@@ -185,6 +196,41 @@ TEST_F(UndoTest, TheHistoryListsTheRunsAndUndoesTheOneChosen) {
     EXPECT_EQ(other.Names(), kRenamed);
 }
 
+// An undo cut short by a crash: its batch on the disk, the last of its
+// renames not done, no end line. The next undo from the menu, or of the run
+// chosen in the history, finishes the job (J6), and the run then stands
+// wholly undone.
+TEST_F(UndoTest, AnUndoCutShortIsFinishedByTheNextUndoFromTheMenuOrTheHistory) {
+    for (const bool fromHistory : {false, true}) {
+        SCOPED_TRACE(fromHistory ? "from the history" : "from the menu");
+        TempFolder folder;
+        RenameImages(folder);
+        logic_.UndoLastClicked();
+        view_.RunToTheEnd(logic_);
+        ASSERT_EQ(folder.Names(), kImages);
+        CutTheNewestJournalBefore("undo-end");
+        std::filesystem::rename(folder / "img1.jpg", folder / "img000001.jpg");
+        ASSERT_EQ(History().front().undone, Undone::Partly);
+
+        view_.pane.clear();
+        if (fromHistory) {
+            view_.historyAnswers = {std::size_t{0}};
+            logic_.HistoryClicked();
+            ASSERT_TRUE(view_.history);
+            EXPECT_TRUE(view_.history->rows[0].undoable);
+        } else {
+            logic_.UndoLastClicked();
+        }
+        view_.RunToTheEnd(logic_);
+
+        EXPECT_EQ(folder.Names(), kImages);
+        EXPECT_EQ(view_.pane, folder / "img000001.jpg" + "\n===> img1.jpg\n" +
+                                  "Rückgängig gemacht: 1 Datei hat ihren alten Namen zurück.\n");
+        EXPECT_TRUE(view_.errors.empty());
+        EXPECT_EQ(History().front().undone, Undone::Wholly);
+    }
+}
+
 // A run of the command line, in the same store, is listed and undone alike.
 TEST_F(UndoTest, ARunOfTheCommandLineIsUndoneInTheWindow) {
     const std::vector<std::string> paths = test::AddImages(folder_, 3);
@@ -266,12 +312,7 @@ class CrashTest : public UndoTest {
 protected:
     void CutOffTheRun() {
         RenameImages(folder_);
-        const std::string journal = JournalsOf(services_)->Journals().front();
-        std::string text;
-        ASSERT_TRUE(test::ReadWholeFile(journal, text));
-        const std::size_t end = text.rfind("\nend\t");
-        ASSERT_NE(end, std::string::npos);
-        ASSERT_TRUE(test::WriteWholeFile(journal, text.substr(0, end + 1)));
+        CutTheNewestJournalBefore("end");
     }
 };
 

@@ -17,6 +17,10 @@
 //                                      last sync, and the program dies
 //   VELLORAN_SHIM_TEAR_WRITE=J         the J-th write to a journal puts only
 //                                      the first half of its bytes, then dies
+//   VELLORAN_SHIM_CUT_JOURNAL_AT=B     the write that would take a journal
+//                                      beyond its B-th byte puts only the
+//                                      bytes up to it, then dies: the journal
+//                                      ends at byte B, wherever B falls
 //   VELLORAN_SHIM_FAIL_CALL=K:ERRNO    the K-th counted call is not made and
 //                                      fails with ERRNO
 //   VELLORAN_SHIM_FAIL_RENAME_TO=NAME:ERRNO
@@ -101,6 +105,7 @@ struct Settings {
     long powerCutAt = 0;
     long unsyncedPoints = 0;
     long tearWrite = 0;
+    long cutJournalAt = 0;
     long failCall = 0;
     int failCallErrno = 0;
     char failRenameTo[NAME_MAX + 1] = {};
@@ -138,6 +143,7 @@ void ReadSettings(Settings& state) {
     state.crashAfter = NumberFrom("VELLORAN_SHIM_CRASH_AFTER");
     state.powerCutAt = NumberFrom("VELLORAN_SHIM_POWER_CUT_AT");
     state.tearWrite = NumberFrom("VELLORAN_SHIM_TEAR_WRITE");
+    state.cutJournalAt = NumberFrom("VELLORAN_SHIM_CUT_JOURNAL_AT");
     char number[32];
     if (SplitAtColon(getenv("VELLORAN_SHIM_FAIL_CALL"), number, sizeof number,
                      state.failCallErrno)) {
@@ -350,6 +356,19 @@ ssize_t WriteCounted(const char* call, int fd, const void* bytes, size_t count, 
         snprintf(note, sizeof note, "# torn: journal write %ld put %lld of %zu bytes\n",
                  state.journalWrites, static_cast<long long>(put), count);
         Die(note);
+    }
+    if (file->journal && state.cutJournalAt > 0) {
+        // The journal is opened for appending: a plain write lands at its end.
+        const off_t at = positioned ? offset : SizeOf(fd);
+        if (at + static_cast<off_t>(count) > state.cutJournalAt) {
+            const off_t room = state.cutJournalAt > at ? state.cutJournalAt - at : 0;
+            const ssize_t put = room > 0 ? write(static_cast<size_t>(room)) : 0;
+            Trace(number, call, file->path, nullptr, static_cast<int>(put), errno);
+            char note[96];
+            snprintf(note, sizeof note, "# cut: the journal ends at byte %ld\n",
+                     state.cutJournalAt);
+            Die(note);
+        }
     }
     const ssize_t put = write(count);
     Counted(number, call, file->path, nullptr, static_cast<int>(put));
