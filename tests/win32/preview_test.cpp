@@ -206,13 +206,14 @@ TEST(PreviewOptions, TheGameFoldersItemIsToggledThroughTheMenuAndKeptAcrossARest
     test::TestServices services;
     {
         TForm1 form(services);
-        EXPECT_FALSE(form.OptionChecked(TForm1::kGameFoldersOptionId)) << "off at the first start";
-        ChooseMenuEntry(form, TForm1::kGameFoldersOptionId);
-        EXPECT_TRUE(form.OptionChecked(TForm1::kGameFoldersOptionId));
+        EXPECT_FALSE(test::OptionChecked(form, UiText::GameFoldersOption))
+            << "off at the first start";
+        test::ChooseMenuEntry(form, UiText::GameFoldersOption);
+        EXPECT_TRUE(test::OptionChecked(form, UiText::GameFoldersOption));
         EXPECT_TRUE(form.Logic().Options().gameFolders);
     }
     TForm1 form(services);
-    EXPECT_TRUE(form.OptionChecked(TForm1::kGameFoldersOptionId));
+    EXPECT_TRUE(test::OptionChecked(form, UiText::GameFoldersOption));
     EXPECT_TRUE(form.Logic().Options().gameFolders);
     EXPECT_EQ(services.settings.Value(kGameFoldersSetting), "true");
 }
