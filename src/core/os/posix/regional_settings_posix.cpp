@@ -1,4 +1,6 @@
 #include <clocale>
+#include <cstdlib>
+#include <string_view>
 
 #include "core/os/regional_settings.h"
 
@@ -24,6 +26,19 @@ std::string DecimalSeparator() {
 
 std::string ThousandsSeparator() {
     return NumericField(&lconv::thousands_sep, ".");
+}
+
+// LANGUAGE is a list of languages by preference ("de:en"); its first entry
+// counts. Unlike gettext, LANGUAGE is heeded in the C locale too, so that
+// LANGUAGE=en alone gives English.
+Language SystemLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || value[0] == '\0') continue;
+        const std::string_view setting(value);
+        return LanguageOfLocale(setting.substr(0, setting.find(':')));
+    }
+    return Language::German;
 }
 
 }  // namespace velloran::os

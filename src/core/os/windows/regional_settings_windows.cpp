@@ -20,4 +20,9 @@ std::string ThousandsSeparator() {
     return Wtf8FromWide(separator);
 }
 
+Language SystemLanguage() {
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN ? Language::German
+                                                                    : Language::English;
+}
+
 }  // namespace velloran::os
