@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "core/os/process.h"
+#include "core/text/language.h"
 #include "window_logic/form_layout.h"
 
 namespace velloran {
@@ -19,10 +20,13 @@ void SetUpApplication(QApplication& application) {
     // names the windows' class, Velloran.
     QApplication::setDesktopFileName(QStringLiteral("org.velloran.Velloran"));
 
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
+    // Qt's own dialogs and boxes speak English untranslated.
+    if (UserLanguage() == Language::German) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(translator);
+        }
     }
 
     // The layout's places assume group boxes whose caption sits on the frame
