@@ -15,8 +15,8 @@ inline constexpr std::size_t kLanguageCount = 2;
 
 // The language a locale name stands for, as LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG give it: "de", "de_DE.UTF-8", "de_AT@euro" are German, "C" and
-// "POSIX" (with or without a charset) the program's own language, German
-// too; any other language is English.
+// "POSIX" (with or without a charset) and an empty name, which name no
+// language, the program's own, German too; any other language is English.
 Language LanguageOfLocale(std::string_view locale);
 
 // The language the programs speak: the system's (os::SystemLanguage), read
