@@ -8,8 +8,8 @@ set(CPACK_PACKAGE_CONTACT "The Velloran developers <developers@velloran.example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rename batches of files by the number in their names")
 # Debian's long description: CPack puts each line below the summary as it is.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Velloran is a small desktop tool with one window and a German user"
-  "interface for people who keep large collections of numbered files:"
+  "Velloran is a small desktop tool with one window, in German and English,"
+  "for people who keep large collections of numbered files:"
   "photos from a camera, scans, tracks, game caches. It renames a batch of"
   "files by the number in their names: each file keeps its number, with a"
   "new prefix and leading zeros, or the files are numbered afresh in the"
@@ -26,7 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velloran.example.org/)
 # The libraries, Qt's among them, come from dpkg-shlibdeps; what the program
 # loads only at run time is named here: Qt's German texts for its dialogs and
-# boxes, the font that stands in for the layout's, and the proportional font
+# boxes (where the user reads German), the font that stands in for the layout's, and the proportional font
 # that fontconfig gives for sans-serif, in which Qt draws the dialogs and
 # boxes (where Liberation is the only font, fontconfig's sans-serif is
 # Liberation Mono).

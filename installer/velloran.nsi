@@ -52,9 +52,34 @@ ShowUninstDetails show
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; German where the user's Windows speaks German, English everywhere else,
+; as the programs it installs: the first language is the one taken where
+; none matches.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 
+LangString Description ${LANG_ENGLISH} "Rename files by the number in their names"
+LangString Description ${LANG_GERMAN} "Dateien nach der Zahl im Namen umbenennen"
+LangString StillRunning ${LANG_ENGLISH} "Velloran is still running and is ended now. A run stops at its next safe point and can be undone.$\n$\nWith “Cancel” everything stays as it is."
+LangString StillRunning ${LANG_GERMAN} "Velloran läuft noch und wird jetzt beendet. Ein Lauf hält an der nächsten sicheren Stelle an und lässt sich rückgängig machen.$\n$\nMit „Abbrechen“ bleibt alles, wie es ist."
+LangString DidNotEnd ${LANG_ENGLISH} "Velloran could not be ended. Please close its window and try again."
+LangString DidNotEnd ${LANG_GERMAN} "Velloran ließ sich nicht beenden. Bitte schließen Sie das Fenster und versuchen Sie es noch einmal."
+LangString PathSection ${LANG_ENGLISH} "velloran-cli on the search path (PATH)"
+LangString PathSection ${LANG_GERMAN} "velloran-cli im Suchpfad (PATH)"
+LangString PathTooLong ${LANG_ENGLISH} "The search path (PATH) is too long to change; velloran-cli.exe is in $INSTDIR."
+LangString PathTooLong ${LANG_GERMAN} "Der Suchpfad (PATH) ist zu lang, um ihn zu ändern; velloran-cli.exe liegt in $INSTDIR."
+LangString ProgramSectionText ${LANG_ENGLISH} "The window (velloran.exe) and the command line (velloran-cli.exe), in the Start menu and in “Send to”."
+LangString ProgramSectionText ${LANG_GERMAN} "Das Fenster (velloran.exe) und die Befehlszeile (velloran-cli.exe), im Startmenü und in „Senden an“."
+LangString PathSectionText ${LANG_ENGLISH} "Puts the folder of velloran-cli.exe on the search path, so that cmd and PowerShell find it by its name."
+LangString PathSectionText ${LANG_GERMAN} "Nimmt den Ordner von velloran-cli.exe in den Suchpfad auf, so dass cmd und PowerShell es beim Namen finden."
+
 VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "The Velloran developers"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "MIT licence"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "${PRODUCT} einrichten"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
@@ -73,7 +98,7 @@ Function ${UN}CloseRunningWindows
     Return
   ${EndIf}
   MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-    "Velloran läuft noch und wird jetzt beendet. Ein Lauf hält an der nächsten sicheren Stelle an und lässt sich rückgängig machen.$\n$\nMit „Abbrechen“ bleibt alles, wie es ist." \
+    "$(StillRunning)" \
     /SD IDOK IDOK close
   Quit
 close:
@@ -89,7 +114,7 @@ close:
     IntOp $1 $1 + 1
   ${LoopUntil} $1 >= 50
   MessageBox MB_OK|MB_ICONSTOP \
-    "Velloran ließ sich nicht beenden. Bitte schließen Sie das Fenster und versuchen Sie es noch einmal." \
+    "$(DidNotEnd)" \
     /SD IDOK
   Quit
 FunctionEnd
@@ -110,11 +135,11 @@ Section "Velloran" SectionProgram
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\velloran.exe" "" \
-    "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "Dateien nach der Zahl im Namen umbenennen"
+    "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "$(Description)"
   ; Explorer's "Senden an": the chosen files and folders, handed to the
   ; window as a drop, which waits for a mode.
   CreateShortCut "$SENDTO\${PRODUCT}.lnk" "$INSTDIR\velloran.exe" "" \
-    "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "Dateien nach der Zahl im Namen umbenennen"
+    "$INSTDIR\velloran.exe" 0 SW_SHOWNORMAL "" "$(Description)"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -135,7 +160,7 @@ SectionEnd
 ; velloran-cli.exe for cmd and PowerShell by its name: the folder goes at
 ; the end of the user's PATH, unless it is there already. The uninstaller
 ; takes out only what was put in (AddedToPath).
-Section "velloran-cli im Suchpfad (PATH)" SectionPath
+Section "$(PathSection)" SectionPath
   ClearErrors
   ReadRegStr $0 HKCU "${ENVIRONMENT_KEY}" "Path"
   ${If} ${Errors}
@@ -143,7 +168,7 @@ Section "velloran-cli im Suchpfad (PATH)" SectionPath
     Pop $1
     ${If} $1 == 1
       ; There, but longer than a variable holds: left alone.
-      DetailPrint "Der Suchpfad (PATH) ist zu lang, um ihn zu ändern; velloran-cli.exe liegt in $INSTDIR."
+      DetailPrint "$(PathTooLong)"
       Return
     ${EndIf}
     StrCpy $0 ""
@@ -154,7 +179,7 @@ Section "velloran-cli im Suchpfad (PATH)" SectionPath
   ${EndIf}
   StrLen $2 $1
   ${If} $2 > ${LONGEST_PATH}
-    DetailPrint "Der Suchpfad (PATH) ist zu lang, um ihn zu ändern; velloran-cli.exe liegt in $INSTDIR."
+    DetailPrint "$(PathTooLong)"
     Return
   ${EndIf}
   WriteRegExpandStr HKCU "${ENVIRONMENT_KEY}" "Path" "$1"
@@ -181,9 +206,9 @@ FunctionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} \
-    "Das Fenster (velloran.exe) und die Befehlszeile (velloran-cli.exe), im Startmenü und in „Senden an“."
+    "$(ProgramSectionText)"
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} \
-    "Nimmt den Ordner von velloran-cli.exe in den Suchpfad auf, so dass cmd und PowerShell es beim Namen finden."
+    "$(PathSectionText)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; /NOPATH: a silent install leaves PATH alone.

@@ -25,6 +25,8 @@ packages=(
   xvfb dbus-daemon at-spi2-core        # the accessibility test: a virtual display, a session
                                        # bus and the AT-SPI bus that screen readers read
   bash-completion zsh fish             # the shells whose completions of velloran-cli are tried
+  locales                              # de_DE.UTF-8 and en_US.UTF-8, which the tests of the
+                                       # languages run under (generated below)
 )
 case "${1:-}" in
   --windows)
@@ -59,12 +61,30 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  need_root "${missing[*]}"
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-need_root "${missing[*]}"
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y --no-install-recommends "${missing[@]}"
+# The locales, as Debian makes them: named in /etc/locale.gen, then made by
+# locale-gen. Only what is not there yet; `locale -a` spells UTF-8 "utf8".
+locales=(de_DE.UTF-8 en_US.UTF-8)
+missing=()
+for name in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qx "${name%.UTF-8}.utf8" || missing+=("$name")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  need_root "the locales ${missing[*]}"
+  echo "Generating the locales: ${missing[*]}"
+  for name in "${missing[@]}"; do
+    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+      "${as_root[@]}" sed -i "s/^# *$name UTF-8/$name UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+      echo "$name UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${as_root[@]}" locale-gen
+fi

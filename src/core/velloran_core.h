@@ -22,6 +22,7 @@
 #include "core/journal/undo.h"
 #include "core/os/file_system.h"
 #include "core/os/folders.h"
+#include "core/os/language.h"
 #include "core/os/process.h"
 #include "core/os/stored_files.h"
 #include "core/os/system_errors.h"

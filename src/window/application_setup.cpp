@@ -19,10 +19,13 @@ void SetUpApplication(QApplication& application) {
     // names the windows' class, Velloran.
     QApplication::setDesktopFileName(QStringLiteral("org.velloran.Velloran"));
 
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
+    // Qt's own dialogs and boxes speak English untranslated.
+    if (UserLanguage() == Language::German) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(translator);
+        }
     }
 
     // The layout's places assume group boxes whose caption sits on the frame

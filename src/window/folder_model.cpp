@@ -35,9 +35,11 @@ bool MatchesAny(const std::string& name, const std::vector<std::string>& pattern
                        [&](const std::string& pattern) { return MatchesPattern(name, pattern); });
 }
 
-const QLocale& German() {
+// Sizes and times as the window's language writes them.
+const QLocale& Shown() {
     static const QLocale german(QLocale::German, QLocale::Germany);
-    return german;
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return UserLanguage() == Language::English ? english : german;
 }
 
 }  // namespace
@@ -110,10 +112,10 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
             const qint64 size = FactsOf(row).size;
             return size < 0
                        ? QVariant()
-                       : German().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+                       : Shown().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
         }
         case kChangedColumn:
-            return German().toString(FactsOf(row).changed, QLocale::ShortFormat);
+            return Shown().toString(FactsOf(row).changed, QLocale::ShortFormat);
         default:
             return {};
     }

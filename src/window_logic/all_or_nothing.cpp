@@ -15,25 +15,23 @@ std::vector<std::string> NothingRenamedLines(const DecidedPlan& plan, std::strin
         lines.push_back(std::move(line));
     }
     const StateCounts counts = CountStates(plan);
-    lines.push_back("Alles oder nichts: nichts umbenannt, denn " +
-                    GroupedNumber(counts.stopsAllOrNothing, separator) + " von " +
-                    GroupedNumber(counts.files, separator) +
-                    (counts.files == 1 ? " Datei bekäme" : " Dateien bekämen") +
-                    " ihren neuen Namen nicht.");
+    lines.push_back(TextOf(counts.files == 1 ? UiText::AllOrNothingNothingRenamedOne
+                                             : UiText::AllOrNothingNothingRenamedMany,
+                           {GroupedNumber(counts.stopsAllOrNothing, separator),
+                            GroupedNumber(counts.files, separator)}));
     return lines;
 }
 
 std::string TakenBackLine(const UndoOutcome& takenBack, std::string_view separator) {
     const std::size_t restored = takenBack.Restored();
     const std::size_t left = takenBack.plan.Size() - restored;
-    std::string line = "Alles oder nichts: " + FilesText(restored, separator) +
-                       (restored == 1 ? " hat ihren" : " haben ihre") + " alten Namen zurück";
+    std::string line = TextOf(restored == 1 ? UiText::OldNameBackOne : UiText::OldNameBackMany,
+                              {FilesText(restored, separator)});
     if (left > 0) {
-        line += "; " + GroupedNumber(left, separator) +
-                (left == 1 ? " behält ihren neuen" : " behalten ihre neuen") + " (" +
-                TextOf(UiText::HistoryMenuPath) + ")";
+        line += "; " + TextOf(left == 1 ? UiText::KeepNewOne : UiText::KeepNewMany,
+                              {GroupedNumber(left, separator), TextOf(UiText::HistoryMenuPath)});
     }
-    return line + ".";
+    return TextOf(UiText::AllOrNothingLine, {line}) + ".";
 }
 
 }  // namespace velloran

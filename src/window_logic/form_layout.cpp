@@ -1,6 +1,8 @@
 #include "window_logic/form_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -13,42 +15,55 @@ namespace {
 
 constexpr ControlLayout kControls[] = {
     {"Memo1", ControlKind::LogPane, "", {256, 8, 361, 385}, ""},
-    {"grpnorm", ControlKind::GroupBox, "", {0, 8, 233, 185}, "Umbenennen"},
-    {"Label1",
-     ControlKind::Label,
-     "grpnorm",
-     {8, 32, 212, 13},
-     "Wenn keine Änderung gewünscht, freilassen"},
-    {"Label2", ControlKind::Label, "grpnorm", {64, 72, 123, 13}, "Mindestlänge der Nummer"},
-    {"Label3", ControlKind::Label, "grpnorm", {40, 16, 97, 13}, "Dateiname soll sein: "},
+    {"grpnorm", ControlKind::GroupBox, "", {0, 8, 233, 185}, ""},
+    {"Label1", ControlKind::Label, "grpnorm", {8, 32, 212, 13}, ""},
+    {"Label2", ControlKind::Label, "grpnorm", {64, 72, 123, 13}, ""},
+    {"Label3", ControlKind::Label, "grpnorm", {40, 16, 97, 13}, ""},
     {"txtnewpre", ControlKind::Edit, "grpnorm", {8, 48, 209, 21}, "", "Label3", "Label1"},
     {"txtnullen", ControlKind::Edit, "grpnorm", {48, 88, 113, 21}, "4", "Label2"},
-    {"btnnorm", ControlKind::Button, "grpnorm", {40, 144, 129, 33}, "Öffnen und verarbeiten"},
-    {"cblast2", ControlKind::CheckBox, "grpnorm", {40, 120, 161, 17}, "Letzte Zahl verarbeiten?"},
-    {"RadioGroup1", ControlKind::RadioGroup, "", {0, 200, 249, 169}, "Was soll er tun?"},
-    {"grput", ControlKind::GroupBox, "", {0, 8, 233, 185}, "UT-Cache"},
-    {"btnutchache", ControlKind::Button, "grput", {40, 120, 153, 49}, " Cache.ini wählen"},
-    {"grpnewnumber", ControlKind::GroupBox, "", {0, 8, 249, 185}, "Neu nummerieren und umbenennen"},
-    {"Label5", ControlKind::Label, "grpnewnumber", {56, 80, 123, 13}, "Mindestlänge der Nummer"},
-    {"Label4",
-     ControlKind::Label,
-     "grpnewnumber",
-     {16, 40, 212, 13},
-     "Wenn keine Änderung gewünscht, freilassen"},
-    {"Label6", ControlKind::Label, "grpnewnumber", {32, 24, 97, 13}, "Dateiname soll sein: "},
-    {"btnnummerize",
-     ControlKind::Button,
-     "grpnewnumber",
-     {32, 144, 161, 33},
-     "Öffnen und verabeiten"},
+    {"btnnorm", ControlKind::Button, "grpnorm", {40, 144, 129, 33}, ""},
+    {"cblast2", ControlKind::CheckBox, "grpnorm", {40, 120, 161, 17}, ""},
+    {"RadioGroup1", ControlKind::RadioGroup, "", {0, 200, 249, 169}, ""},
+    {"grput", ControlKind::GroupBox, "", {0, 8, 233, 185}, ""},
+    {"btnutchache", ControlKind::Button, "grput", {40, 120, 153, 49}, ""},
+    {"grpnewnumber", ControlKind::GroupBox, "", {0, 8, 249, 185}, ""},
+    {"Label5", ControlKind::Label, "grpnewnumber", {56, 80, 123, 13}, ""},
+    {"Label4", ControlKind::Label, "grpnewnumber", {16, 40, 212, 13}, ""},
+    {"Label6", ControlKind::Label, "grpnewnumber", {32, 24, 97, 13}, ""},
+    {"btnnummerize", ControlKind::Button, "grpnewnumber", {32, 144, 161, 33}, ""},
     {"txtnullen2", ControlKind::Edit, "grpnewnumber", {32, 96, 161, 21}, "4", "Label5"},
     {"txtnewpre2", ControlKind::Edit, "grpnewnumber", {8, 56, 209, 21}, "", "Label6", "Label4"},
-    {"cblast",
-     ControlKind::CheckBox,
-     "grpnewnumber",
-     {32, 120, 161, 17},
-     "Letzte Zahl verarbeiten?"},
+    {"cblast", ControlKind::CheckBox, "grpnewnumber", {32, 120, 161, 17}, ""},
 };
+
+// The words of the controls that have any, from the window's texts.
+struct Caption {
+    std::string_view control;
+    UiText text;
+};
+constexpr Caption kCaptions[] = {
+    {"grpnorm", UiText::RenameGroup},        {"Label1", UiText::KeepEmptyHint},
+    {"Label2", UiText::MinimumLength},       {"Label3", UiText::NameShouldBe},
+    {"btnnorm", UiText::OpenAndRename},      {"cblast2", UiText::LastNumberOption},
+    {"RadioGroup1", UiText::WhatToDo},       {"grput", UiText::CacheGroup},
+    {"btnutchache", UiText::ChooseCacheIni}, {"grpnewnumber", UiText::RenumberGroup},
+    {"Label5", UiText::MinimumLength},       {"Label4", UiText::KeepEmptyHint},
+    {"Label6", UiText::NameShouldBe},        {"btnnummerize", UiText::OpenAndRenumber},
+    {"cblast", UiText::LastNumberOption},
+};
+
+using Layout = std::array<ControlLayout, std::size(kControls)>;
+
+Layout LayoutIn(Language language) {
+    Layout layout{};
+    std::copy(std::begin(kControls), std::end(kControls), layout.begin());
+    for (ControlLayout& control : layout) {
+        for (const Caption& caption : kCaptions) {
+            if (caption.control == control.name) control.text = TextIn(language, caption.text);
+        }
+    }
+    return layout;
+}
 
 constexpr ModeControls kModes[] = {
     {kRenameItem, "grpnorm", "btnnorm", "txtnewpre", "txtnullen", "cblast2"},
@@ -75,14 +90,17 @@ std::string Spoken(std::string_view text) {
 }  // namespace
 
 std::span<const ControlLayout> FormControls() {
-    return kControls;
+    static const Layout german = LayoutIn(Language::German);
+    static const Layout english = LayoutIn(Language::English);
+    return UserLanguage() == Language::English ? english : german;
 }
 
 const ControlLayout& FormControl(std::string_view name) {
+    const std::span<const ControlLayout> controls = FormControls();
     const auto found =
-        std::find_if(std::begin(kControls), std::end(kControls),
+        std::find_if(controls.begin(), controls.end(),
                      [&](const ControlLayout& control) { return control.name == name; });
-    if (found == std::end(kControls)) throw std::out_of_range("no control " + std::string(name));
+    if (found == controls.end()) throw std::out_of_range("no control " + std::string(name));
     return *found;
 }
 

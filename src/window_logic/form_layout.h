@@ -42,8 +42,9 @@ struct ControlLayout {
 };
 
 // Every control in the order the layout makes them, which is also their
-// order in the tab chain among the controls of one parent. The radio
-// group's items are ItemText(kRenameItem...) in its column.
+// order in the tab chain among the controls of one parent; their words in
+// the user's language (window_texts.h). The radio group's items are
+// ItemText(kRenameItem...) in its column.
 std::span<const ControlLayout> FormControls();
 // The control of that name; raises std::out_of_range for none.
 const ControlLayout& FormControl(std::string_view name);

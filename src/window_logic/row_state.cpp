@@ -30,17 +30,17 @@ bool IsProblem(RowState state) {
 std::string StateText(const PlannedRename& entry) {
     switch (StateOf(entry)) {
         case RowState::Rename:
-            return "wird umbenannt";
+            return TextOf(UiText::WillBeRenamed);
         case RowState::AlreadyNamed:
-            return "trägt diesen Namen schon";
+            return TextOf(UiText::HasThisName);
         case RowState::Refused:
-            return "abgelehnt: " + RefusalText(entry.refusal);
+            return TextOf(UiText::RefusedState, {RefusalText(entry.refusal)});
         case RowState::Missing:
-            return "fehlt";
+            return TextOf(UiText::MissingState);
         case RowState::NoNumber:
-            return "ohne Zahl, bleibt, wie sie ist";
+            return TextOf(UiText::NoNumberState);
         case RowState::SameFile:
-            return "dieselbe Datei wie Zeile " + std::to_string(entry.sameAs + 1);
+            return TextOf(UiText::SameFileState, {std::to_string(entry.sameAs + 1)});
     }
     return {};
 }
@@ -76,29 +76,25 @@ StateCounts CountStates(const DecidedPlan& plan) {
 
 namespace {
 
-// ", 2 abgelehnt": one count with the word for one file or for several.
-void AddCount(std::string& text, std::size_t count, std::string_view one, std::string_view many,
+// ", 2 abgelehnt": one count with the words for one file or for several.
+void AddCount(std::string& text, std::size_t count, UiText one, UiText many,
               std::string_view separator) {
     if (count == 0) return;
     text += ", ";
-    text += GroupedNumber(count, separator);
-    text += ' ';
-    text += count == 1 ? one : many;
+    text += CountText(count, one, many, separator);
 }
 
 }  // namespace
 
 std::string CountsText(const StateCounts& counts, std::string_view separator) {
-    std::string text = GroupedNumber(counts.files, separator) +
-                       (counts.files == 1 ? " Datei: " : " Dateien: ") +
-                       GroupedNumber(counts.rename, separator) +
-                       (counts.rename == 1 ? " wird umbenannt" : " werden umbenannt");
-    AddCount(text, counts.alreadyNamed, "trägt ihren Namen schon", "tragen ihren Namen schon",
-             separator);
-    AddCount(text, counts.refused, "abgelehnt", "abgelehnt", separator);
-    AddCount(text, counts.missing, "fehlt", "fehlen", separator);
-    AddCount(text, counts.noNumber, "ohne Zahl", "ohne Zahl", separator);
-    AddCount(text, counts.sameFile, "doppelt gewählt", "doppelt gewählt", separator);
+    std::string text =
+        CountText(counts.files, UiText::CountsOneFile, UiText::CountsManyFiles, separator) +
+        CountText(counts.rename, UiText::RenamedOne, UiText::RenamedMany, separator);
+    AddCount(text, counts.alreadyNamed, UiText::HaveNameOne, UiText::HaveNameMany, separator);
+    AddCount(text, counts.refused, UiText::RefusedCount, UiText::RefusedCount, separator);
+    AddCount(text, counts.missing, UiText::MissingOne, UiText::MissingMany, separator);
+    AddCount(text, counts.noNumber, UiText::NoNumberCount, UiText::NoNumberCount, separator);
+    AddCount(text, counts.sameFile, UiText::ChosenTwiceCount, UiText::ChosenTwiceCount, separator);
     return text + ".";
 }
 

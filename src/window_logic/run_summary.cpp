@@ -73,28 +73,30 @@ std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnding end,
                                       std::string_view separator) {
     std::vector<std::string> lines;
     for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(FilesText(count, separator) + " nicht umbenannt: " + reason);
+        lines.push_back(TextOf(UiText::NotRenamedBecause, {FilesText(count, separator), reason}));
     }
-    std::string line = end == RunEnding::Failed      ? "Mit Fehler beendet: "
-                       : end == RunEnding::Cancelled ? "Abgebrochen: "
-                       : end == RunEnding::Stopped   ? "Nach einem Fehler angehalten: "
-                                                     : "Fertig: ";
-    line += FilesText(summary.renamed, separator) + " umbenannt, " +
-            GroupedNumber(summary.notRenamed, separator) + " nicht umbenannt";
+    std::string line = TextOf(
+        UiText::RenamedAndNot,
+        {FilesText(summary.renamed, separator), GroupedNumber(summary.notRenamed, separator)});
     if (summary.notFound > 0)
-        line += ", " + GroupedNumber(summary.notFound, separator) + " nicht gefunden";
+        line += ", " + TextOf(UiText::NotFoundCount, {GroupedNumber(summary.notFound, separator)});
     if (summary.alreadyNamed > 0) {
-        line += ", " + GroupedNumber(summary.alreadyNamed, separator) +
-                (summary.alreadyNamed == 1 ? " trug" : " trugen") + " ihren Namen schon";
+        line += ", " +
+                CountText(summary.alreadyNamed, UiText::HadNameOne, UiText::HadNameMany, separator);
     }
     if (summary.noNumber > 0)
-        line += ", " + GroupedNumber(summary.noNumber, separator) + " ohne Zahl";
+        line += ", " + TextOf(UiText::NoNumberCount, {GroupedNumber(summary.noNumber, separator)});
     if (summary.untouched > 0) {
-        line += "; " + GroupedNumber(summary.untouched, separator) + " von " +
-                FilesText(summary.total, separator) +
-                (summary.untouched == 1 ? " blieb" : " blieben") + " unbearbeitet";
+        line += "; " + TextOf(summary.untouched == 1 ? UiText::LeftUntouchedOne
+                                                     : UiText::LeftUntouchedMany,
+                              {GroupedNumber(summary.untouched, separator),
+                               FilesText(summary.total, separator)});
     }
-    lines.push_back(line + ".");
+    const UiText ending = end == RunEnding::Failed      ? UiText::EndedWithError
+                          : end == RunEnding::Cancelled ? UiText::Cancelled
+                          : end == RunEnding::Stopped   ? UiText::StoppedAfterError
+                                                        : UiText::Done;
+    lines.push_back(TextOf(ending, {line}) + ".");
     return lines;
 }
 

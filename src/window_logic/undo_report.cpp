@@ -10,31 +10,28 @@ std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view
     std::vector<std::string> lines;
     for (const std::string& note : UndoNotes(outcome)) lines.push_back(note + ".");
     if (outcome.NothingToDo()) {
-        lines.push_back(
-            "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch nicht "
-            "rückgängig gemacht ist.");
+        lines.push_back(TextOf(UiText::NothingToUndoJournal));
         return lines;
     }
     const RunSummary summary = SummarizeRun(outcome.plan, outcome.result);
     for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(FilesText(count, separator) + " nicht zurückbenannt: " + reason);
+        lines.push_back(
+            TextOf(UiText::NotRenamedBackBecause, {FilesText(count, separator), reason}));
     }
     const std::size_t restored = outcome.Restored();
-    std::string line = outcome.result.cancelled ? "Abgebrochen: " : "Rückgängig gemacht: ";
-    line += FilesText(restored, separator) + (restored == 1 ? " hat ihren" : " haben ihre") +
-            " alten Namen zurück";
+    std::string line = TextOf(restored == 1 ? UiText::OldNameBackOne : UiText::OldNameBackMany,
+                              {FilesText(restored, separator)});
     if (summary.notRenamed > 0)
-        line += ", " + GroupedNumber(summary.notRenamed, separator) + " nicht";
+        line += ", " + TextOf(UiText::NotCount, {GroupedNumber(summary.notRenamed, separator)});
     if (outcome.linesBack > 0) {
-        line += "; " + GroupedNumber(outcome.linesBack, separator) +
-                (outcome.linesBack == 1 ? " Zeile ist" : " Zeilen sind") +
-                " wieder in der cache.ini";
+        line += "; " + CountText(outcome.linesBack, UiText::LinesBackOne, UiText::LinesBackMany,
+                                 separator);
     }
     if (summary.untouched > 0) {
-        line += "; " + GroupedNumber(summary.untouched, separator) +
-                " noch nicht angefasst, ein zweites Rückgängigmachen macht weiter";
+        line += "; " + TextOf(UiText::UndoGoesOn, {GroupedNumber(summary.untouched, separator)});
     }
-    lines.push_back(line + ".");
+    lines.push_back(TextOf(outcome.result.cancelled ? UiText::Cancelled : UiText::Undone, {line}) +
+                    ".");
     return lines;
 }
 

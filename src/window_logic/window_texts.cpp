@@ -114,18 +114,301 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Modus.",
     "keine Datei",
     "keine cache.ini",
+    "%1 Datei",
+    "%1 Dateien",
+    "%1 von %2 Dateien",
+    "Umbenennen",
+    "Wenn keine Änderung gewünscht, freilassen",
+    "Mindestlänge der Nummer",
+    "Dateiname soll sein: ",
+    "Öffnen und verarbeiten",
+    "Öffnen und verabeiten",
+    "Letzte Zahl verarbeiten?",
+    "Was soll er tun?",
+    "UT-Cache",
+    " Cache.ini wählen",
+    "Neu nummerieren und umbenennen",
+    "Alter Name",
+    "Neuer Name",
+    "Was geschieht",
+    "Ordner",
+    "wird umbenannt",
+    "trägt diesen Namen schon",
+    "abgelehnt: %1",
+    "fehlt",
+    "ohne Zahl, bleibt, wie sie ist",
+    "dieselbe Datei wie Zeile %1",
+    "%1 Datei: ",
+    "%1 Dateien: ",
+    "%1 wird umbenannt",
+    "%1 werden umbenannt",
+    "%1 trägt ihren Namen schon",
+    "%1 tragen ihren Namen schon",
+    "%1 abgelehnt",
+    "%1 fehlt",
+    "%1 fehlen",
+    "%1 ohne Zahl",
+    "%1 doppelt gewählt",
+    "Alles oder nichts: %1 Datei bekäme ihren neuen Namen nicht, daher wird nichts umbenannt.",
+    "Alles oder nichts: %1 Dateien bekämen ihren neuen Namen nicht, daher wird nichts "
+    "umbenannt.",
+    "%1: Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.",
+    "Danach verliert die cache.ini die Zeilen der umbenannten Dateien.",
+    "%1 Zeile kommt zurück in die cache.ini.",
+    "%1 Zeilen kommen zurück in die cache.ini.",
+    "Den Ordner %1 aus dem Journal gibt es hier nicht.",
+    "%1 aus dem Journal gibt es nicht mehr.",
+    "%1 aus dem Journal gibt es nicht mehr.",
+    "Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.",
+    "Alles oder nichts: nichts umbenannt, denn %1 von %2 Datei bekäme ihren neuen Namen nicht.",
+    "Alles oder nichts: nichts umbenannt, denn %1 von %2 Dateien bekämen ihren neuen Namen "
+    "nicht.",
+    "Alles oder nichts: %1",
+    "%1 hat ihren alten Namen zurück",
+    "%1 haben ihre alten Namen zurück",
+    "%1 behält ihren neuen (%2)",
+    "%1 behalten ihre neuen (%2)",
+    "%1 nicht umbenannt: %2",
+    "Mit Fehler beendet: %1",
+    "Abgebrochen: %1",
+    "Nach einem Fehler angehalten: %1",
+    "Fertig: %1",
+    "%1 umbenannt, %2 nicht umbenannt",
+    "%1 nicht gefunden",
+    "%1 trug ihren Namen schon",
+    "%1 trugen ihren Namen schon",
+    "%1 von %2 blieb unbearbeitet",
+    "%1 von %2 blieben unbearbeitet",
+    "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch nicht rückgängig "
+    "gemacht ist.",
+    "%1 nicht zurückbenannt: %2",
+    "Rückgängig gemacht: %1",
+    "%1 nicht",
+    "%1 Zeile ist wieder in der cache.ini",
+    "%1 Zeilen sind wieder in der cache.ini",
+    "%1 noch nicht angefasst, ein zweites Rückgängigmachen macht weiter",
+    "Beginn",
+    "Modus",
+    "Umbenannt",
+    "Zustand",
+    "%1 und %2 weiterer",
+    "%1 und %2 weitere",
+    "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist "
+    "abgestürzt, oder der Strom fiel aus):\n\n%1, %2\n%3\n%4 umbenannt\n\n%5Sollen diese "
+    "Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre neuen Namen; "
+    "der Lauf lässt sich später unter „%6“ rückgängig machen.",
+    "%1; zurückgenommen wird, was davor steht.\n\n",
+    "&Zurücknehmen",
+    "&Belassen",
+    "%1; was davor steht, lässt sich unter „%2“ zurücknehmen (Lauf %3)",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(UiText::NoIndexGiven) + 1,
-              "a text for every name");
+
+// In the order of UiText, beside the German.
+constexpr std::array kEnglish = std::to_array<std::string_view>({
+    "Rename files",
+    "Renumber and rename files",
+    "Rename the UT cache",
+    "Preparing …",
+    "Cancelling …",
+    "Cancel",
+    "Preview: %1",
+    "Show only &refused and missing",
+    "&Rename",
+    "&Options",
+    "&Preview before renaming",
+    "Shows, once the files are chosen, which file gets which name; nothing is renamed before "
+    "“Rename”.",
+    "&All or nothing",
+    "Renames no file if one of the chosen files cannot get its new name.",
+    "Sort restored files into the &game folders",
+    "Puts every file the cache restores into the folder of the game beside the cache where it "
+    "belongs (System, Maps, Textures, Sounds, Music).",
+    "&Edit",
+    "&Undo the last run",
+    "Gives the files of the last run not yet undone their old names back; a run of "
+    "velloran-cli too.",
+    "&Save the log …",
+    "Writes the log's lines into a text file.",
+    "&History of runs …",
+    "Lists the recorded runs of the window and of velloran-cli; each can be undone.",
+    "Edit, History of runs",
+    "Undo",
+    "&Undo",
+    "Close",
+    "History of runs",
+    "No runs recorded yet.",
+    "Nothing to undo: every recorded run is undone.",
+    "There is no folder for the journals (XDG_STATE_HOME, HOME); without a journal no run can "
+    "be undone",
+    "The journal %1 cannot be written further; the run stopped before the next rename, every "
+    "rename done is in the journal",
+    "Save the log",
+    "Text files (*.txt)",
+    "The file %1 exists already.\n\nShall the log replace it?",
+    "&Replace",
+    "The log was not saved: %1 cannot be written (%2)",
+    "Log",
+    "Files and their new names",
+    "Recorded runs",
+    "Progress",
+    "No.",
+    "Open",
+    "All files (*)",
+    "Look &in:",
+    "File &name:",
+    "File &type:",
+    "Back (Alt+Left)",
+    "Forward (Alt+Right)",
+    "Parent folder (Alt+Up)",
+    "Home folder",
+    "Computer",
+    "Places",
+    "%1 files selected",
+    "%1\nFile not found.\nPlease check the file name.",
+    "Name",
+    "Size",
+    "Changed",
+    "Cu&t",
+    "&Copy",
+    "&Paste",
+    "&Delete",
+    "Select &all",
+    "The choice is ambiguous: “%1” stands here for more than one file, since a file name is not "
+    "valid UTF-8. Nothing was renamed",
+    "Usage: velloran [--mode rename|renumber|cache] [FILE|FOLDER...]\n"
+    "       velloran --help | --version\n"
+    "\n"
+    "Opens the window of Velloran. Files and folders given at the start are\n"
+    "taken as files dragged onto the window are: a folder stands for the files\n"
+    "in it. With --mode it shows their preview in that mode at once; without,\n"
+    "it waits until a mode is chosen in the window. Nothing is renamed before\n"
+    "“Rename” in the preview.\n"
+    "\n"
+    "Options:\n"
+    "      --mode MODE   rename    %1\n"
+    "                    renumber  %2\n"
+    "                    cache     %3 (the first cache.ini)\n"
+    "  -h, --help        shows this help\n"
+    "      --version     shows the version\n"
+    "  --                everything after it is a path, even if it begins with -\n"
+    "\n"
+    "For scripts there is velloran-cli (velloran-cli --help).\n",
+    "velloran: %1 (help: velloran --help).\n",
+    "Unknown option %1",
+    "The option --mode needs a mode: rename, renumber or cache",
+    "Unknown mode %1, known are rename, renumber and cache",
+    "Given at the start: %1. They wait for a mode: choose under “%2” what shall happen to them; "
+    "the preview then shows what becomes of them before anything is renamed.",
+    "%1 and %2",
+    "%1 folders",
+    "Among what was given at the start there is nothing for “%1” (%2); it waits for another "
+    "mode.",
+    "no file",
+    "no cache.ini",
+    "%1 file",
+    "%1 files",
+    "%1 of %2 files",
+    "Rename",
+    "Leave empty for no change",
+    "Minimum number length",
+    "File name shall be: ",
+    "Open and process",
+    "Open and process",
+    "Process the last number?",
+    "What shall it do?",
+    "UT cache",
+    " Choose cache.ini",
+    "Renumber and rename",
+    "Old name",
+    "New name",
+    "What happens",
+    "Folder",
+    "will be renamed",
+    "has this name already",
+    "refused: %1",
+    "missing",
+    "no number, stays as it is",
+    "the same file as row %1",
+    "%1 file: ",
+    "%1 files: ",
+    "%1 will be renamed",
+    "%1 will be renamed",
+    "%1 has its name already",
+    "%1 have their names already",
+    "%1 refused",
+    "%1 missing",
+    "%1 missing",
+    "%1 without a number",
+    "%1 chosen twice",
+    "All or nothing: %1 file would not get its new name, so nothing is renamed.",
+    "All or nothing: %1 files would not get their new names, so nothing is renamed.",
+    "%1: the files are renamed, but the cache.ini stays as it is.",
+    "Afterwards the cache.ini loses the lines of the renamed files.",
+    "%1 line comes back into the cache.ini.",
+    "%1 lines come back into the cache.ini.",
+    "The folder %1 from the journal is not here.",
+    "%1 from the journal is gone.",
+    "%1 from the journal are gone.",
+    "Nothing to undo: every file has its old name.",
+    "All or nothing: nothing renamed, since %1 of %2 file would not get its new name.",
+    "All or nothing: nothing renamed, since %1 of %2 files would not get their new names.",
+    "All or nothing: %1",
+    "%1 has its old name back",
+    "%1 have their old names back",
+    "%1 keeps its new one (%2)",
+    "%1 keep their new ones (%2)",
+    "%1 not renamed: %2",
+    "Ended with an error: %1",
+    "Cancelled: %1",
+    "Stopped after an error: %1",
+    "Done: %1",
+    "%1 renamed, %2 not renamed",
+    "%1 not found",
+    "%1 had its name already",
+    "%1 had their names already",
+    "%1 of %2 was left untouched",
+    "%1 of %2 were left untouched",
+    "Nothing to undo: the journal records nothing that is not undone yet.",
+    "%1 not renamed back: %2",
+    "Undone: %1",
+    "%1 not",
+    "%1 line is back in the cache.ini",
+    "%1 lines are back in the cache.ini",
+    "%1 not touched yet, a second undo goes on",
+    "Started",
+    "Mode",
+    "Renamed",
+    "State",
+    "%1 and %2 more",
+    "%1 and %2 more",
+    "A run was interrupted before it came to its end (the program or the system crashed, or "
+    "the power failed):\n\n%1, %2\n%3\n%4 renamed\n\n%5Shall these renames be taken back? With "
+    "“Keep” the files keep their new names; the run can be undone later under “%6”.",
+    "%1; what stands before it is taken back.\n\n",
+    "&Take back",
+    "&Keep",
+    "%1; what stands before it can be taken back under “%2” (run %3)",
+});
+static_assert(kGerman.size() == kUiTextCount, "a German text for every name");
+static_assert(kEnglish.size() == kUiTextCount, "an English text for every name");
+
+std::string_view Text(UiText id) {
+    return TextIn(UserLanguage(), id);
+}
 
 }  // namespace
 
+std::string_view TextIn(Language language, UiText id) {
+    const auto at = static_cast<std::size_t>(id);
+    return language == Language::English ? kEnglish[at] : kGerman[at];
+}
+
 std::string TextOf(UiText id) {
-    return std::string(kGerman[static_cast<std::size_t>(id)]);
+    return std::string(Text(id));
 }
 
 std::string TextOf(UiText id, std::initializer_list<std::string_view> parts) {
-    const std::string_view pattern = kGerman[static_cast<std::size_t>(id)];
+    const std::string_view pattern = Text(id);
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
@@ -142,7 +425,7 @@ std::string TextOf(UiText id, std::initializer_list<std::string_view> parts) {
 
 // A doubled "&" stands for itself.
 std::string PlainTextOf(UiText id) {
-    const std::string_view marked = kGerman[static_cast<std::size_t>(id)];
+    const std::string_view marked = Text(id);
     std::string plain;
     for (std::size_t at = 0; at < marked.size(); ++at) {
         if (marked[at] == '&' && at + 1 < marked.size()) ++at;
@@ -174,12 +457,17 @@ std::string GroupedNumber(std::size_t count, std::string_view separator) {
     return grouped;
 }
 
+std::string CountText(std::size_t count, UiText one, UiText many, std::string_view separator) {
+    return TextOf(count == 1 ? one : many, {GroupedNumber(count, separator)});
+}
+
 std::string FilesText(std::size_t count, std::string_view separator) {
-    return GroupedNumber(count, separator) + (count == 1 ? " Datei" : " Dateien");
+    return CountText(count, UiText::OneFile, UiText::ManyFiles, separator);
 }
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
-    return GroupedNumber(done, separator) + " von " + GroupedNumber(total, separator) + " Dateien";
+    return TextOf(UiText::Progress,
+                  {GroupedNumber(done, separator), GroupedNumber(total, separator)});
 }
 
 std::string StartHelpText() {

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
-// The words of the window that every view shows alike, in one table
-// addressed by name: a second language is a second table of the same
-// order. German is the source. UTF-8; "&" marks the letter that Alt goes
+#include "core/os/language.h"
+
+// The words of the window that every view shows alike, in one table per
+// language addressed by name (language.h): German is the source, English
+// the second table of the same order. UTF-8; "&" marks the letter that Alt goes
 // with, as both Qt and Windows read it; "%1", "%2" stand for what the
 // caller fills in.
 namespace velloran {
@@ -76,7 +78,7 @@ enum class UiText : std::uint8_t {
     HomePlace,
     ComputerPlace,
     PlacesName,
-    FilesChosen,  // %1: how many
+    FilesChosen,   // %1: how many
     FileNotFound,  // %1: the name
     NameColumn,
     SizeColumn,
@@ -90,20 +92,111 @@ enum class UiText : std::uint8_t {
     // A choice that may stand for other files than the one the user saw.
     AmbiguousChoice,  // %1: the name
     // Started with files, folders or options (start_arguments.h).
-    StartHelp,        // %1, %2, %3: the radio items
-    StartWrongUse,    // %1: the problem
+    StartHelp,           // %1, %2, %3: the radio items
+    StartWrongUse,       // %1: the problem
     UnknownStartOption,  // %1: the option, quoted
     ModeMissing,
-    UnknownMode,      // %1: the mode, quoted
-    GivenFilesWaiting,  // %1: what was given, %2: the radio group's caption
+    UnknownMode,           // %1: the mode, quoted
+    GivenFilesWaiting,     // %1: what was given, %2: the radio group's caption
     GivenFilesAndFolders,  // %1: the files, %2: the folders
-    GivenFolders,     // %1: how many
-    NothingGivenForMode,  // %1: the mode
+    GivenFolders,          // %1: how many
+    NothingGivenForMode,   // %1: the mode
     NoFileGiven,
     NoIndexGiven,
+    // Counts of files: one, several; how far a run is.
+    OneFile,    // %1: the count
+    ManyFiles,  // %1: the count
+    Progress,   // %1: done, %2: of how many
+    // The window's controls, as the layout places them (form_layout.h).
+    RenameGroup,
+    KeepEmptyHint,
+    MinimumLength,
+    NameShouldBe,
+    OpenAndRename,
+    OpenAndRenumber,
+    LastNumberOption,
+    WhatToDo,
+    CacheGroup,
+    ChooseCacheIni,
+    RenumberGroup,
+    // The preview's columns, its rows' states and its counts.
+    OldNameColumn,
+    NewNameColumn,
+    StateColumn,
+    FolderColumn,
+    WillBeRenamed,
+    HasThisName,
+    RefusedState,  // %1: why
+    MissingState,
+    NoNumberState,
+    SameFileState,  // %1: the row
+    CountsOneFile,  // %1: the count; the other counts follow
+    CountsManyFiles,
+    RenamedOne,  // %1: the count
+    RenamedMany,
+    HaveNameOne,
+    HaveNameMany,
+    RefusedCount,
+    MissingOne,
+    MissingMany,
+    NoNumberCount,
+    ChosenTwiceCount,
+    AllOrNothingStopsOne,  // %1: how many would not get their name
+    AllOrNothingStopsMany,
+    IndexStays,  // %1: what stands in the way of the cache.ini
+    IndexLosesLines,
+    LinesComeBackOne,  // %1: how many
+    LinesComeBackMany,
+    FolderNotHere,  // %1: the folder
+    GoneOne,        // %1: the files
+    GoneMany,
+    NothingToUndoNames,
+    // After a run with all or nothing.
+    AllOrNothingNothingRenamedOne,  // %1: the files refused, %2: of how many
+    AllOrNothingNothingRenamedMany,
+    AllOrNothingLine,  // %1: what was done
+    OldNameBackOne,    // %1: the files
+    OldNameBackMany,
+    KeepNewOne,  // %1: how many, %2: the history menu's path
+    KeepNewMany,
+    // A run's summary in the log.
+    NotRenamedBecause,  // %1: the files, %2: why
+    EndedWithError,
+    Cancelled,
+    StoppedAfterError,
+    Done,
+    RenamedAndNot,  // %1: the files renamed, %2: how many not
+    NotFoundCount,  // %1: how many
+    HadNameOne,
+    HadNameMany,
+    LeftUntouchedOne,  // %1: how many, %2: of the files
+    LeftUntouchedMany,
+    // An undo's report in the log.
+    NothingToUndoJournal,
+    NotRenamedBackBecause,  // %1: the files, %2: why
+    Undone,
+    NotCount,      // %1: how many
+    LinesBackOne,  // %1: how many
+    LinesBackMany,
+    UndoGoesOn,  // %1: how many
+    // The history of runs and a run a crash interrupted.
+    StartedColumn,
+    ModeColumn,
+    RenamedColumn,
+    StateOfRunColumn,
+    MoreFoldersOne,  // %1: the first folder, %2: how many more
+    MoreFoldersMany,
+    InterruptedRun,   // %1: mode, %2: time, %3: folders, %4: files renamed, %5: damage
+    TakesBackBefore,  // %1: the damage
+    TakeBackButton,
+    KeepButton,
+    DamagedLatestRun,  // %1: the damage, %2: the history menu's path, %3: the run
 };
+inline constexpr std::size_t kUiTextCount = static_cast<std::size_t>(UiText::DamagedLatestRun) + 1;
 
-// The text in the window's language.
+// The text in a language, as the table holds it.
+std::string_view TextIn(Language language, UiText id);
+// The text in the user's language (UserLanguage()).
 std::string TextOf(UiText id);
 // The text with "%1", "%2"... replaced by the given parts, in their order.
 std::string TextOf(UiText id, std::initializer_list<std::string_view> parts);
@@ -116,6 +209,8 @@ std::string ItemText(int item);
 
 // A count with the thousands separator of the regional settings: "100.000".
 std::string GroupedNumber(std::size_t count, std::string_view separator);
+// The text for one or for many with the count grouped in for "%1".
+std::string CountText(std::size_t count, UiText one, UiText many, std::string_view separator);
 // "1 Datei", "1.234 Dateien".
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.

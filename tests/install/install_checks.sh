@@ -15,6 +15,10 @@
 #   install_checks.sh package-file DEB     a package made elsewhere is whole
 set -euo pipefail
 
+# The programs started here speak German, whose texts the checks read,
+# whatever the caller's locale (LANGUAGE decides before the other variables).
+export LANGUAGE=de
+
 here=$(cd "$(dirname "$0")" && pwd)
 expected_files="$here/installed_files.txt"
 id=org.velloran.Velloran
@@ -249,7 +253,8 @@ check_completions() {
   else
     echo "no zsh here: its completions are not tried"
   fi
-  [ "$(ls)" = "$(printf -- '-x7.jpg\nimg001.jpg\nimg002.jpg\nstate')" ] || fail "the completions changed files: $(ls)"
+  [ "$(LC_ALL=C ls)" = "$(printf -- '-x7.jpg\nimg001.jpg\nimg002.jpg\nstate')" ] ||
+    fail "the completions changed files: $(ls)"
 }
 
 check_package_file() {

@@ -3,15 +3,18 @@
 #include "win32/main_form.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <shlobj.h>
 #include <windows.h>
-#include <oleacc.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/test_language.h"
 #include "support/test_platform.h"
 #include "win32/dpi.h"
 #include "win32/form_driver.h"
@@ -250,7 +253,8 @@ TEST_F(MainFormTest, CtrlSSavesTheLogAndReplacesAFileOnlyWhenAsked) {
         services_.boxes.SetNextAnswer(answer);
         SendMessageW(form_.Handle(), WM_COMMAND, test::MenuCommand(form_, UiText::SaveLog), 0);
         ASSERT_FALSE(services_.boxes.ShownBoxes().empty());
-        EXPECT_EQ(services_.boxes.ShownBoxes().back().type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+        EXPECT_EQ(services_.boxes.ShownBoxes().back().type,
+                  static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
         EXPECT_EQ(folder.Content("Protokoll.txt"), answer == IDNO ? lines : lines + "mehr\r\n");
     }
     EXPECT_EQ(folder.Names(), std::set<std::string>{"Protokoll.txt"}) << "nothing left beside it";
@@ -376,14 +380,13 @@ int TextWidth(HWND control) {
     return size.cx;
 }
 
-// Every text shows whole, whatever font the system gives for the layout's:
-// no label runs past the edge of its group box, no check box or radio item
-// is too narrow for its text. (The Windows tests' prefix gives a sans font
-// wider than the layout's own, as a Linux desktop's Wine may.)
-TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
+// Every text of the form shows whole in its control: no label runs past the
+// edge of its group box, no check box or radio item is too narrow for its
+// text.
+void ExpectEveryTextWhole(const TForm1& form) {
     const int box = GetSystemMetrics(SM_CXMENUCHECK) + 4;
     for (const ControlLayout& layout : FormControls()) {
-        const HWND control = ControlNamed(NamedControls(form_), layout.name);
+        const HWND control = ControlNamed(NamedControls(form), layout.name);
         SCOPED_TRACE(std::string(layout.name));
         RECT client{};
         GetClientRect(control, &client);
@@ -398,9 +401,34 @@ TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
     }
     for (int item : {kRenameItem, kRenumberItem, kCacheItem}) {
         RECT client{};
-        GetClientRect(test::RadioItem(form_, item), &client);
-        EXPECT_LE(TextWidth(test::RadioItem(form_, item)) + box, client.right) << "item " << item;
+        GetClientRect(test::RadioItem(form, item), &client);
+        EXPECT_LE(TextWidth(test::RadioItem(form, item)) + box, client.right) << "item " << item;
     }
+}
+
+// Every text shows whole, whatever font the system gives for the layout's.
+// (The Windows tests' prefix gives a sans font wider than the layout's own,
+// as a Linux desktop's Wine may.)
+TEST_F(MainFormTest, EveryTextShowsWholeInItsControl) {
+    ExpectEveryTextWhole(form_);
+}
+
+// Run by ctest under de_DE.UTF-8 and under en_US.UTF-8, which Wine gives
+// Windows as the user's language: the window speaks it, and its texts show
+// whole in English as in German.
+class SystemLanguage : public MainFormTest {};
+
+TEST_F(SystemLanguage, TheWindowFollowsTheUsersLanguageAndItsTextsShowWhole) {
+    const char* expected = std::getenv(test::kSystemLanguageVariable);
+    if (expected == nullptr)
+        GTEST_SKIP() << "runs under a session's locale (ctest: de_DE., en_US.)";
+    const bool english = std::string_view(expected) == "English";
+
+    EXPECT_EQ(TextOf(ControlNamed(NamedControls(form_), "grpnorm")),
+              english ? "Rename" : "Umbenennen");
+    EXPECT_EQ(TextOf(test::RadioItem(form_, kRenameItem)),
+              english ? "Rename files" : "Dateien umbenennen");
+    ExpectEveryTextWhole(form_);
 }
 
 // Every control has a name of its own for screen readers; the two boxes of
@@ -480,10 +508,12 @@ TEST_F(MainFormTest, TheRadioItemsLieOnTheFaceColourToTheirEdges) {
         const std::vector<COLORREF> pixels = PixelsOf(radio);
         const int width = client.right;
         const int height = client.bottom;
-        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; };
-        const std::pair<int, int> edges[] = {{0, 0},          {width / 2, 0},
-                                             {width - 1, 0},  {0, height - 1},
-                                             {width - 1, height - 1}, {width / 2, height - 1}};
+        const auto at = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>(y * width + x)];
+        };
+        const std::pair<int, int> edges[] = {
+            {0, 0},          {width / 2, 0},          {width - 1, 0},
+            {0, height - 1}, {width - 1, height - 1}, {width / 2, height - 1}};
         for (const auto& [x, y] : edges) {
             EXPECT_EQ(at(x, y), face) << "item " << item << " at " << x << ", " << y;
         }

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
-// What the system says of its user: the regional settings, the clock, and
-// the folder where Velloran keeps the user's journals.
+#include "core/os/language.h"
+
+// What the system says of its user: the regional settings, the language,
+// the clock, and the folder where Velloran keeps the user's journals.
 namespace velloran::os {
 
 // The decimal separator of the user's regional settings (on Linux the
@@ -16,6 +18,12 @@ std::string DecimalSeparator();
 // window's texts are: "1.234" in Germany, "1,234" in the USA. Where the
 // settings have none (the C locale), "." as German texts write it.
 std::string ThousandsSeparator();
+
+// The language the user reads: on Linux the first of LANGUAGE (its first
+// entry), LC_ALL, LC_MESSAGES and LANG that is set, as gettext looks them
+// up; German where none is; on Windows the user's language of the system's
+// own texts (GetUserDefaultUILanguage). Read through UserLanguage(), once.
+Language SystemLanguage();
 
 // A moment as the user's clock shows it.
 struct LocalTime {

@@ -29,4 +29,9 @@ std::optional<LocalTime> ToLocalTime(std::int64_t secondsSinceEpoch) {
                      local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
+Language SystemLanguage() {
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN ? Language::German
+                                                                    : Language::English;
+}
+
 }  // namespace velloran::os

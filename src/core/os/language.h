@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The language of every text a user reads. German is the program's own
+// language, the one its texts are written in; English is the second. Each
+// layer's catalogue (the window's texts, the core's, the command line's)
+// holds one table per language, in the order of this enum.
+namespace velloran {
+
+enum class Language : std::uint8_t { German, English };
+inline constexpr std::size_t kLanguageCount = 2;
+
+// The language a locale name stands for, as LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG give it: "de", "de_DE.UTF-8", "de_AT@euro" are German, "C" and
+// "POSIX" (with or without a charset) and an empty name, which name no
+// language, the program's own, German too; any other language is English.
+Language LanguageOfLocale(std::string_view locale);
+
+// The language the programs speak: the system's (os::SystemLanguage), read
+// once at the first text, unless a program or a test has chosen one.
+Language UserLanguage();
+// Chooses the language for the rest of the process: a test's seam, and a
+// program's where it is told the language otherwise.
+void ChooseLanguage(Language language);
+
+}  // namespace velloran
