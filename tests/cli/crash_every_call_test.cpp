@@ -48,7 +48,9 @@
 //     finishes the job.
 //
 // Run one case by hand and keep its folder: scripts/crash-at.sh.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -879,6 +881,67 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
               std::string::npos)
         << failed.err;
     EXPECT_EQ(padded, 0u);
+}
+
+// An undo whose journal cannot take its own lines (its first write fails
+// with ENOSPC) puts a swap of two files of one size and one time back all
+// the same; the second undo has only the files to decide from, and each
+// file's number says that it is not the other: the swap is not made again.
+TEST(JournalFailsMidUndo, ASecondUndoDoesNotSwapACycleAgain) {
+    const std::string a = "SWAPA" + std::string(29, '0');
+    const std::string b = "SWAPB" + std::string(29, '0');
+    // The cache run in a folder and a state folder of its own, then the
+    // first undo with the shim; the contents of both files after it.
+    const auto undoneOnce = [&](const std::map<std::string, std::string>& shim,
+                                const test::TempFolder& folder) {
+        const std::string index = folder / "cache.ini";
+        EXPECT_TRUE(test::WriteWholeFile(
+            index, "[Cache]\r\n" + a + "=" + b + ".uxx\r\n" + b + "=" + a + ".uxx\r\n"));
+        const timespec sameTime[2] = {{1700000000, 0}, {1700000000, 0}};
+        for (const std::string& key : {a, b}) {
+            EXPECT_TRUE(test::WriteWholeFile(folder / (key + ".uxx"), key.substr(0, 5)));
+            EXPECT_EQ(utimensat(AT_FDCWD, (folder / (key + ".uxx")).c_str(), sameTime, 0), 0);
+        }
+        EXPECT_EQ(RunCli({"cache", "-q", index}).status, 0);
+        const ShimEnvironment environment(shim);
+        return RunCli({"undo", "-q"});
+    };
+    const auto contents = [&](const test::TempFolder& folder) {
+        std::string first;
+        std::string second;
+        test::ReadWholeFile(folder / (a + ".uxx"), first);
+        test::ReadWholeFile(folder / (b + ".uxx"), second);
+        return first + "," + second;
+    };
+    std::string firstWrite;
+    {
+        const test::TempFolder folder;
+        const test::ScopedStateHome state;
+        const test::TempFolder traces;
+        undoneOnce({{"VELLORAN_SHIM_TRACE", traces / "trace"}}, folder);
+        for (const std::string& call : ReadTrace(traces / "trace").calls) {
+            const std::vector<std::string> fields = test::FieldsOf(call);
+            if (firstWrite.empty() && fields.size() >= 3 && fields[1] == "write" &&
+                fields[2].ends_with(".journal")) {
+                firstWrite = fields[0];
+            }
+        }
+    }
+    ASSERT_FALSE(firstWrite.empty());
+    const test::TempFolder folder;
+    const test::ScopedStateHome state;
+    const ProgramRun first =
+        undoneOnce({{"VELLORAN_SHIM_FAIL_CALL", firstWrite + ":" + std::to_string(ENOSPC)}},
+                   folder);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_NE(first.err.find("kann nicht weitergeschrieben werden"), std::string::npos)
+        << first.err;
+    ASSERT_EQ(contents(folder), "SWAPA,SWAPB");
+
+    const ProgramRun second = RunCli({"undo", "-q"});
+
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(contents(folder), "SWAPA,SWAPB");
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ private:
             return inner_->KindOf(name);
         }
         bool IgnoresCase() override { return inner_->IgnoresCase(); }
+        bool KeepsFileNumbers() override { return inner_->KeepsFileNumbers(); }
 
     private:
         static FolderHandle& Inner(FolderHandle& into) { return *static_cast<Folder&>(into).inner_; }

@@ -33,6 +33,11 @@ struct FolderWalk {
     std::string presentPath;         // where it is now
     FolderHandle* handle = nullptr;  // while it is located and listed
     std::unordered_set<std::string_view> mentioned;
+    // Its file system keeps each file's number: a file of another number is
+    // another file.
+    bool keepsNumbers = false;
+    // By name: the number of the file that bore it before the run.
+    std::unordered_map<std::string_view, std::uint64_t> firstBearer;
     // As far as the walk has come back: each name of this folder, and where
     // its file is now.
     std::unordered_map<std::string_view, Spot> bearer;
@@ -70,6 +75,10 @@ public:
             walks_[same_[rename.folder]].renames.push_back(i);
             walks_[same_[rename.folder]].mentioned.insert(rename.from);
             walks_[same_[rename.into]].mentioned.insert(rename.to);
+            if (rename.identity) {
+                walks_[same_[rename.folder]].firstBearer.try_emplace(
+                    rename.from, rename.identity->identity.file);
+            }
         }
         FindSections();
         FindGroups();
@@ -240,7 +249,8 @@ private:
             // one not begun; a rename the run surely did whose new name
             // another file bears now: that file is not the run's, and stays.
             if (!IsTheFileMoved(rename, present, *i, pass)) {
-                if (!oldNameBorne && pass == Pass::Decide && Passed(*i)) {
+                if (!oldNameBorne && pass == Pass::Decide && Passed(*i) &&
+                    !IsFirstBearer(present)) {
                     plan_.foreign.push_back(walks_[present.folder].presentPath +
                                             std::string(present.name));
                 }
@@ -259,12 +269,15 @@ private:
     // Whether the file that bears the name at `present` is the one the
     // rename moved, as far as the journal knows it. The same number is the
     // same file (also on a card that comes back as another device: the
-    // volume does not count). Another number is another file, or the same
-    // one on a card that FAT or FUSE, mounted again, numbered anew: then its
-    // size tells, and its time, except where the rename went over a claim,
-    // whose time FAT keeps for the name. Within a cycle, where the names
-    // alone cannot tell a cycle gone round from one not begun, a file so
-    // recognised counts once the run got past the rename.
+    // volume does not count). Another number is another file where the
+    // file system keeps its numbers (the other file of a swap that an
+    // unrecorded undo put back is of the same size and time); elsewhere it
+    // may be the same file on a card that FAT or FUSE, mounted again,
+    // numbered anew: then its size tells,
+    // and its time, except where the rename went over a claim, whose time
+    // FAT keeps for the name. Within a cycle, where the names alone cannot
+    // tell a cycle gone round from one not begun, a file so recognised
+    // counts once the run got past the rename.
     bool IsTheFileMoved(const JournalRename& rename, const Spot& present, std::size_t i,
                         Pass pass) const {
         if (!rename.identity) return true;
@@ -273,10 +286,21 @@ private:
             walks_[present.folder].handle->FingerprintOf(present.name);
         if (!now) return false;
         if (now->identity.file == then.identity.file) return true;
-        if (!then.stamped || now->size != then.size) return false;
+        if (walks_[present.folder].keepsNumbers || !then.stamped || now->size != then.size) return false;
         if (!rename.claim && now->modified != then.modified) return false;
         if (!IsCycleStep(rename)) return true;
         return pass == Pass::Decide && Passed(i);
+    }
+
+    // Whether the file at `present` is the one that bore its name before
+    // the run, known by its number where the file system keeps numbers: an
+    // undo whose lines its journal could not take put it back there.
+    bool IsFirstBearer(const Spot& present) const {
+        const FolderWalk& walk = walks_[present.folder];
+        const auto first = walk.firstBearer.find(present.name);
+        if (!walk.keepsNumbers || first == walk.firstBearer.end()) return false;
+        const std::optional<EntryIdentity> now = walk.handle->IdentityOf(present.name);
+        return now && now->file == first->second;
     }
 
     // Whether the old name of a rename whose new name nobody bears is borne
@@ -323,8 +347,10 @@ private:
                         folder.present.push_back(*mentioned);
                     }
                 });
+            folder.keepsNumbers = folder.listed && folder.handle->KeepsFileNumbers();
         }
         if (!folder.listed) return nullptr;
+        walk.keepsNumbers = folder.keepsNumbers;
         for (const std::string_view name : folder.present) walk.bearer.emplace(name, Spot{f, name});
         return folder.handle.get();
     }
@@ -406,6 +432,7 @@ private:
         std::unique_ptr<FolderHandle> handle;
         bool listed = false;
         std::vector<std::string_view> present;
+        bool keepsNumbers = false;
     };
     std::unordered_map<std::string, Opened> opened_;
     UndoPlan plan_;

@@ -141,6 +141,12 @@ public:
     // When it cannot be told, false: the plan then only misses a conflict
     // that the no-replace rename refuses at its turn.
     virtual bool IgnoresCase() = 0;
+    // Whether the folder's file system keeps each file's number for as long
+    // as the file lives, across renames and mounts (ext4, tmpfs, NTFS...):
+    // not FAT, exFAT or FUSE ones, which number the files anew when they are
+    // mounted again (or, on Windows, when FAT moves a name). When it cannot
+    // be told, false.
+    virtual bool KeepsFileNumbers() = 0;
 
     // What the renames in this folder have found out about its file system,
     // so that a run asks for a missing way once, not for every file.

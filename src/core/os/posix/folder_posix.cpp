@@ -163,6 +163,7 @@ public:
         return os::posix::KindOf(fd_, name);
     }
     bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
+    bool KeepsFileNumbers() override { return os::posix::KeepsFileNumbers(fd_); }
 
 private:
     // The folder to rename into: one that OpenFolder made, as every folder

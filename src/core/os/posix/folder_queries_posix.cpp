@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <memory>
@@ -137,6 +138,28 @@ bool IgnoresCase(int folder) {
         return !ListsName(folder, other);
     }
     return false;
+}
+
+}  // namespace velloran::os::posix
+
+namespace velloran::os::posix {
+
+namespace {
+
+// The file systems that give a file a number only while it is in memory
+// (FAT and exFAT by the place of its entry, FUSE ones by the order of
+// lookups): mounted again, their files are numbered anew.
+constexpr long kFuseMagic = 0x65735546;
+constexpr long kFatMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011bab0;
+
+}  // namespace
+
+bool KeepsFileNumbers(int folder) {
+    struct statfs info {};
+    if (fstatfs(folder, &info) != 0) return false;
+    const auto type = static_cast<long>(info.f_type);
+    return type != kFuseMagic && type != kFatMagic && type != kExfatMagic;
 }
 
 }  // namespace velloran::os::posix

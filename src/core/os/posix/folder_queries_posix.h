@@ -13,5 +13,6 @@ std::optional<EntryIdentity> IdentityOf(int folder);
 bool ListEntries(int folder, const std::function<void(std::string_view, EntryKind)>& visit);
 std::optional<EntryKind> KindOf(int folder, std::string_view name);
 bool IgnoresCase(int folder);
+bool KeepsFileNumbers(int folder);
 
 }  // namespace velloran::os::posix

@@ -122,6 +122,7 @@ public:
     }
     // Windows matches names regardless of letter case.
     bool IgnoresCase() override { return true; }
+    bool KeepsFileNumbers() override { return os::windows::KeepsFileNumbers(folder_); }
 
 private:
     // The folder to rename into: one that OpenFolder made, as every folder
