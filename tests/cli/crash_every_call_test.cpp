@@ -65,11 +65,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/journal/journal_store.h"
+#include "core/os/file_system.h"
 #include "support/posix/mounted_image.h"
 #include "support/test_platform.h"
 
@@ -838,7 +841,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable, ::testing::ValuesIn([] {
 // no room aside): the run stops before its next rename, and all or nothing
 // takes back every rename done, which standard error says after the
 // journal's failure. The fourth write to the journal, its third batch,
-// fails: 64 and 128 renames are done by then.
+// fails: 64 and 128 renames are done by then. The journal takes the run's
+// end and its take-back after all: the history shows the run undone, not
+// interrupted, and the window's next start offers nothing.
 TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
     const std::vector<std::string> arguments = {
         "rename", "-q", "--all-or-nothing", "--min-length", "6", "--files-from", "-"};
@@ -853,7 +858,10 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
             const ShimEnvironment environment(shim);
             program = RunCli(arguments, list, folder.Path());
         }
-        return std::make_pair(program, test::PaddedToSix(folder));
+        // What the window's next start asks: whether to take the run back.
+        const bool offered =
+            JournalStore(state.Journals(), SystemFileSystem()).InterruptedRun().has_value();
+        return std::make_tuple(program, test::PaddedToSix(folder), RunCli({"history"}), offered);
     };
     const test::TempFolder traces;
     run({{"VELLORAN_SHIM_TRACE", traces / "trace"}});
@@ -868,19 +876,31 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
     }
     ASSERT_FALSE(thirdBatch.empty());
 
-    const auto [failed, padded] =
-        run({{"VELLORAN_SHIM_FAIL_CALL", thirdBatch + ":" + std::to_string(ENOSPC)}});
+    // The batch's write fails (nothing of it reaches the file), or its sync
+    // after it (the batch stands whole in the file, none of it done).
+    for (const std::string& failing :
+         {thirdBatch + ":" + std::to_string(ENOSPC),
+          std::to_string(std::stoi(thirdBatch) + 1) + ":" + std::to_string(EIO)}) {
+        SCOPED_TRACE(failing);
+        const auto [failed, padded, history, offered] =
+            run({{"VELLORAN_SHIM_FAIL_CALL", failing}});
 
-    EXPECT_EQ(failed.status, 2) << failed.err;
-    EXPECT_NE(failed.err.find("kann nicht weitergeschrieben werden; der Lauf ist vor der "
-                              "nächsten Umbenennung angehalten"),
-              std::string::npos)
-        << failed.err;
-    EXPECT_NE(failed.err.find("Alles oder nichts: 192 schon umbenannte Dateien haben ihre alten "
-                              "Namen zurück"),
-              std::string::npos)
-        << failed.err;
-    EXPECT_EQ(padded, 0u);
+        EXPECT_EQ(failed.status, 2) << failed.err;
+        EXPECT_NE(failed.err.find("kann nicht weitergeschrieben werden; der Lauf ist vor der "
+                                  "nächsten Umbenennung angehalten"),
+                  std::string::npos)
+            << failed.err;
+        EXPECT_NE(failed.err.find("Alles oder nichts: 192 schon umbenannte Dateien haben ihre "
+                                  "alten Namen zurück"),
+                  std::string::npos)
+            << failed.err;
+        EXPECT_EQ(padded, 0u);
+        const std::vector<std::string> rows = HistoryRows(history);
+        ASSERT_EQ(rows.size(), 1u) << history.out;
+        EXPECT_TRUE(WhollyUndone(rows[0])) << rows[0];
+        EXPECT_EQ(rows[0].find("unterbrochen"), std::string::npos) << rows[0];
+        EXPECT_FALSE(offered);
+    }
 }
 
 // An undo whose journal cannot take its own lines (its first write fails

@@ -1,5 +1,6 @@
 #include "core/journal/journaled_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -104,6 +105,23 @@ RunResult NothingDone(const DecidedPlan& plan) {
     return result;
 }
 
+// Writes on in a journal that failed. The batch it could not take was not
+// carried out: where it stands whole in the file all the same (its write
+// went through, its sync failed), a not-done line says so; a torn one is
+// passed over by every reader (J3).
+void Resume(RunJournal& journal,
+            const std::optional<std::pair<std::size_t, std::size_t>>& unannounced) {
+    const JournalRecord record = ReadJournal(journal.Path());
+    if (!journal.Resume(record) || !unannounced) return;
+    const std::size_t number = unannounced->first + 1;  // numbered from 1
+    const bool whole = std::any_of(record.renames.begin(), record.renames.end(),
+                                   [&](const JournalRename& rename) {
+                                       return rename.number == number &&
+                                              rename.known != RenameKnown::NotDone;
+                                   });
+    if (whole) journal.NotDone(unannounced->first, unannounced->second);
+}
+
 }  // namespace
 
 JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log& log,
@@ -142,6 +160,11 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         journal->End(StatusOf(run.result), RenamedCount(run.result));
         return run;
     }
+    // A journal that failed is tried once more, so that the run's end and
+    // its take-back stand in it: the history then shows the run undone, not
+    // interrupted. Where it fails again, the take-back decides from the
+    // disk alone.
+    if (run.journalFailed) Resume(*journal, journaling.Unannounced());
     journal->End(kSomeNotRenamed, RenamedCount(run.result));
     log.AddLogLine(
         "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "

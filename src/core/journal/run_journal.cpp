@@ -121,6 +121,12 @@ bool RunJournal::CutTo(std::size_t length) {
     return !failed_;
 }
 
+bool RunJournal::Resume(const JournalRecord& record) {
+    failed_ = false;
+    pending_.clear();
+    return !record.cutOff || CutTo(record.wholeLength);
+}
+
 void RunJournal::UseFolders(std::vector<std::size_t> journalFolders, std::size_t firstNumber) {
     folders_ = std::move(journalFolders);
     firstNumber_ = firstNumber;

@@ -83,6 +83,10 @@ public:
 
     // Cuts the file to its first `length` bytes.
     bool CutTo(std::size_t length);
+    // Writes on after a write or sync that failed (room freed since, or a
+    // passing fault), as the record read from the file now shows it: a
+    // torn tail goes first (J3). False when the journal still fails.
+    bool Resume(const JournalRecord& record);
     // Sets room aside on the disk for `bytes` more (os::JournalFile::Reserve).
     SystemError Reserve(std::uint64_t bytes) { return file_->Reserve(bytes); }
 
