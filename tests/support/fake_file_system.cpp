@@ -148,6 +148,7 @@ public:
     bool KeepsFileNumbers() override {
         return !owner_.numberNamesApart_ && !owner_.noFileNumbers_;
     }
+    std::optional<std::uint64_t> VolumeIdentity() override { return std::nullopt; }
 
 private:
     static Folder& Other(FolderHandle& into) { return static_cast<Folder&>(into); }

@@ -45,7 +45,11 @@ JournalHead HeadOf(const ModePlan& plan, std::string_view program) {
 
 std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSystem,
                                         const JournalChoice& choice) {
-    const JournalHead head = HeadOf(plan, choice.program);
+    JournalHead head = HeadOf(plan, choice.program);
+    for (const std::string& folder : head.folders) {
+        const std::unique_ptr<FolderHandle> handle = fileSystem.OpenFolder(folder);
+        head.volumes.push_back(handle ? handle->VolumeIdentity() : std::nullopt);
+    }
     if (choice.where == JournalChoice::Where::File) return RunJournal::Create(choice.file, head);
     if (!choice.storeFolder.empty())
         return JournalStore(choice.storeFolder, fileSystem).Create(head);

@@ -24,6 +24,9 @@ struct JournalHead {
     std::string_view program;              // journal::kFromCommandLine or kFromWindow
     std::optional<std::string> indexPath;  // cache: absolute
     std::vector<std::string> folders;      // absolute, ending in the separator
+    // By folder: the identity of its file system (FolderHandle::VolumeIdentity),
+    // where one was had.
+    std::vector<std::optional<std::uint64_t>> volumes = {};
 };
 
 // The FNV-1a hash of the bytes as 16 hex digits: how a journal recognises

@@ -38,6 +38,11 @@ struct FolderWalk {
     bool keepsNumbers = false;
     // By name: the number of the file that bore it before the run.
     std::unordered_map<std::string_view, std::uint64_t> firstBearer;
+    // The device the run found its files on, as their fingerprints say.
+    std::optional<std::uint64_t> device;
+    // It is on another device now, and the file system's identity cannot
+    // tell whether it is the run's: a file must match its whole fingerprint.
+    bool strict = false;
     // As far as the walk has come back: each name of this folder, and where
     // its file is now.
     std::unordered_map<std::string_view, Spot> bearer;
@@ -76,8 +81,9 @@ public:
             walks_[same_[rename.folder]].mentioned.insert(rename.from);
             walks_[same_[rename.into]].mentioned.insert(rename.to);
             if (rename.identity) {
-                walks_[same_[rename.folder]].firstBearer.try_emplace(
-                    rename.from, rename.identity->identity.file);
+                FolderWalk& source = walks_[same_[rename.folder]];
+                source.firstBearer.try_emplace(rename.from, rename.identity->identity.file);
+                if (!source.device) source.device = rename.identity->identity.volume;
             }
         }
         FindSections();
@@ -178,6 +184,7 @@ private:
 
     void WalkAll(Pass pass) {
         plan_.missingFolders.clear();
+        plan_.otherVolumes.clear();
         plan_.gone.clear();
         plan_.foreign.clear();
         plan_.placeholders.clear();
@@ -190,13 +197,39 @@ private:
                 walk.handle = nullptr;
                 Locate(f);
                 if (walk.located) walk.handle = Folder(f);
+                const bool otherVolume = walk.handle != nullptr && !OnTheRunsVolume(f);
+                if (otherVolume) walk.handle = nullptr;
                 walk.located = walk.handle != nullptr;
                 if (walk.renames.empty()) continue;
                 ++plan_.foldersWithRenames;
-                if (!walk.located) plan_.missingFolders.push_back(journal_.folders[f]);
+                if (otherVolume) {
+                    plan_.otherVolumes.push_back(journal_.folders[f]);
+                } else if (!walk.located) {
+                    plan_.missingFolders.push_back(journal_.folders[f]);
+                }
             }
             Walk(group, pass);
         }
+    }
+
+    // Whether the folder found at the run's path is on the run's file
+    // system. On the run's device it is. On another (the card came back as
+    // another device, or another card is in its place) it is where the
+    // journal and the folder tell the file system's identity and it is the
+    // same, and is not where they differ; where either side tells none, it
+    // may be, and each file must match its whole fingerprint (strict).
+    bool OnTheRunsVolume(std::size_t f) {
+        FolderWalk& walk = walks_[f];
+        walk.strict = false;
+        const std::optional<EntryIdentity> now = walk.handle->Identity();
+        if (!walk.device || !now || now->volume == *walk.device) return true;
+        const std::optional<std::uint64_t> then =
+            f < journal_.volumes.size() ? journal_.volumes[f] : std::nullopt;
+        const std::optional<std::uint64_t> present =
+            then ? walk.handle->VolumeIdentity() : std::nullopt;
+        if (then && present) return *then == *present;
+        walk.strict = true;
+        return true;
     }
 
     // Whether the run (or undo) that announced rename i got past it: it
@@ -269,7 +302,8 @@ private:
     // Whether the file that bears the name at `present` is the one the
     // rename moved, as far as the journal knows it. The same number is the
     // same file (also on a card that comes back as another device: the
-    // volume does not count). Another number is another file where the
+    // device number does not count; where the file system's identity cannot
+    // vouch for the card, its size and time must match as well). Another number is another file where the
     // file system keeps its numbers (the other file of a swap that an
     // unrecorded undo put back is of the same size and time); elsewhere it
     // may be the same file on a card that FAT or FUSE, mounted again,
@@ -285,7 +319,11 @@ private:
         const std::optional<FileFingerprint> now =
             walks_[present.folder].handle->FingerprintOf(present.name);
         if (!now) return false;
-        if (now->identity.file == then.identity.file) return true;
+        if (now->identity.file == then.identity.file) {
+            return !walks_[present.folder].strict ||
+                   (then.stamped && now->size == then.size &&
+                    (rename.claim || now->modified == then.modified));
+        }
         if (walks_[present.folder].keepsNumbers || !then.stamped || now->size != then.size) return false;
         if (!rename.claim && now->modified != then.modified) return false;
         if (!IsCycleStep(rename)) return true;
