@@ -102,10 +102,10 @@
 //       is the run's only where its VOLUME is the run's; where either side
 //       has none, each file must match its whole fingerprint, not only its
 //       number. Size and time stand for the number only where the file
-//       system numbers files anew. Its own renames are announced as a run's are (J1),
-//       and its end is written only after its renames and its index: an
-//       undo cut short at any point leaves a journal from which the next
-//       plain undo finishes the job.
+//       system numbers files anew. Its own renames are announced as a
+//       run's are (J1), and its end is written only after its renames and
+//       its index: an undo cut short at any point leaves a journal from
+//       which the next plain undo finishes the job.
 //   J7  A line that fails its checksum before lines that pass is damage:
 //       the journal counts up to it, and nothing after it is obeyed.
 //

@@ -440,10 +440,6 @@ private:
     JournalRecord record_;
 };
 
-}  // namespace
-
-namespace {
-
 std::string HexDigits(std::uint64_t value) {
     char text[16];
     char* end = std::to_chars(text, text + sizeof text, value, 16).ptr;

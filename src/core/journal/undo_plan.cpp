@@ -303,15 +303,15 @@ private:
     // rename moved, as far as the journal knows it. The same number is the
     // same file (also on a card that comes back as another device: the
     // device number does not count; where the file system's identity cannot
-    // vouch for the card, its size and time must match as well). Another number is another file where the
-    // file system keeps its numbers (the other file of a swap that an
-    // unrecorded undo put back is of the same size and time); elsewhere it
-    // may be the same file on a card that FAT or FUSE, mounted again,
-    // numbered anew: then its size tells,
-    // and its time, except where the rename went over a claim, whose time
-    // FAT keeps for the name. Within a cycle, where the names alone cannot
-    // tell a cycle gone round from one not begun, a file so recognised
-    // counts once the run got past the rename.
+    // vouch for the card, its size and time must match as well). Another
+    // number is another file where the file system keeps its numbers (the
+    // other file of a swap that an unrecorded undo put back may be of the
+    // same size and time); elsewhere it may be the same file on a card that
+    // FAT or FUSE, mounted again, numbered anew: then its size tells, and its
+    // time, except where the rename went over a claim, whose time FAT keeps
+    // for the name. Within a cycle, where the names alone cannot tell a cycle
+    // gone round from one not begun, a file so recognised counts once the
+    // run got past the rename.
     bool IsTheFileMoved(const JournalRename& rename, const Spot& present, std::size_t i,
                         Pass pass) const {
         if (!rename.identity) return true;
@@ -324,7 +324,9 @@ private:
                    (then.stamped && now->size == then.size &&
                     (rename.claim || now->modified == then.modified));
         }
-        if (walks_[present.folder].keepsNumbers || !then.stamped || now->size != then.size) return false;
+        if (walks_[present.folder].keepsNumbers || !then.stamped || now->size != then.size) {
+            return false;
+        }
         if (!rename.claim && now->modified != then.modified) return false;
         if (!IsCycleStep(rename)) return true;
         return pass == Pass::Decide && Passed(i);

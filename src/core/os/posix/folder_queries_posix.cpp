@@ -1,8 +1,8 @@
 #include "core/os/posix/folder_queries_posix.h"
 
 #include <dirent.h>
-#include <linux/msdos_fs.h>
 #include <fcntl.h>
+#include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -144,10 +144,6 @@ bool IgnoresCase(int folder) {
     return false;
 }
 
-}  // namespace velloran::os::posix
-
-namespace velloran::os::posix {
-
 namespace {
 
 // The file systems that give a file a number only while it is in memory
@@ -188,7 +184,7 @@ std::optional<std::uint64_t> VolumeIdentity(int folder) {
     // The kernel's encodings of a device number (huge_encode_dev, old_encode_dev).
     const std::uint64_t encoded = (minor & 0xff) | (major << 8) | ((minor & ~0xffULL) << 12);
     for (const std::uint64_t device : {std::uint64_t{self.st_dev}, encoded, (major << 8) | minor}) {
-        if (fsid == device || low == device || high == device) return std::nullopt;
+        if (fsid == device || low == device) return std::nullopt;
     }
     if (fsid == 0) return std::nullopt;
     return fsid;
