@@ -48,7 +48,9 @@
 //     finishes the job.
 //
 // Run one case by hand and keep its folder: scripts/crash-at.sh.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -64,11 +66,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/journal/journal_store.h"
+#include "core/os/file_system.h"
 #include "support/posix/mounted_image.h"
 #include "support/test_platform.h"
 
@@ -863,7 +868,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTable, ::testing::ValuesIn([] {
 // no room aside): the run stops before its next rename, and all or nothing
 // takes back every rename done, which standard error says after the
 // journal's failure. The fourth write to the journal, its third batch,
-// fails: 64 and 128 renames are done by then.
+// fails: 64 and 128 renames are done by then. The journal takes the run's
+// end and its take-back after all: the history shows the run undone, not
+// interrupted, and the window's next start offers nothing.
 TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
     const std::vector<std::string> arguments = {
         "rename", "-q", "--all-or-nothing", "--min-length", "6", "--files-from", "-"};
@@ -878,7 +885,10 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
             const ShimEnvironment environment(shim);
             program = RunCli(arguments, list, folder.Path());
         }
-        return std::make_pair(program, test::PaddedToSix(folder));
+        // What the window's next start asks: whether to take the run back.
+        const bool offered =
+            JournalStore(state.Journals(), SystemFileSystem()).InterruptedRun().has_value();
+        return std::make_tuple(program, test::PaddedToSix(folder), RunCli({"history"}), offered);
     };
     const test::TempFolder traces;
     run({{"VELLORAN_SHIM_TRACE", traces / "trace"}});
@@ -893,19 +903,92 @@ TEST(JournalFailsMidRun, AllOrNothingTakesBackWhatWasDone) {
     }
     ASSERT_FALSE(thirdBatch.empty());
 
-    const auto [failed, padded] =
-        run({{"VELLORAN_SHIM_FAIL_CALL", thirdBatch + ":" + std::to_string(ENOSPC)}});
+    // The batch's write fails (nothing of it reaches the file), or its sync
+    // after it (the batch stands whole in the file, none of it done).
+    for (const std::string& failing :
+         {thirdBatch + ":" + std::to_string(ENOSPC),
+          std::to_string(std::stoi(thirdBatch) + 1) + ":" + std::to_string(EIO)}) {
+        SCOPED_TRACE(failing);
+        const auto [failed, padded, history, offered] =
+            run({{"VELLORAN_SHIM_FAIL_CALL", failing}});
 
-    EXPECT_EQ(failed.status, 2) << failed.err;
-    EXPECT_NE(failed.err.find("kann nicht weitergeschrieben werden; der Lauf ist vor der "
-                              "nächsten Umbenennung angehalten"),
-              std::string::npos)
-        << failed.err;
-    EXPECT_NE(failed.err.find("Alles oder nichts: 192 schon umbenannte Dateien haben ihre alten "
-                              "Namen zurück"),
-              std::string::npos)
-        << failed.err;
-    EXPECT_EQ(padded, 0u);
+        EXPECT_EQ(failed.status, 2) << failed.err;
+        EXPECT_NE(failed.err.find("kann nicht weitergeschrieben werden; der Lauf ist vor der "
+                                  "nächsten Umbenennung angehalten"),
+                  std::string::npos)
+            << failed.err;
+        EXPECT_NE(failed.err.find("Alles oder nichts: 192 schon umbenannte Dateien haben ihre "
+                                  "alten Namen zurück"),
+                  std::string::npos)
+            << failed.err;
+        EXPECT_EQ(padded, 0u);
+        const std::vector<std::string> rows = HistoryRows(history);
+        ASSERT_EQ(rows.size(), 1u) << history.out;
+        EXPECT_TRUE(WhollyUndone(rows[0])) << rows[0];
+        EXPECT_EQ(rows[0].find("unterbrochen"), std::string::npos) << rows[0];
+        EXPECT_FALSE(offered);
+    }
+}
+
+// An undo whose journal cannot take its own lines (its first write fails
+// with ENOSPC) puts a swap of two files of one size and one time back all
+// the same; the second undo has only the files to decide from, and each
+// file's number says that it is not the other: the swap is not made again.
+TEST(JournalFailsMidUndo, ASecondUndoDoesNotSwapACycleAgain) {
+    const std::string a = "SWAPA" + std::string(29, '0');
+    const std::string b = "SWAPB" + std::string(29, '0');
+    // The cache run in a folder and a state folder of its own, then the
+    // first undo with the shim; the contents of both files after it.
+    const auto undoneOnce = [&](const std::map<std::string, std::string>& shim,
+                                const test::TempFolder& folder) {
+        const std::string index = folder / "cache.ini";
+        EXPECT_TRUE(test::WriteWholeFile(
+            index, "[Cache]\r\n" + a + "=" + b + ".uxx\r\n" + b + "=" + a + ".uxx\r\n"));
+        const timespec sameTime[2] = {{1700000000, 0}, {1700000000, 0}};
+        for (const std::string& key : {a, b}) {
+            EXPECT_TRUE(test::WriteWholeFile(folder / (key + ".uxx"), key.substr(0, 5)));
+            EXPECT_EQ(utimensat(AT_FDCWD, (folder / (key + ".uxx")).c_str(), sameTime, 0), 0);
+        }
+        EXPECT_EQ(RunCli({"cache", "-q", index}).status, 0);
+        const ShimEnvironment environment(shim);
+        return RunCli({"undo", "-q"});
+    };
+    const auto contents = [&](const test::TempFolder& folder) {
+        std::string first;
+        std::string second;
+        test::ReadWholeFile(folder / (a + ".uxx"), first);
+        test::ReadWholeFile(folder / (b + ".uxx"), second);
+        return first + "," + second;
+    };
+    std::string firstWrite;
+    {
+        const test::TempFolder folder;
+        const test::ScopedStateHome state;
+        const test::TempFolder traces;
+        undoneOnce({{"VELLORAN_SHIM_TRACE", traces / "trace"}}, folder);
+        for (const std::string& call : ReadTrace(traces / "trace").calls) {
+            const std::vector<std::string> fields = test::FieldsOf(call);
+            if (firstWrite.empty() && fields.size() >= 3 && fields[1] == "write" &&
+                fields[2].ends_with(".journal")) {
+                firstWrite = fields[0];
+            }
+        }
+    }
+    ASSERT_FALSE(firstWrite.empty());
+    const test::TempFolder folder;
+    const test::ScopedStateHome state;
+    const ProgramRun first =
+        undoneOnce({{"VELLORAN_SHIM_FAIL_CALL", firstWrite + ":" + std::to_string(ENOSPC)}},
+                   folder);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_NE(first.err.find("kann nicht weitergeschrieben werden"), std::string::npos)
+        << first.err;
+    ASSERT_EQ(contents(folder), "SWAPA,SWAPB");
+
+    const ProgramRun second = RunCli({"undo", "-q"});
+
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(contents(folder), "SWAPA,SWAPB");
 }
 
 // ---------------------------------------------------------------------------

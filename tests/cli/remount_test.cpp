@@ -60,6 +60,38 @@ TEST_P(Remounted, ACacheRunIsUndoneOnTheCardThatCameBack) {
     EXPECT_EQ(StateOf(cache), before);
 }
 
+// Another card laid out alike in its place, at the same path, through
+// another loop device: each file with the number, size and time of the
+// run's, only the file system's identity differs. Undo leaves it as it is,
+// says why, and the run stands partly undone.
+TEST(AnotherCard, LaidOutAlikeIsNotUndoneInto) {
+    const test::ScopedStateHome home;
+    MountedImage card(ImageFileSystem::Ext4InTheKernel);
+    if (!card.WhyNot().empty()) GTEST_SKIP() << card.WhyNot();
+    const std::string folder = card.Path();
+    for (const char* name : {"img1.jpg", "img2.jpg"}) {
+        ASSERT_TRUE(test::WriteWholeFile(folder + name, name));
+    }
+    ASSERT_EQ(RunCli({"rename", "-q", "--min-length", "6", folder + "img1.jpg",
+                      folder + "img2.jpg"})
+                  .status,
+              0);
+    const auto renamed = StateOf(folder);
+    ASSERT_EQ(renamed.count("img000001.jpg"), 1u);
+
+    if (!card.MountAnotherCardLikeIt()) GTEST_SKIP() << card.WhyNot();
+    ASSERT_EQ(StateOf(folder), renamed);
+    const auto undo = RunCli({"undo", "-q"});
+
+    EXPECT_EQ(undo.status, 1) << undo.err;
+    EXPECT_NE(undo.err.find("Der Ordner " + folder +
+                            " liegt auf einem anderen Datenträger als beim Lauf"),
+              std::string::npos)
+        << undo.err;
+    EXPECT_EQ(StateOf(folder), renamed);
+    EXPECT_NE(RunCli({"history"}).out.find("teils rückgängig gemacht"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, Remounted,
                          ::testing::Values(ImageFileSystem::Ext4InTheKernel,
                                            ImageFileSystem::FatThroughFuse,

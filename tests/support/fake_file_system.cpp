@@ -144,6 +144,11 @@ public:
     }
 
     bool IgnoresCase() override { return owner_.ignoresCase_ && !owner_.caseRuleHidden_; }
+    // As FUSE ones: numbered by name, or not at all.
+    bool KeepsFileNumbers() override {
+        return !owner_.numberNamesApart_ && !owner_.noFileNumbers_;
+    }
+    std::optional<std::uint64_t> VolumeIdentity() override { return std::nullopt; }
 
 private:
     static Folder& Other(FolderHandle& into) { return static_cast<Folder&>(into); }

@@ -89,6 +89,10 @@ private:
             return inner_->KindOf(name);
         }
         bool IgnoresCase() override { return inner_->IgnoresCase(); }
+        bool KeepsFileNumbers() override { return inner_->KeepsFileNumbers(); }
+        std::optional<std::uint64_t> VolumeIdentity() override {
+            return inner_->VolumeIdentity();
+        }
 
     private:
         static FolderHandle& Inner(FolderHandle& into) { return *static_cast<Folder&>(into).inner_; }

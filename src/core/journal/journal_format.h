@@ -12,10 +12,14 @@
 //                                            where: cli or window
 //   command           rename|renumber|cache  the mode
 //   index             PATH                   cache: the absolute path of the index
-//   folder            N  PATH                folder N as the run found it: an
+//   folder            N  PATH  [VOLUME]      folder N as the run found it: an
 //                                            absolute path ending in the
 //                                            separator; every folder of the
-//                                            run, before its first rename
+//                                            run, before its first rename.
+//                                            VOLUME: its file system's identity
+//                                            ("fs:" and hex), where it has one
+//                                            that stays when the card comes
+//                                            back as another device
 //   batch             COUNT                  the COUNT rename lines that follow
 //                                            are on the disk before the first
 //                                            of them is carried out
@@ -94,10 +98,14 @@
 //       line-back only tell the history.
 //   J6  An undo decides from the disk which renames happened, the last
 //       first, and moves only the files the run moved (by their
-//       fingerprints). Its own renames are announced as a run's are (J1),
-//       and its end is written only after its renames and its index: an
-//       undo cut short at any point leaves a journal from which the next
-//       plain undo finishes the job.
+//       fingerprints). A folder that is on another device than at the run
+//       is the run's only where its VOLUME is the run's; where either side
+//       has none, each file must match its whole fingerprint, not only its
+//       number. Size and time stand for the number only where the file
+//       system numbers files anew. Its own renames are announced as a
+//       run's are (J1), and its end is written only after its renames and
+//       its index: an undo cut short at any point leaves a journal from
+//       which the next plain undo finishes the job.
 //   J7  A line that fails its checksum before lines that pass is damage:
 //       the journal counts up to it, and nothing after it is obeyed.
 //
@@ -114,6 +122,8 @@
 //                                                       │       │        by the next)
 //                                                       └──> kept
 //
+// Journals of version 3 written before VOLUME was had have none: their
+// folders are judged as those of a file system without an identity.
 // Version 2 had no checksums, no fingerprint's size and time, and no
 // claim, move or damaged lines; version 1 (velloran-cli 0.1.0) wrote each
 // rename line after the rename was done, had no started, batch, not-done,
@@ -139,6 +149,8 @@ inline constexpr std::string_view kMove = "move";
 inline constexpr std::string_view kClaim = "claim";
 // The last field of a rename or move line that goes through a claim.
 inline constexpr std::string_view kClaimField = "claim";
+// Before the hex digits of a folder line's VOLUME.
+inline constexpr std::string_view kVolumePrefix = "fs:";
 inline constexpr std::string_view kNotDone = "not-done";
 inline constexpr std::string_view kRemoved = "removed";
 inline constexpr std::string_view kIndexWritten = "index-written";

@@ -282,13 +282,18 @@ private:
     }
 
     void TakeFolder(const Fields& fields) {
-        ExpectFields(fields, 3);
+        ExpectFields(fields, 3, checksummed_ ? 4 : 3);
         if (Number(fields[1]) != record_.folders.size() + 1) {
             Fail("die Ordner sind nicht der Reihe nach nummeriert");
         }
         std::string path = AbsolutePath(fields[2]);
         if (path.back() != os::FolderSeparator()) Fail("ein Ordner endet mit dem Trenner");
         record_.folders.push_back(std::move(path));
+        std::optional<std::uint64_t> volume;
+        if (fields.size() > 3 && !(volume = ParseVolume(fields[3]))) {
+            Fail(Quoted(fields[3]).append(" ist keine Kennung eines Datenträgers"));
+        }
+        record_.volumes.push_back(volume);
     }
 
     // A folder's number as a rename line gives it, counted from 0.
@@ -434,18 +439,38 @@ private:
     JournalRecord record_;
 };
 
+std::string HexDigits(std::uint64_t value) {
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
 }  // namespace
 
 std::string IdentityText(const FileFingerprint& identity) {
-    char text[80];
-    char* end = text;
     const std::uint64_t parts[] = {identity.identity.volume, identity.identity.file, identity.size,
                                    static_cast<std::uint64_t>(identity.modified)};
+    std::string text;
     for (std::size_t i = 0; i < (identity.stamped ? 4 : 2); ++i) {
-        if (i > 0) *end++ = '-';
-        end = std::to_chars(end, text + sizeof text, parts[i], 16).ptr;
+        if (i > 0) text += '-';
+        text += HexDigits(parts[i]);
     }
-    return std::string(text, end);
+    return text;
+}
+
+std::string VolumeText(std::uint64_t volume) {
+    return std::string(journal::kVolumePrefix) + HexDigits(volume);
+}
+
+std::optional<std::uint64_t> ParseVolume(std::string_view text) {
+    if (!text.starts_with(journal::kVolumePrefix)) return std::nullopt;
+    text.remove_prefix(journal::kVolumePrefix.size());
+    std::uint64_t volume = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), volume, 16);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return volume;
 }
 
 std::optional<FileFingerprint> ParseIdentity(std::string_view text) {

@@ -75,6 +75,9 @@ struct JournalRecord {
     PlanKind mode = PlanKind::RenameByNumber;
     std::optional<std::string> indexPath;
     std::vector<std::string> folders;    // absolute, ending in the separator
+    // By folder: the identity of its file system at the run, where the
+    // journal holds one.
+    std::vector<std::optional<std::uint64_t>> volumes;
     std::vector<JournalRename> renames;  // the run's and its undos', in the journal's order
     std::size_t runRenames = 0;          // how many of them are the run's own
     std::vector<RemovedIndexLine> removed;
@@ -101,6 +104,9 @@ struct JournalRecord {
 // in hex; version 2 wrote VOLUME-NUMBER), and back.
 std::string IdentityText(const FileFingerprint& identity);
 std::optional<FileFingerprint> ParseIdentity(std::string_view text);
+// A file system's identity as a folder line writes it ("fs:" and hex), and back.
+std::string VolumeText(std::uint64_t volume);
+std::optional<std::uint64_t> ParseVolume(std::string_view text);
 
 // Reads a journal of any version. Its tail as a crash left it (a last line
 // without its line break; in version 3, lines that fail their checksum up

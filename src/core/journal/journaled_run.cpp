@@ -1,5 +1,6 @@
 #include "core/journal/journaled_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -42,7 +43,11 @@ JournalHead HeadOf(const ModePlan& plan, std::string_view program) {
 
 std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSystem,
                                         const JournalChoice& choice) {
-    const JournalHead head = HeadOf(plan, choice.program);
+    JournalHead head = HeadOf(plan, choice.program);
+    for (const std::string& folder : head.folders) {
+        const std::unique_ptr<FolderHandle> handle = fileSystem.OpenFolder(folder);
+        head.volumes.push_back(handle ? handle->VolumeIdentity() : std::nullopt);
+    }
     if (choice.where == JournalChoice::Where::File) {
         return RunJournal::Create(choice.file, head, fileSystem);
     }
@@ -98,6 +103,23 @@ RunResult NothingDone(const DecidedPlan& plan) {
     return result;
 }
 
+// Writes on in a journal that failed. The batch it could not take was not
+// carried out: where it stands whole in the file all the same (its write
+// went through, its sync failed), a not-done line says so; a torn one is
+// passed over by every reader (J3).
+void Resume(RunJournal& journal, FileSystem& fileSystem,
+            const std::optional<std::pair<std::size_t, std::size_t>>& unannounced) {
+    const JournalRecord record = ReadJournal(journal.Path(), fileSystem);
+    if (!journal.Resume(record) || !unannounced) return;
+    const std::size_t number = unannounced->first + 1;  // numbered from 1
+    const bool whole = std::any_of(record.renames.begin(), record.renames.end(),
+                                   [&](const JournalRename& rename) {
+                                       return rename.number == number &&
+                                              rename.known != RenameKnown::NotDone;
+                                   });
+    if (whole) journal.NotDone(unannounced->first, unannounced->second);
+}
+
 }  // namespace
 
 JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log& log,
@@ -136,6 +158,11 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         journal->End(StatusOf(run.result), RenamedCount(run.result));
         return run;
     }
+    // A journal that failed is tried once more, so that the run's end and
+    // its take-back stand in it: the history then shows the run undone, not
+    // interrupted. Where it fails again, the take-back decides from the
+    // disk alone.
+    if (run.journalFailed) Resume(*journal, fileSystem, journaling.Unannounced());
     journal->End(kSomeNotRenamed, RenamedCount(run.result));
     log.AddLogLine(
         "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "

@@ -7,7 +7,10 @@
 namespace velloran {
 
 bool JournalingObserver::Announce(std::size_t first, const std::vector<RenameStep>& steps) {
-    if (!journal_.Announce(first, steps) && mustRecord_) return false;
+    if (!journal_.Announce(first, steps) && mustRecord_) {
+        unannounced_.emplace(first, steps.size());
+        return false;
+    }
     batch_ = std::min(batch_ * 2, kLargestBatch);
     return next_.Announce(first, steps);
 }

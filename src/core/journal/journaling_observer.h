@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/journal/run_journal.h"
@@ -39,6 +41,11 @@ public:
 
     // Whether the run stopped because a rename was refused (stopAtFailure).
     bool StoppedAtFailure() const { return renameFailed_; }
+    // The batch that the journal could not take (from its first rename, how
+    // many): none of it was done.
+    std::optional<std::pair<std::size_t, std::size_t>> Unannounced() const {
+        return unannounced_;
+    }
 
     // An undo goes on where its journal cannot be written (a full disk): it
     // decides from the disk, and what it cannot record the next undo finds
@@ -52,6 +59,7 @@ private:
     bool renameFailed_ = false;
     bool mustRecord_ = true;
     std::size_t batch_ = kFirstBatch;
+    std::optional<std::pair<std::size_t, std::size_t>> unannounced_;
 };
 
 }  // namespace velloran

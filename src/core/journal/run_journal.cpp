@@ -64,7 +64,12 @@ std::unique_ptr<RunJournal> RunJournal::CreateUnlessTaken(const std::string& pat
     journal->Line({journal::kCommand, ModeName(head.mode)});
     if (head.indexPath) journal->Line({journal::kIndex, EscapeName(*head.indexPath)});
     for (std::size_t i = 0; i < head.folders.size(); ++i) {
-        journal->Line({journal::kFolder, std::to_string(i + 1), EscapeName(head.folders[i])});
+        std::vector<std::string> fields = {std::string(journal::kFolder), std::to_string(i + 1),
+                                           EscapeName(head.folders[i])};
+        if (i < head.volumes.size() && head.volumes[i]) {
+            fields.push_back(VolumeText(*head.volumes[i]));
+        }
+        journal->Line(fields);
     }
     // The head goes to the disk with the first batch; a run that renames
     // nothing needs it no sooner than its end.
@@ -122,6 +127,12 @@ bool RunJournal::CutTo(std::size_t length) {
     if (!Flush()) return false;
     failed_ = !file_->CutTo(length);
     return !failed_;
+}
+
+bool RunJournal::Resume(const JournalRecord& record) {
+    failed_ = false;
+    pending_.clear();
+    return !record.cutOff || CutTo(record.wholeLength);
 }
 
 void RunJournal::UseFolders(std::vector<std::size_t> journalFolders, std::size_t firstNumber) {

@@ -24,6 +24,9 @@ struct JournalHead {
     std::string_view program;              // journal::kFromCommandLine or kFromWindow
     std::optional<std::string> indexPath;  // cache: absolute
     std::vector<std::string> folders;      // absolute, ending in the separator
+    // By folder: the identity of its file system (FolderHandle::VolumeIdentity),
+    // where one was had.
+    std::vector<std::optional<std::uint64_t>> volumes = {};
 };
 
 // The FNV-1a hash of the bytes as 16 hex digits: how a journal recognises
@@ -86,6 +89,10 @@ public:
 
     // Cuts the file to its first `length` bytes.
     bool CutTo(std::size_t length);
+    // Writes on after a write or sync that failed (room freed since, or a
+    // passing fault), as the record read from the file now shows it: a
+    // torn tail goes first (J3). False when the journal still fails.
+    bool Resume(const JournalRecord& record);
     // Sets room aside on the disk for `bytes` more (JournalFile::Reserve).
     SystemError Reserve(std::uint64_t bytes) { return file_->Reserve(bytes); }
 

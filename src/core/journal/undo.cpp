@@ -118,8 +118,8 @@ std::uint64_t UndoRoom(const DecidedPlan& plan) {
 int UndoStatus(const UndoOutcome& outcome) {
     const ExitStatus run = StatusOf(outcome.result);
     if (run != kEveryFileAsAsked) return run;
-    const bool whole =
-        outcome.missingFolders.empty() && outcome.gone.empty() && outcome.foreign.empty();
+    const bool whole = outcome.missingFolders.empty() && outcome.gone.empty() &&
+                       outcome.foreign.empty() && outcome.otherVolumes.empty();
     return whole ? kEveryFileAsAsked : kSomeNotRenamed;
 }
 
@@ -157,13 +157,18 @@ std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
         notes.push_back(file +
                         ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
     }
+    for (const std::string& folder : outcome.otherVolumes) {
+        notes.push_back("Der Ordner " + folder +
+                        " liegt auf einem anderen Datenträger als beim Lauf; seine Dateien "
+                        "bleiben, wie sie sind");
+    }
     if (!outcome.unrecorded.empty()) notes.push_back(outcome.unrecorded);
     return notes;
 }
 
 bool UndoOutcome::NothingToDo() const {
     return plan.Size() == 0 && linesBack == 0 && missingFolders.empty() && gone.empty() &&
-           foreign.empty();
+           foreign.empty() && otherVolumes.empty();
 }
 
 std::size_t UndoOutcome::Restored() const {
@@ -177,7 +182,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
                                      : journalPath + " ist kein Journal von Velloran");
     }
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -190,7 +195,8 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
             std::move(plan.gone),
             std::move(plan.foreign),
             linesBack,
-            record.damage ? DamagedJournalNote(journalPath, *record.damage) : std::string()};
+            record.damage ? DamagedJournalNote(journalPath, *record.damage) : std::string(),
+            std::move(plan.otherVolumes)};
 }
 
 UndoOutcome UndoJournal(const std::string& journalPath, FileSystem& fileSystem, Log& log,
@@ -205,7 +211,8 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     // A run wholly undone has nothing left to undo: the names it gave may be
     // borne by the files of a later run by now, which are not its own.
     if (UndoneOf(record) == Undone::Wholly) {
-        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}, {}};
+        return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, {}, {}, {},
+                {}, {}, {}};
     }
     UndoPlan plan = PlanUndo(record, fileSystem);
     CheckFoldersAreHere(plan);
@@ -217,7 +224,10 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
         std::move(plan.gone),
         std::move(plan.foreign),
         record.damage ? DamagedJournalNote(journal.Path(), *record.damage) : std::string(),
-        {}};
+        {},
+        0,
+        0,
+        std::move(plan.otherVolumes)};
     std::vector<std::size_t> journalFolders;
     for (std::size_t i = 0; i < outcome.plan.FolderCount(); ++i) {
         journalFolders.push_back(plan.journalFolders.at(std::string(outcome.plan.Folder(i))));

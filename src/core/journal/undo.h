@@ -27,6 +27,7 @@ struct UndoPreview {
     std::vector<std::string> foreign;
     std::size_t linesBack = 0;  // cache: index lines that would go back
     std::string damaged;        // DamagedJournalNote, where the journal is damaged
+    std::vector<std::string> otherVolumes;
 };
 
 struct UndoOutcome {
@@ -39,6 +40,8 @@ struct UndoOutcome {
     std::string unrecorded;            // where the journal could not take the undo's own lines
     std::size_t linesBack = 0;                // cache: index lines put back now
     int status = 0;                           // as an exit status (run_status.h)
+    // Folders found on another file system than the run's (UndoPlan::otherVolumes).
+    std::vector<std::string> otherVolumes;
 
     // Whether the journal held nothing that was still to undo.
     bool NothingToDo() const;
@@ -54,8 +57,8 @@ std::string DamagedJournalNote(const std::string& path, const JournalDamage& dam
 // What an undo says of what it could not take back, one sentence each
 // (without a full stop): a folder of the journal that is not here, a file
 // the run renamed that is gone, a file under one of the run's names that is
-// not the file the run moved; and a journal that could not take the undo's
-// own lines.
+// not the file the run moved, a folder on another file system than the
+// run's; and a journal that could not take the undo's own lines.
 std::vector<std::string> UndoNotes(const UndoOutcome& outcome);
 
 // Raises what OpenJournalToAdd and PlanUndo raise.

@@ -32,6 +32,16 @@ struct FolderWalk {
     std::string presentPath;         // where it is now
     FolderHandle* handle = nullptr;  // while it is located and listed
     std::unordered_set<std::string_view> mentioned;
+    // Its file system keeps each file's number: a file of another number is
+    // another file.
+    bool keepsNumbers = false;
+    // By name: the number of the file that bore it before the run.
+    std::unordered_map<std::string_view, std::uint64_t> firstBearer;
+    // The device the run found its files on, as their fingerprints say.
+    std::optional<std::uint64_t> device;
+    // It is on another device now, and the file system's identity cannot
+    // tell whether it is the run's: a file must match its whole fingerprint.
+    bool strict = false;
     // As far as the walk has come back: each name of this folder, and where
     // its file is now.
     std::unordered_map<std::string_view, Spot> bearer;
@@ -69,6 +79,11 @@ public:
             walks_[same_[rename.folder]].renames.push_back(i);
             walks_[same_[rename.folder]].mentioned.insert(rename.from);
             walks_[same_[rename.into]].mentioned.insert(rename.to);
+            if (rename.identity) {
+                FolderWalk& source = walks_[same_[rename.folder]];
+                source.firstBearer.try_emplace(rename.from, rename.identity->identity.file);
+                if (!source.device) source.device = rename.identity->identity.volume;
+            }
         }
         FindSections();
         FindGroups();
@@ -168,6 +183,7 @@ private:
 
     void WalkAll(Pass pass) {
         plan_.missingFolders.clear();
+        plan_.otherVolumes.clear();
         plan_.gone.clear();
         plan_.foreign.clear();
         plan_.placeholders.clear();
@@ -180,13 +196,39 @@ private:
                 walk.handle = nullptr;
                 Locate(f);
                 if (walk.located) walk.handle = Folder(f);
+                const bool otherVolume = walk.handle != nullptr && !OnTheRunsVolume(f);
+                if (otherVolume) walk.handle = nullptr;
                 walk.located = walk.handle != nullptr;
                 if (walk.renames.empty()) continue;
                 ++plan_.foldersWithRenames;
-                if (!walk.located) plan_.missingFolders.push_back(journal_.folders[f]);
+                if (otherVolume) {
+                    plan_.otherVolumes.push_back(journal_.folders[f]);
+                } else if (!walk.located) {
+                    plan_.missingFolders.push_back(journal_.folders[f]);
+                }
             }
             Walk(group, pass);
         }
+    }
+
+    // Whether the folder found at the run's path is on the run's file
+    // system. On the run's device it is. On another (the card came back as
+    // another device, or another card is in its place) it is where the
+    // journal and the folder tell the file system's identity and it is the
+    // same, and is not where they differ; where either side tells none, it
+    // may be, and each file must match its whole fingerprint (strict).
+    bool OnTheRunsVolume(std::size_t f) {
+        FolderWalk& walk = walks_[f];
+        walk.strict = false;
+        const std::optional<EntryIdentity> now = walk.handle->Identity();
+        if (!walk.device || !now || now->volume == *walk.device) return true;
+        const std::optional<std::uint64_t> then =
+            f < journal_.volumes.size() ? journal_.volumes[f] : std::nullopt;
+        const std::optional<std::uint64_t> present =
+            then ? walk.handle->VolumeIdentity() : std::nullopt;
+        if (then && present) return *then == *present;
+        walk.strict = true;
+        return true;
     }
 
     // Whether the run (or undo) that announced rename i got past it: it
@@ -239,7 +281,8 @@ private:
             // one not begun; a rename the run surely did whose new name
             // another file bears now: that file is not the run's, and stays.
             if (!IsTheFileMoved(rename, present, *i, pass)) {
-                if (!oldNameBorne && pass == Pass::Decide && Passed(*i)) {
+                if (!oldNameBorne && pass == Pass::Decide && Passed(*i) &&
+                    !IsFirstBearer(present)) {
                     plan_.foreign.push_back(walks_[present.folder].presentPath +
                                             std::string(present.name));
                 }
@@ -258,12 +301,16 @@ private:
     // Whether the file that bears the name at `present` is the one the
     // rename moved, as far as the journal knows it. The same number is the
     // same file (also on a card that comes back as another device: the
-    // volume does not count). Another number is another file, or the same
-    // one on a card that FAT or FUSE, mounted again, numbered anew: then its
-    // size tells, and its time, except where the rename went over a claim,
-    // whose time FAT keeps for the name. Within a cycle, where the names
-    // alone cannot tell a cycle gone round from one not begun, a file so
-    // recognised counts once the run got past the rename.
+    // device number does not count; where the file system's identity cannot
+    // vouch for the card, its size and time must match as well). Another
+    // number is another file where the file system keeps its numbers (the
+    // other file of a swap that an unrecorded undo put back may be of the
+    // same size and time); elsewhere it may be the same file on a card that
+    // FAT or FUSE, mounted again, numbered anew: then its size tells, and its
+    // time, except where the rename went over a claim, whose time FAT keeps
+    // for the name. Within a cycle, where the names alone cannot tell a cycle
+    // gone round from one not begun, a file so recognised counts once the
+    // run got past the rename.
     bool IsTheFileMoved(const JournalRename& rename, const Spot& present, std::size_t i,
                         Pass pass) const {
         if (!rename.identity) return true;
@@ -271,11 +318,28 @@ private:
         const std::optional<FileFingerprint> now =
             walks_[present.folder].handle->FingerprintOf(present.name);
         if (!now) return false;
-        if (now->identity.file == then.identity.file) return true;
-        if (!then.stamped || now->size != then.size) return false;
+        if (now->identity.file == then.identity.file) {
+            return !walks_[present.folder].strict ||
+                   (then.stamped && now->size == then.size &&
+                    (rename.claim || now->modified == then.modified));
+        }
+        if (walks_[present.folder].keepsNumbers || !then.stamped || now->size != then.size) {
+            return false;
+        }
         if (!rename.claim && now->modified != then.modified) return false;
         if (!IsCycleStep(rename)) return true;
         return pass == Pass::Decide && Passed(i);
+    }
+
+    // Whether the file at `present` is the one that bore its name before
+    // the run, known by its number where the file system keeps numbers: an
+    // undo whose lines its journal could not take put it back there.
+    bool IsFirstBearer(const Spot& present) const {
+        const FolderWalk& walk = walks_[present.folder];
+        const auto first = walk.firstBearer.find(present.name);
+        if (!walk.keepsNumbers || first == walk.firstBearer.end()) return false;
+        const std::optional<EntryIdentity> now = walk.handle->IdentityOf(present.name);
+        return now && now->file == first->second;
     }
 
     // Whether the old name of a rename whose new name nobody bears is borne
@@ -322,8 +386,10 @@ private:
                         folder.present.push_back(*mentioned);
                     }
                 });
+            folder.keepsNumbers = folder.listed && folder.handle->KeepsFileNumbers();
         }
         if (!folder.listed) return nullptr;
+        walk.keepsNumbers = folder.keepsNumbers;
         for (const std::string_view name : folder.present) walk.bearer.emplace(name, Spot{f, name});
         return folder.handle.get();
     }
@@ -405,6 +471,7 @@ private:
         std::unique_ptr<FolderHandle> handle;
         bool listed = false;
         std::vector<std::string_view> present;
+        bool keepsNumbers = false;
     };
     std::unordered_map<std::string, Opened> opened_;
     UndoPlan plan_;

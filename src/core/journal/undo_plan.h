@@ -37,6 +37,10 @@ struct UndoPlan {
     // there, as it names them.
     std::size_t foldersWithRenames = 0;
     std::vector<std::string> missingFolders;
+    // The journal's folders with renames that are found at their paths, but
+    // on another file system than the run's (another card in its place):
+    // their files stay.
+    std::vector<std::string> otherVolumes;
     // The new names (as paths) of renames known done whose file is gone:
     // renames of a version-1 journal, and of a run or undo that ended.
     std::vector<std::string> gone;

@@ -141,6 +141,18 @@ public:
     // When it cannot be told, false: the plan then only misses a conflict
     // that the no-replace rename refuses at its turn.
     virtual bool IgnoresCase() = 0;
+    // Whether the folder's file system keeps each file's number for as long
+    // as the file lives, across renames and mounts (ext4, tmpfs, NTFS...):
+    // not FAT, exFAT or FUSE ones, which number the files anew when they are
+    // mounted again (or, on Windows, when FAT moves a name). When it cannot
+    // be told, false.
+    virtual bool KeepsFileNumbers() = 0;
+    // The identity of the folder's file system that stays when it comes back
+    // as another device (a card plugged in again): on Linux its f_fsid where
+    // that is drawn from its UUID (ext4, btrfs...) and FAT's volume serial;
+    // on Windows the volume serial. nullopt where the system gives none
+    // (FUSE), or only one drawn from the device number.
+    virtual std::optional<std::uint64_t> VolumeIdentity() = 0;
 
     // What the renames in this folder have found out about its file system,
     // so that a run asks for a missing way once, not for every file.

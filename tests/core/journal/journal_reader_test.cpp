@@ -143,6 +143,7 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
         {head + "folder\t2\t" + Written(Folder("g").substr(0, Folder("g").size() - 1)) + "\n",
          "Journal j, Zeile 4: ein Ordner endet mit dem Trenner"},
         {head + "folder\t2\tg/\n", "Journal j, Zeile 4: 'g/' ist kein absoluter Pfad"},
+        {head + "folder\t2\t" + g + "\tfs:1f\n", "Journal j, Zeile 4: falsche Zahl von Feldern"},
         {head + "removed\t0\tx\n", "Journal j, Zeile 4: eine Indexzeile ohne Index"},
         {head + "command\tcache\n", "Journal j, Zeile 4: ein zweiter Befehl"},
         {head + "shift\t1\n", "Journal j, Zeile 4: unbekannter Eintrag 'shift'"},
@@ -155,6 +156,36 @@ TEST(ParseJournal, NamesTheLineOfAFault) {
                       journal.damage->what,
                   c.message);
     }
+}
+
+// A folder's file system identity is written where there is one, and
+// read back; one that is no identity is damage.
+TEST(ParseJournal, ReadsTheFileSystemIdentityOfAFolder) {
+    TempFolder folder;
+    const std::string path = folder / "j.journal";
+    {
+        JournalHead head{PlanKind::RenameByNumber, "cli", {}, {Folder("f"), Folder("g")}};
+        head.volumes = {0xadbacefb6068f9d2, std::nullopt};
+        const std::unique_ptr<RunJournal> journal = RunJournal::Create(path, head, SystemFileSystem());
+        journal->End(0, 0);
+    }
+    std::string text;
+    ASSERT_TRUE(test::ReadWholeFile(path, text));
+    const JournalRecord journal = ParseJournal(text, "j");
+    EXPECT_FALSE(journal.damage);
+    EXPECT_EQ(journal.volumes,
+              (std::vector<std::optional<std::uint64_t>>{0xadbacefb6068f9d2, std::nullopt}));
+
+    const std::size_t at = text.find("fs:adbacefb6068f9d2");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = text.rfind('\n', at) + 1;
+    const std::string line = text.substr(start, text.find('\t', at) - start);
+    std::string changed = line;
+    changed.replace(changed.find("fs:"), 3, "fx:");
+    text.replace(start, line.size() + 10, changed + "\t" + LineChecksum(changed));
+    const JournalRecord damaged = ParseJournal(text, "j");
+    ASSERT_TRUE(damaged.damage);
+    EXPECT_EQ(damaged.damage->what, "'fx:adbacefb6068f9d2' ist keine Kennung eines Datenträgers");
 }
 
 // A journal of this version carries a checksum on every line: a line whose

@@ -93,6 +93,11 @@ std::string Missing(ImageFileSystem kind) {
     return {};
 }
 
+// The kind as mount's -t names it.
+std::string TypeOf(ImageFileSystem kind) {
+    return kind == ImageFileSystem::ExfatThroughFuse ? "exfat-fuse" : NameOf(kind);
+}
+
 }  // namespace
 
 std::string NameOf(ImageFileSystem kind) {
@@ -168,6 +173,7 @@ bool MountedImage::Attach() {
         return false;
     }
     fuse_ = kind == ImageFileSystem::FatThroughFuse;
+    NoteDevice();
     return true;
 }
 
@@ -184,23 +190,72 @@ void MountedImage::Unmount() {
 bool MountedImage::MountAgain() {
     if (mounted_.empty()) return false;
     Unmount();
-    if (!fuse_ && spacer_.empty()) {
-        std::string output;
+    return MountAgainUnmounted();
+}
+
+// Through a loop device of its own whose number is not the one before: a
+// loop device that gets that number (the one just freed) holds the image
+// meanwhile. "mount -o loop" would take any loop device that holds the
+// image already, so the device is named.
+bool MountedImage::MountAgainUnmounted() {
+    if (fuse_) {
+        if (Attach()) return true;
+        mounted_.clear();
+        return false;
+    }
+    std::string device;
+    std::string output;
+    for (int tries = 0; tries < 3 && device.empty(); ++tries) {
         if (!Run({Tool("losetup"), "-f", "--show", folder_ + "image"}, output)) {
             whyNot_ = "cannot hold the image on a loop device: " + output;
             mounted_.clear();
             return false;
         }
-        spacer_ = output.substr(0, output.find('\n'));
+        const std::string attached = output.substr(0, output.find('\n'));
+        loops_.push_back(attached);
+        struct stat info {};
+        if (stat(attached.c_str(), &info) == 0 && info.st_rdev != device_) device = attached;
     }
-    if (Attach()) return true;
-    mounted_.clear();
-    return false;
+    const std::string point = folder_ + "mounted";
+    const bool done = !device.empty() &&
+                      (kind_ == ImageFileSystem::FatInTheKernel
+                           ? Run({Tool("mount"), "-t", "vfat", "-o", "utf8", device, point}, output)
+                           : Run({Tool("mount"), "-t", TypeOf(kind_), device, point}, output));
+    if (!done) {
+        whyNot_ = "cannot mount " + NameOf(kind_) + " again through another loop device: " + output;
+        mounted_.clear();
+        return false;
+    }
+    NoteDevice();
+    return true;
+}
+
+void MountedImage::NoteDevice() {
+    struct stat info {};
+    device_ = stat((folder_ + "mounted").c_str(), &info) == 0 ? info.st_dev : 0;
+}
+
+bool MountedImage::MountAnotherCardLikeIt() {
+    if (mounted_.empty()) return false;
+    if (kind_ != ImageFileSystem::Ext4InTheKernel) {
+        whyNot_ = "only an ext4 image gets a new identity here";
+        return false;
+    }
+    Unmount();
+    std::string output;
+    if (Tool("tune2fs").empty() || Tool("e2fsck").empty() ||
+        !Run({Tool("e2fsck"), "-f", "-p", folder_ + "image"}, output) ||
+        !Run({Tool("tune2fs"), "-U", "random", folder_ + "image"}, output)) {
+        whyNot_ = "cannot give the image a new UUID (tune2fs): " + output;
+        mounted_.clear();
+        return false;
+    }
+    return MountAgainUnmounted();
 }
 
 MountedImage::~MountedImage() {
     if (!mounted_.empty()) Unmount();
-    if (!spacer_.empty()) Run({Tool("losetup"), "-d", spacer_});
+    for (const std::string& loop : loops_) Run({Tool("losetup"), "-d", loop});
     if (!folder_.empty()) RemoveTree(folder_);
 }
 

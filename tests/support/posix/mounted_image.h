@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // File systems of cards and sticks, mounted from a small image for a test.
 // Linux only: the tests that use them skip elsewhere.
@@ -35,19 +36,26 @@ public:
     // one, so the device number changes; FUSE numbers its files anew. False
     // (with WhyNot) when it cannot.
     bool MountAgain();
+    // The same, but the image gets a new identity first (ext4: a new UUID):
+    // another card laid out alike, each file with its number, size and time,
+    // put in at the same place. False (with WhyNot) for the other kinds.
+    bool MountAnotherCardLikeIt();
 
 private:
     bool Mount(ImageFileSystem kind);
     bool Attach();
     void Unmount();
+    bool MountAgainUnmounted();
+    void NoteDevice();
 
     std::string folder_;   // holds the image and the mount point
     std::string mounted_;  // set once mounted
     ImageFileSystem kind_ = ImageFileSystem::FatThroughFuse;
     bool fuse_ = false;
-    // A loop device that holds the image while it is mounted through
-    // another one, so that the next mount gets a device of its own.
-    std::string spacer_;
+    // The loop devices set up for mounting again (one of them may only hold
+    // the image, so that the mount gets a device number of its own).
+    std::vector<std::string> loops_;
+    unsigned long device_ = 0;  // the mounted file system's, when last mounted
     std::string whyNot_;
 };
 

@@ -163,6 +163,10 @@ public:
         return os::posix::KindOf(fd_, name);
     }
     bool IgnoresCase() override { return os::posix::IgnoresCase(fd_); }
+    bool KeepsFileNumbers() override { return os::posix::KeepsFileNumbers(fd_); }
+    std::optional<std::uint64_t> VolumeIdentity() override {
+        return os::posix::VolumeIdentity(fd_);
+    }
 
 private:
     // The folder to rename into: one that OpenFolder made, as every folder

@@ -2,9 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -137,6 +142,52 @@ bool IgnoresCase(int folder) {
         return !ListsName(folder, other);
     }
     return false;
+}
+
+namespace {
+
+// The file systems that give a file a number only while it is in memory
+// (FAT and exFAT by the place of its entry, FUSE ones by the order of
+// lookups): mounted again, their files are numbered anew.
+constexpr long kFuseMagic = 0x65735546;
+constexpr long kFatMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011bab0;
+
+}  // namespace
+
+bool KeepsFileNumbers(int folder) {
+    struct statfs info {};
+    if (fstatfs(folder, &info) != 0) return false;
+    const auto type = static_cast<long>(info.f_type);
+    return type != kFuseMagic && type != kFatMagic && type != kExfatMagic;
+}
+
+// Many file systems fill f_fsid from the device number (FAT, exFAT, XFS
+// among them): that one changes with the device, and tells nothing more.
+std::optional<std::uint64_t> VolumeIdentity(int folder) {
+    struct statfs info {};
+    struct stat self {};
+    if (fstatfs(folder, &info) != 0 || fstat(folder, &self) != 0) return std::nullopt;
+    if (info.f_type == kFatMagic) {
+        __u32 serial = 0;
+        if (ioctl(folder, FAT_IOCTL_GET_VOLUME_ID, &serial) != 0) return std::nullopt;
+        return serial;
+    }
+    int halves[2];
+    static_assert(sizeof halves == sizeof info.f_fsid);
+    std::memcpy(halves, &info.f_fsid, sizeof halves);
+    const auto low = static_cast<std::uint32_t>(halves[0]);
+    const auto high = static_cast<std::uint32_t>(halves[1]);
+    const std::uint64_t fsid = (std::uint64_t{high} << 32) | low;
+    const std::uint64_t major = ::major(self.st_dev);
+    const std::uint64_t minor = ::minor(self.st_dev);
+    // The kernel's encodings of a device number (huge_encode_dev, old_encode_dev).
+    const std::uint64_t encoded = (minor & 0xff) | (major << 8) | ((minor & ~0xffULL) << 12);
+    for (const std::uint64_t device : {std::uint64_t{self.st_dev}, encoded, (major << 8) | minor}) {
+        if (fsid == device || low == device) return std::nullopt;
+    }
+    if (fsid == 0) return std::nullopt;
+    return fsid;
 }
 
 }  // namespace velloran::os::posix

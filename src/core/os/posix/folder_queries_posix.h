@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -13,5 +14,7 @@ std::optional<EntryIdentity> IdentityOf(int folder);
 bool ListEntries(int folder, const std::function<void(std::string_view, EntryKind)>& visit);
 std::optional<EntryKind> KindOf(int folder, std::string_view name);
 bool IgnoresCase(int folder);
+bool KeepsFileNumbers(int folder);
+std::optional<std::uint64_t> VolumeIdentity(int folder);
 
 }  // namespace velloran::os::posix

@@ -66,4 +66,18 @@ std::optional<EntryKind> KindOf(const std::wstring& folder, std::string_view nam
     return KindOfAttributes(attributes);
 }
 
+// NTFS and ReFS keep a file's index for as long as it lives; FAT and exFAT
+// derive it from the place of the file's entry, which a rename moves.
+bool KeepsFileNumbers(const std::wstring& folder) {
+    const Handle handle(OpenForInformation(folder.empty() ? L"." : folder));
+    if (!handle.Valid()) return false;
+    wchar_t name[MAX_PATH + 1] = {};
+    if (!GetVolumeInformationByHandleW(handle.Get(), nullptr, 0, nullptr, nullptr, nullptr, name,
+                                       MAX_PATH + 1)) {
+        return false;
+    }
+    const std::wstring_view type = name;
+    return type == L"NTFS" || type == L"ReFS";
+}
+
 }  // namespace velloran::os::windows

@@ -15,5 +15,6 @@ std::optional<EntryIdentity> IdentityOf(const std::wstring& folder);
 bool ListEntries(const std::wstring& folder,
                  const std::function<void(std::string_view, EntryKind)>& visit);
 std::optional<EntryKind> KindOf(const std::wstring& folder, std::string_view name);
+bool KeepsFileNumbers(const std::wstring& folder);
 
 }  // namespace velloran::os::windows

@@ -122,6 +122,13 @@ public:
     }
     // Windows matches names regardless of letter case.
     bool IgnoresCase() override { return true; }
+    bool KeepsFileNumbers() override { return os::windows::KeepsFileNumbers(folder_); }
+    // The volume's serial number, which a file's identity holds as well.
+    std::optional<std::uint64_t> VolumeIdentity() override {
+        const std::optional<EntryIdentity> identity = Identity();
+        if (!identity) return std::nullopt;
+        return identity->volume;
+    }
 
 private:
     // The folder to rename into: one that OpenFolder made, as every folder
