@@ -337,6 +337,42 @@ TEST_F(CrashTest, TheNextStartOffersToTakeTheRunBack) {
     EXPECT_EQ(view_.questions.size(), 1u) << "asked once";
 }
 
+// The offer's own undo cut short by another crash: the run still waits to
+// be taken back, so the next start offers it again, and that undo finishes
+// the job (J6). A run the user chose to keep is asked of no more.
+TEST_F(CrashTest, AnUndoOfTheOfferCutShortIsOfferedAgainAtTheNextStart) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "taken back");
+        TempFolder folder;
+        RenameImages(folder);
+        CutTheNewestJournalBefore("end");
+        view_.questions.clear();
+        view_.questionAnswers = {true};
+        logic_.FormShown();
+        view_.RunToTheEnd(logic_);
+        ASSERT_EQ(folder.Names(), kImages);
+        CutTheNewestJournalBefore("undo-end");
+        std::filesystem::rename(folder / "img1.jpg", folder / "img000001.jpg");
+
+        WindowLogic nextStart{view_, services_};
+        nextStart.FormCreate();
+        view_.questionAnswers = {!keep};
+        nextStart.FormShown();
+        view_.RunToTheEnd(nextStart);
+        nextStart.Closing();
+        ASSERT_EQ(view_.questions.size(), 2u) << "offered again";
+        EXPECT_TRUE(view_.questions[1].text.starts_with("Ein Lauf wurde unterbrochen"));
+        EXPECT_EQ(folder.Names().count("img1.jpg"), keep ? 0u : 1u);
+        EXPECT_EQ(History().front().undone, keep ? Undone::Partly : Undone::Wholly);
+
+        WindowLogic third{view_, services_};
+        third.FormCreate();
+        third.FormShown();
+        third.Closing();
+        EXPECT_EQ(view_.questions.size(), 2u) << "asked no more";
+    }
+}
+
 // An interrupted run whose journal is damaged in its middle: the offer says
 // so, and taking the run back takes back what stands before the damage.
 TEST_F(CrashTest, TheOfferForADamagedJournalSaysSoAndTakesBackWhatStandsBefore) {

@@ -84,7 +84,13 @@ std::optional<PastRun> SummarizeJournal(const std::string& path, FileSystem& fil
     }
     summary.undone = UndoneOf(journal);
     summary.kept = journal.kept;
+    summary.undoCutShort = !journal.undos.empty() && !journal.undos.back().status;
     return summary;
+}
+
+bool AwaitsTakingBack(const PastRun& run) {
+    return run.end == RunEnd::Interrupted && !run.kept &&
+           (run.undone == Undone::No || (run.undone == Undone::Partly && run.undoCutShort));
 }
 
 JournalStore::JournalStore(std::string folder, FileSystem& fileSystem)
@@ -145,10 +151,7 @@ std::optional<PastRun> JournalStore::InterruptedRun() const {
         std::optional<PastRun> summary = SummarizeJournal(path, fileSystem_);
         if (!summary) continue;
         summary->number = 1;
-        if (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
-            !summary->kept) {
-            return summary;
-        }
+        if (AwaitsTakingBack(*summary)) return summary;
         return std::nullopt;
     }
     return std::nullopt;
@@ -164,11 +167,7 @@ void JournalStore::Prune(std::int64_t now) const {
         const std::optional<std::int64_t> started = StartOfName(name);
         if (!started || *started >= now - kKeptSeconds) continue;
         const std::optional<PastRun> summary = SummarizeJournal(journals[i], fileSystem_);
-        if (summary && (summary->end == RunEnd::Running ||
-                        (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
-                         !summary->kept))) {
-            continue;
-        }
+        if (summary && (summary->end == RunEnd::Running || AwaitsTakingBack(*summary))) continue;
         folder->Remove(name);
     }
 }

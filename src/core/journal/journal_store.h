@@ -37,7 +37,8 @@ struct PastRun {
     std::size_t renamed = 0;  // files; an interrupted run: the renames it began
     RunEnd end = RunEnd::Finished;
     Undone undone = Undone::No;
-    bool kept = false;  // interrupted, and to stay so
+    bool kept = false;          // interrupted, and to stay so
+    bool undoCutShort = false;  // its last undo did not end (killed)
     // Its journal cannot be read whole: the run is known only as far as the
     // damage; undo of the latest run stops at it.
     std::optional<JournalDamage> damage;
@@ -45,6 +46,10 @@ struct PastRun {
 
 // What the journal says of its run; nullopt when it is no journal of ours.
 std::optional<PastRun> SummarizeJournal(const std::string& path, FileSystem& fileSystem);
+
+// A run cut off that still waits to be taken back: interrupted, not kept,
+// and not undone, or undone in part by an undo that was itself cut short.
+bool AwaitsTakingBack(const PastRun& run);
 
 // How far the journal's run is undone, by its last undo.
 Undone UndoneOf(const JournalRecord& journal);
