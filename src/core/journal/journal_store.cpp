@@ -6,6 +6,7 @@
 
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
+#include "core/journal/undo_plan.h"
 #include "core/os/journal_file.h"
 #include "core/os/state_folder.h"
 #include "core/run/run_error.h"
@@ -37,6 +38,20 @@ std::optional<std::int64_t> StartOfName(std::string_view name) {
     time[13] = ':';
     time[16] = ':';
     return ParseUtcTime(time);
+}
+
+// How many files an interrupted run left under new names, as the disk
+// shows them: the journal announces a batch of renames before the first of
+// them, so a crash leaves renames announced that never happened. A file
+// that is gone since counts as renamed.
+std::size_t RenamesStanding(const std::string& path, FileSystem& fileSystem,
+                            std::size_t announced) {
+    try {
+        const UndoPlan plan = PlanUndo(ReadJournal(path), fileSystem);
+        return plan.plan.entries.size() + plan.gone.size();
+    } catch (const RunError&) {
+        return announced;
+    }
 }
 
 }  // namespace
@@ -150,6 +165,7 @@ std::optional<PastRun> JournalStore::InterruptedRun() const {
         summary->number = 1;
         if (summary->end == RunEnd::Interrupted && summary->undone == Undone::No &&
             !summary->kept) {
+            summary->renamed = RenamesStanding(path, fileSystem_, summary->renamed);
             return summary;
         }
         return std::nullopt;
