@@ -125,19 +125,7 @@ std::string TextOf(UiText id) {
 }
 
 std::string TextOf(UiText id, std::initializer_list<std::string_view> parts) {
-    const std::string_view pattern = kGerman[static_cast<std::size_t>(id)];
-    std::string text;
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        const std::size_t part = static_cast<std::size_t>(next - '1');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && part < parts.size()) {
-            text += parts.begin()[part];
-            ++at;
-        } else {
-            text += pattern[at];
-        }
-    }
-    return text;
+    return FilledIn(kGerman[static_cast<std::size_t>(id)], parts);
 }
 
 // A doubled "&" stands for itself.
@@ -162,16 +150,6 @@ std::string ItemText(int item) {
         default:
             return {};
     }
-}
-
-std::string GroupedNumber(std::size_t count, std::string_view separator) {
-    const std::string digits = std::to_string(count);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 std::string FilesText(std::size_t count, std::string_view separator) {

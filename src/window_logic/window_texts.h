@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/core_texts.h"
+
 // The words of the window that every view shows alike, in one table
 // addressed by name: a second language is a second table of the same
 // order. German is the source. UTF-8; "&" marks the letter that Alt goes
@@ -114,8 +116,6 @@ std::string PlainTextOf(UiText id);
 // dialog of its runs.
 std::string ItemText(int item);
 
-// A count with the thousands separator of the regional settings: "100.000".
-std::string GroupedNumber(std::size_t count, std::string_view separator);
 // "1 Datei", "1.234 Dateien".
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.

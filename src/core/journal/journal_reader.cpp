@@ -7,6 +7,7 @@
 #include "core/os/file_errors.h"
 #include "core/os/folder_separator.h"
 #include "core/os/journal_file.h"
+#include "core/text/core_texts.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -479,8 +480,7 @@ std::string LineChecksum(std::string_view line) {
 }
 
 std::string DamageText(const std::string& path, const JournalDamage& damage) {
-    return "Das Journal " + path + " ist ab Zeile " + std::to_string(damage.line) +
-           " beschädigt (" + damage.what + ")";
+    return TextOf(CoreText::JournalDamaged, {path, std::to_string(damage.line), damage.what});
 }
 
 JournalRecord ReadJournal(const std::string& path) {

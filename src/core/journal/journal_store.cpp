@@ -11,6 +11,7 @@
 #include "core/os/state_folder.h"
 #include "core/run/run_error.h"
 #include "core/run/run_status.h"
+#include "core/text/core_texts.h"
 
 namespace velloran {
 
@@ -121,7 +122,7 @@ std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const 
             return journal;
         }
     }
-    throw RunError("Im Ordner " + folder_ + " lässt sich kein neues Journal anlegen");
+    throw RunError(TextOf(CoreText::NoNewJournal, {folder_}));
 }
 
 std::vector<std::string> JournalStore::Journals() const {
@@ -196,7 +197,7 @@ void KeepRun(const std::string& path) {
     const OpenedJournal opened = OpenJournalToAdd(path);
     opened.journal->Keep();
     if (opened.journal->Failed()) {
-        throw RunError("Das Journal " + path + " kann nicht weitergeschrieben werden");
+        throw RunError(TextOf(CoreText::JournalStopped, {path}));
     }
 }
 

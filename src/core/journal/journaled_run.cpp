@@ -7,6 +7,7 @@
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
 #include "core/os/current_folder.h"
+#include "core/os/file_errors.h"
 #include "core/os/journal_file.h"
 #include "core/os/system_errors.h"
 #include "core/run/mode_run.h"
@@ -14,6 +15,7 @@
 #include "core/run/report.h"
 #include "core/run/run_error.h"
 #include "core/run/run_status.h"
+#include "core/text/core_texts.h"
 #include "core/text/path.h"
 
 namespace velloran {
@@ -50,9 +52,7 @@ std::unique_ptr<RunJournal> MakeJournal(const ModePlan& plan, FileSystem& fileSy
         return JournalStore(choice.storeFolder, fileSystem).Create(head);
     std::optional<JournalStore> store = JournalStore::OfUser(fileSystem);
     if (!store) {
-        throw RunError(
-            "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal "
-            "(--no-journal) lässt sich der Lauf nicht rückgängig machen");
+        throw ENoStateFolderError("XDG_STATE_HOME, HOME");
     }
     return store->Create(head);
 }
@@ -83,9 +83,9 @@ void ReserveRoom(RunJournal& journal, const ModePlan& plan) {
     const SystemError error = journal.Reserve(room);
     if (!os::IsDiskFull(error)) return;
     os::RemoveJournalFile(journal.Path());
-    throw RunError("Für das Journal " + journal.Path() + " ist kein Platz (" +
-                   std::to_string((room + 1023) / 1024) + " KB nötig): " +
-                   os::ReasonText(error) + "; nichts wurde umbenannt");
+    throw RunError(TextOf(CoreText::NoRoomForJournal,
+                          {journal.Path(), std::to_string((room + 1023) / 1024),
+                           os::ReasonText(error)}));
 }
 
 // What became of each entry when nothing is renamed: the refused and
@@ -110,7 +110,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
                                RunObserver& observer, const JournalChoice& choice) {
     JournaledRun run;
     if (choice.where == JournalChoice::Where::Nowhere) {
-        if (choice.allOrNothing) throw RunError("Alles oder nichts braucht ein Journal");
+        if (choice.allOrNothing) throw RunError(TextOf(CoreText::AllOrNothingNeedsJournal));
         run.result = CarryOutMode(plan, fileSystem, log, observer);
         return run;
     }
@@ -143,9 +143,7 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         return run;
     }
     journal->End(kSomeNotRenamed, RenamedCount(run.result));
-    log.AddLogLine(
-        "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "
-        "bekommen ihre alten Namen zurück");
+    log.AddLogLine(TextOf(CoreText::AllOrNothingTakesBack));
     // Also where the journal could not be written on: the renames it holds
     // go back, as far as the disk shows them.
     run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path()), fileSystem, log, observer,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/run/run_error.h"
+#include "core/text/core_texts.h"
 
 namespace velloran {
 
@@ -27,8 +28,7 @@ void JournalingObserver::IndexRewriting(const CacheIndex& index,
                                         const std::vector<IndexLineSpan>& removed,
                                         std::string_view newText) {
     if (!journal_.IndexRewriting(index, removed, newText)) {
-        throw RunError("Das Journal " + journal_.Path() +
-                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
+        throw RunError(TextOf(CoreText::JournalStoppedIndexStays, {journal_.Path()}));
     }
     next_.IndexRewriting(index, removed, newText);
 }

@@ -5,6 +5,7 @@
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
 #include "core/os/file_errors.h"
+#include "core/text/core_texts.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -29,11 +30,9 @@ std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpenin
     }
     switch (failure) {
         case os::JournalOpenFailure::Exists:
-            throw RunError("Das Journal " + path + " gibt es schon");
+            throw RunError(TextOf(CoreText::JournalExists, {path}));
         case os::JournalOpenFailure::InUse:
-            throw RunError("Das Journal " + path +
-                           " wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht "
-                           "noch");
+            throw RunError(TextOf(CoreText::JournalInUse, {path}));
         case os::JournalOpenFailure::None:
         case os::JournalOpenFailure::CannotOpen:
             break;
@@ -46,7 +45,7 @@ std::unique_ptr<os::JournalFile> Open(const std::string& path, os::JournalOpenin
 
 std::unique_ptr<RunJournal> RunJournal::Create(const std::string& path, const JournalHead& head) {
     std::unique_ptr<RunJournal> journal = CreateUnlessTaken(path, head);
-    if (!journal) throw RunError("Das Journal " + path + " gibt es schon");
+    if (!journal) throw RunError(TextOf(CoreText::JournalExists, {path}));
     return journal;
 }
 
@@ -206,7 +205,7 @@ OpenedJournal OpenJournalToAdd(const std::string& path) {
     RunJournal& journal = *opened.journal;
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(path, *record.damage)
-                                     : path + " ist kein Journal von Velloran");
+                                     : TextOf(CoreText::NotAJournal, {path}));
     }
     // It goes on in the version it was begun in.
     journal.WriteChecksums(record.version == journal::kVersion);
@@ -216,7 +215,7 @@ OpenedJournal OpenJournalToAdd(const std::string& path) {
     const bool damaged = record.damage && !record.damage->cut;
     const std::size_t keep = damaged ? record.damage->offset : record.wholeLength;
     if ((record.cutOff || damaged) && !journal.CutTo(keep)) {
-        throw RunError("Das Journal " + path + " kann nicht fortgeschrieben werden");
+        throw RunError(TextOf(CoreText::JournalNotContinued, {path}));
     }
     if (damaged && record.version == journal::kVersion) journal.Damaged(*record.damage);
     return opened;

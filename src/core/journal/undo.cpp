@@ -13,6 +13,7 @@
 #include "core/run/pipeline.h"
 #include "core/run/run_error.h"
 #include "core/run/run_status.h"
+#include "core/text/core_texts.h"
 #include "core/text/path.h"
 
 namespace velloran {
@@ -23,8 +24,7 @@ namespace {
 // nothing of it is undone here.
 void CheckFoldersAreHere(const UndoPlan& plan) {
     if (plan.foldersWithRenames > 0 && plan.missingFolders.size() == plan.foldersWithRenames) {
-        throw RunError("Den Ordner " + plan.missingFolders.front() +
-                       " aus dem Journal gibt es hier nicht");
+        throw RunError(TextOf(CoreText::FolderNotHere, {plan.missingFolders.front()}));
     }
 }
 
@@ -143,19 +143,18 @@ void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) 
 }  // namespace
 
 std::string DamagedJournalNote(const std::string& path, const JournalDamage& damage) {
-    return DamageText(path, damage) + "; zurückgenommen wird, was davor steht";
+    return TextOf(CoreText::DamagedJournalNote, {DamageText(path, damage)});
 }
 
 std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
     std::vector<std::string> notes;
     if (!outcome.damaged.empty()) notes.push_back(outcome.damaged);
     for (const std::string& folder : outcome.missingFolders) {
-        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
+        notes.push_back(TextOf(CoreText::FolderNotHere, {folder}));
     }
-    for (const std::string& file : outcome.gone) notes.push_back(file + ": die Datei gibt es nicht");
+    for (const std::string& file : outcome.gone) notes.push_back(TextOf(CoreText::FileGone, {file}));
     for (const std::string& file : outcome.foreign) {
-        notes.push_back(file +
-                        ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
+        notes.push_back(TextOf(CoreText::NotTheRunsFile, {file}));
     }
     return notes;
 }
@@ -173,7 +172,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
     const JournalRecord record = ReadJournal(journalPath);
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(journalPath, *record.damage)
-                                     : journalPath + " ist kein Journal von Velloran");
+                                     : TextOf(CoreText::NotAJournal, {journalPath}));
     }
     if (UndoneOf(record) == Undone::Wholly) {
         return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}};
@@ -238,7 +237,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     outcome.status = UndoStatus(outcome);
     journal.EndUndo(outcome.status, outcome.Restored());
     if (journal.Failed()) {
-        throw RunError("Das Journal " + journal.Path() + " kann nicht weitergeschrieben werden");
+        throw RunError(TextOf(CoreText::JournalStopped, {journal.Path()}));
     }
     return outcome;
 }

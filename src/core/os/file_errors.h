@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/run/run_error.h"
+#include "core/text/core_texts.h"
 
 // The file errors of the system, with its German messages.
 namespace velloran {
@@ -71,7 +72,7 @@ public:
 class ENoStateFolderError : public EStateFolderError {
 public:
     explicit ENoStateFolderError(const std::string& variables)
-        : EStateFolderError("Es gibt keinen Ordner für die Journale (" + variables + ")") {}
+        : EStateFolderError(TextOf(CoreText::NoJournalFolder, {variables})) {}
 };
 
 // Why a path cannot be a folder: a file stands there.

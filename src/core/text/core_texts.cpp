@@ -1,0 +1,100 @@
+#include "core/text/core_texts.h"
+
+#include <array>
+
+namespace velloran {
+
+namespace {
+
+// In the order of CoreText.
+constexpr std::array kGerman = std::to_array<std::string_view>({
+    "der Schlüssel steht schon in einer früheren Zeile",
+    "eine frühere Datei bekommt diesen Namen",
+    "eine gewählte Datei trägt diesen Namen und behält ihn",
+    "eine gewählte Datei mit diesem Namen bleibt, wie sie ist",
+    "kein bloßer Dateiname",
+    "der Name ist länger als 255 Zeichen",
+    "abgelehnt",
+    "der Name ist belegt",
+    "die Datei gibt es nicht",
+    "der Zielordner liegt auf einem anderen Datenträger",
+    "ein Ordner steht im Weg",
+    "das Dateisystem erlaubt diesen Namen nicht",
+    "das Dateisystem kennt ein Zeichen des Namens nicht",
+    "der Name ist zu lang",
+    "der Datenträger ist schreibgeschützt",
+    "keine Berechtigung",
+    "der Vorgang ist nicht erlaubt",
+    "der Datenträger ist voll",
+    "der Speicherplatz des Benutzers ist erschöpft",
+    "die Datei ist in Gebrauch",
+    "Ein-/Ausgabefehler des Datenträgers",
+    "der Datenträger ist nicht mehr verbunden",
+    "das Dateisystem kann das nicht",
+    "der Lauf hielt vor dieser Datei an",
+    "Systemfehler %1",
+    "Systemfehler %1 (%2)",
+    "Es gibt keinen Ordner für die Journale (%1)",
+    "Im Ordner %1 lässt sich kein neues Journal anlegen",
+    "Für das Journal %1 ist kein Platz (%2 KB nötig): %3; nichts wurde umbenannt",
+    "Alles oder nichts braucht ein Journal",
+    "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten bekommen "
+    "ihre alten Namen zurück",
+    "Das Journal %1 gibt es schon",
+    "Das Journal %1 wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht noch",
+    "Das Journal %1 kann nicht weitergeschrieben werden",
+    "Das Journal %1 kann nicht weitergeschrieben werden; der Index bleibt, wie er ist",
+    "Das Journal %1 kann nicht fortgeschrieben werden",
+    "%1 ist kein Journal von Velloran",
+    "Das Journal %1 ist ab Zeile %2 beschädigt (%3)",
+    "%1; zurückgenommen wird, was davor steht",
+    "Den Ordner %1 aus dem Journal gibt es hier nicht",
+    "%1: die Datei gibt es nicht",
+    "%1: ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist",
+    "unterbrochen",
+    "unterbrochen, belassen",
+    "läuft",
+    "rückgängig gemacht",
+    "teils rückgängig gemacht",
+    "beschädigt ab Zeile %1",
+    "-",
+});
+static_assert(kGerman.size() == static_cast<std::size_t>(CoreText::StateAsLeft) + 1,
+              "a text for every name");
+
+}  // namespace
+
+std::string TextOf(CoreText id) {
+    return std::string(kGerman[static_cast<std::size_t>(id)]);
+}
+
+std::string TextOf(CoreText id, std::initializer_list<std::string_view> parts) {
+    return FilledIn(kGerman[static_cast<std::size_t>(id)], parts);
+}
+
+std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const std::size_t part = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && part < parts.size()) {
+            text += parts.begin()[part];
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
+std::string GroupedNumber(std::size_t count, std::string_view separator) {
+    const std::string digits = std::to_string(count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+}  // namespace velloran

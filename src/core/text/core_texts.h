@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Every sentence of the core that a user reads about a run, its undo and
+// its journal, in one table addressed by name: a second language is a
+// second table of the same order. German is the source. UTF-8; "%1", "%2"
+// stand for what the caller fills in. The log's line formats (report.h)
+// are data and stay out of here.
+namespace velloran {
+
+enum class CoreText : std::uint8_t {
+    // Why a file keeps its name: the plan's refusals...
+    KeyChosenBefore,
+    NameClaimed,
+    NameKept,
+    NameStaysTaken,
+    NotABareName,
+    NameTooLongForThePlan,
+    Refused,
+    // ... and the system's reasons (both in one list, where they agree).
+    NameTaken,
+    NoSuchFile,
+    OtherVolume,
+    FolderInTheWay,
+    NameNotAllowed,
+    CharacterUnknown,
+    NameTooLong,
+    WriteProtected,
+    NoPermission,
+    NotPermitted,
+    DiskFull,
+    QuotaExhausted,
+    FileInUse,
+    DiskIoError,
+    DiskGone,
+    NotSupported,
+    StoppedBefore,
+    SystemErrorNumber,    // %1: the code
+    SystemErrorWithText,  // %1: the code, %2: the system's words
+    // A run with its journal.
+    NoJournalFolder,          // %1: where one was looked for
+    NoNewJournal,             // %1: the folder
+    NoRoomForJournal,         // %1: the journal, %2: KB, %3: why
+    AllOrNothingNeedsJournal,
+    AllOrNothingTakesBack,
+    JournalExists,            // %1: the journal
+    JournalInUse,             // %1: the journal
+    JournalStopped,           // %1: the journal
+    JournalStoppedIndexStays,  // %1: the journal
+    JournalNotContinued,      // %1: the journal
+    NotAJournal,              // %1: the path
+    JournalDamaged,           // %1: the journal, %2: the line, %3: what is wrong
+    // Undo.
+    DamagedJournalNote,  // %1: JournalDamaged
+    FolderNotHere,       // %1: the folder
+    FileGone,            // %1: the file
+    NotTheRunsFile,      // %1: the file
+    // How a run of the history stands.
+    StateInterrupted,
+    StateInterruptedKept,
+    StateRunning,
+    StateUndone,
+    StatePartlyUndone,
+    StateDamaged,  // %1: the line
+    StateAsLeft,
+};
+
+// The text in the user's language.
+std::string TextOf(CoreText id);
+std::string TextOf(CoreText id, std::initializer_list<std::string_view> parts);
+
+// The pattern with "%1", "%2"... replaced by the given parts, in their
+// order; a "%" before any other character stands for itself. Every
+// catalogue fills its texts in so.
+std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> parts);
+
+// A count with the thousands separator of the regional settings
+// (os::ThousandsSeparator): "100.000", "100,000".
+std::string GroupedNumber(std::size_t count, std::string_view separator);
+
+}  // namespace velloran
