@@ -11,13 +11,13 @@ namespace velloran {
 std::string PreviewColumnTitle(PreviewColumn column) {
     switch (column) {
         case PreviewColumn::OldName:
-            return "Alter Name";
+            return TextOf(UiText::OldNameColumn);
         case PreviewColumn::NewName:
-            return "Neuer Name";
+            return TextOf(UiText::NewNameColumn);
         case PreviewColumn::State:
-            return "Was geschieht";
+            return TextOf(UiText::StateColumn);
         case PreviewColumn::Folder:
-            return "Ordner";
+            return TextOf(UiText::FolderColumn);
     }
     return {};
 }
@@ -27,15 +27,14 @@ namespace {
 std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNothing,
                    std::string_view separator) {
     if (allOrNothing && counts.stopsAllOrNothing > 0) {
-        return "Alles oder nichts: " + GroupedNumber(counts.stopsAllOrNothing, separator) +
-               (counts.stopsAllOrNothing == 1 ? " Datei bekäme" : " Dateien bekämen") +
-               " ihren neuen Namen nicht, daher wird nichts umbenannt.";
+        return CountedText(UiText::OneWouldStopAll, UiText::ManyWouldStopAll,
+                           counts.stopsAllOrNothing, separator);
     }
     if (const std::optional<std::string> error = ForeseenIndexError(plan)) {
-        return *error + ": Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.";
+        return TextOf(UiText::IndexStaysNote, {*error});
     }
     if (plan.plan.Kind() == PlanKind::CacheRestore) {
-        return "Danach verliert die cache.ini die Zeilen der umbenannten Dateien.";
+        return TextOf(UiText::IndexLosesLines);
     }
     return {};
 }
@@ -45,19 +44,18 @@ std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNo
 std::string UndoNoteOf(const UndoPreview& undo, std::size_t planned, std::string_view separator) {
     std::vector<std::string> notes;
     if (undo.linesBack > 0) {
-        notes.push_back(GroupedNumber(undo.linesBack, separator) +
-                        (undo.linesBack == 1 ? " Zeile kommt" : " Zeilen kommen") +
-                        " zurück in die cache.ini.");
+        notes.push_back(CountedText(UiText::OneLineComesBack, UiText::ManyLinesComeBack,
+                                    undo.linesBack, separator));
     }
     for (const std::string& folder : undo.missingFolders) {
-        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht.");
+        notes.push_back(TextOf(CoreText::FolderNotHere, {folder}) + ".");
     }
     if (!undo.gone.empty()) {
-        notes.push_back(FilesText(undo.gone.size(), separator) +
-                        " aus dem Journal gibt es nicht mehr.");
+        notes.push_back(
+            TextOf(UiText::GoneFromJournal, {FilesText(undo.gone.size(), separator)}));
     }
     if (planned == 0 && notes.empty()) {
-        notes.push_back("Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.");
+        notes.push_back(TextOf(UiText::EveryNameIsOld));
     }
     std::string note;
     for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;

@@ -31,17 +31,17 @@ bool IsProblem(RowState state) {
 std::string StateText(const PlannedRename& entry) {
     switch (StateOf(entry)) {
         case RowState::Rename:
-            return "wird umbenannt";
+            return TextOf(UiText::WillBeRenamed);
         case RowState::AlreadyNamed:
-            return "trägt diesen Namen schon";
+            return TextOf(UiText::BearsThisName);
         case RowState::Refused:
-            return "abgelehnt: " + RefusalText(entry.refusal);
+            return TextOf(UiText::RefusedFor, {RefusalText(entry.refusal)});
         case RowState::Missing:
-            return "fehlt";
+            return TextOf(UiText::IsMissing);
         case RowState::NoNumber:
-            return "ohne Zahl, bleibt, wie sie ist";
+            return TextOf(UiText::NoNumberStays);
         case RowState::SameFile:
-            return "dieselbe Datei wie Zeile " + std::to_string(entry.sameAs + 1);
+            return TextOf(UiText::SameFileAsRow, {std::to_string(entry.sameAs + 1)});
     }
     return {};
 }
@@ -77,29 +77,24 @@ StateCounts CountStates(const DecidedPlan& plan) {
 
 namespace {
 
-// ", 2 abgelehnt": one count with the word for one file or for several.
-void AddCount(std::string& text, std::size_t count, std::string_view one, std::string_view many,
+// ", 2 abgelehnt": a count with the words for one file or for several.
+void AddCount(std::string& text, std::size_t count, UiText one, UiText many,
               std::string_view separator) {
-    if (count == 0) return;
-    text += ", ";
-    text += GroupedNumber(count, separator);
-    text += ' ';
-    text += count == 1 ? one : many;
+    if (count > 0) text += CountedText(one, many, count, separator);
 }
 
 }  // namespace
 
 std::string CountsText(const StateCounts& counts, std::string_view separator) {
-    std::string text = GroupedNumber(counts.files, separator) +
-                       (counts.files == 1 ? " Datei: " : " Dateien: ") +
-                       GroupedNumber(counts.rename, separator) +
-                       (counts.rename == 1 ? " wird umbenannt" : " werden umbenannt");
-    AddCount(text, counts.alreadyNamed, "trägt ihren Namen schon", "tragen ihren Namen schon",
+    std::string text =
+        CountedText(UiText::OneFileOfPlan, UiText::ManyFilesOfPlan, counts.files, separator) +
+        CountedText(UiText::OneWillBeRenamed, UiText::ManyWillBeRenamed, counts.rename, separator);
+    AddCount(text, counts.alreadyNamed, UiText::OneBearsItsName, UiText::ManyBearTheirNames,
              separator);
-    AddCount(text, counts.refused, "abgelehnt", "abgelehnt", separator);
-    AddCount(text, counts.missing, "fehlt", "fehlen", separator);
-    AddCount(text, counts.noNumber, "ohne Zahl", "ohne Zahl", separator);
-    AddCount(text, counts.sameFile, "doppelt gewählt", "doppelt gewählt", separator);
+    AddCount(text, counts.refused, UiText::AlsoRefused, UiText::AlsoRefused, separator);
+    AddCount(text, counts.missing, UiText::OneIsMissing, UiText::ManyAreMissing, separator);
+    AddCount(text, counts.noNumber, UiText::AlsoNoNumber, UiText::AlsoNoNumber, separator);
+    AddCount(text, counts.sameFile, UiText::AlsoChosenTwice, UiText::AlsoChosenTwice, separator);
     return text + ".";
 }
 

@@ -27,18 +27,19 @@ int ItemOf(PlanKind kind) {
 
 std::string ModeOf(const PastRun& run) {
     std::string mode = ItemText(ItemOf(run.mode));
-    if (run.program == journal::kFromCommandLine) mode += " (velloran-cli)";
+    if (run.program == journal::kFromCommandLine) return TextOf(UiText::ModeOfCommandLine, {mode});
     return mode;
 }
 
 std::string PlaceOf(const PastRun& run) {
     if (run.folders <= 1) return run.place;
     const std::size_t more = run.folders - 1;
-    return run.place + " und " + std::to_string(more) + (more == 1 ? " weiterer" : " weitere");
+    return TextOf(more == 1 ? UiText::AndOneMore : UiText::AndMore,
+                  {run.place, std::to_string(more)});
 }
 
 std::string WhenOf(const PastRun& run) {
-    return run.started ? LocalTimeDisplay(*run.started) : "?";
+    return run.started ? LocalTimeDisplay(*run.started) : TextOf(UiText::UnknownTime);
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ std::optional<JournalStore> JournalsOf(const RunServices& services) {
 
 HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view separator) {
     HistoryTable table;
-    table.columns = {"Nr.", "Beginn", "Modus", "Ordner", "Umbenannt", "Zustand"};
+    table.columns = {TextOf(UiText::NumberColumn), TextOf(UiText::StartColumn),
+                     TextOf(UiText::ModeColumn),         TextOf(UiText::FolderColumn),
+                     TextOf(UiText::RenamedColumn),      TextOf(UiText::RunStateColumn)};
     for (const PastRun& run : runs) {
         table.rows.push_back({{std::to_string(run.number), WhenOf(run), ModeOf(run), PlaceOf(run),
                                GroupedNumber(run.renamed, separator), PastRunState(run)},
@@ -64,24 +67,19 @@ HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view s
 }
 
 Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) {
-    return {
-        "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist "
-        "abgestürzt, oder der Strom fiel aus):\n\n" +
-            ModeOf(run) + ", " + WhenOf(run) + "\n" + PlaceOf(run) + "\n" +
-            FilesText(run.renamed, separator) + " umbenannt\n\n" +
-            (run.damage ? DamageText(run.path, *run.damage) +
-                              "; zurückgenommen wird, was davor steht.\n\n"
-                        : std::string()) +
-            "Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die "
-            "Dateien ihre neuen Namen; der Lauf lässt sich später unter „" +
-            TextOf(UiText::HistoryMenuPath) + "“ rückgängig machen.",
-        "&Zurücknehmen", "&Belassen"};
+    const std::string damage =
+        run.damage ? TextOf(UiText::InterruptedDamage, {DamageText(run.path, *run.damage)})
+                   : std::string();
+    return {TextOf(UiText::InterruptedRun,
+                   {ModeOf(run), WhenOf(run), PlaceOf(run), FilesText(run.renamed, separator),
+                    damage, TextOf(UiText::HistoryMenuPath)}),
+            TextOf(UiText::TakeBackButton), TextOf(UiText::KeepButton)};
 }
 
 std::string DamagedLatestRunText(const PastRun& run) {
-    return DamageText(run.path, *run.damage) +
-           "; was davor steht, lässt sich unter „" + TextOf(UiText::HistoryMenuPath) +
-           "“ zurücknehmen (Lauf " + std::to_string(run.number) + ")";
+    return TextOf(UiText::DamagedLatestRun, {DamageText(run.path, *run.damage),
+                                             TextOf(UiText::HistoryMenuPath),
+                                             std::to_string(run.number)});
 }
 
 }  // namespace velloran

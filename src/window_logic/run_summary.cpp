@@ -1,102 +1,51 @@
 #include "window_logic/run_summary.h"
 
-#include <algorithm>
-
-#include "core/os/system_errors.h"
-#include "core/plan/refusal_text.h"
-#include "core/run/report.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
 
 namespace {
 
-// Why an entry kept its name, in words: the system's for a call that
-// failed, else the plan's refusal. An entry the plan let through whose file
-// was not there when the run looked has the words of a missing file. Files
-// are counted by these words, so that a name the plan found taken and one
-// taken only when the run came to it count as one reason.
-std::string ReasonOf(const PlannedRename& entry, const FileOutcome& outcome) {
-    if (outcome.error != kNoError) return os::ReasonText(outcome.error);
-    if (entry.verdict == PlanVerdict::Refused) return RefusalText(entry.refusal);
-    return os::ReasonText(os::NoSuchFileError());
+UiText EndingText(RunEnding end) {
+    switch (end) {
+        case RunEnding::Finished:
+            break;
+        case RunEnding::Cancelled:
+            return UiText::RunCancelled;
+        case RunEnding::Failed:
+            return UiText::RunFailed;
+        case RunEnding::Stopped:
+            return UiText::RunStopped;
+    }
+    return UiText::RunFinished;
 }
 
 }  // namespace
 
-RunSummary SummarizeRun(const DecidedPlan& plan, const RunResult& result) {
-    RunSummary summary;
-    summary.total = plan.Size();
-    summary.cancelled = result.cancelled;
-    std::vector<std::pair<std::string, std::size_t>>& reasons = summary.reasons;
-    for (std::size_t i = 0; i < plan.Size(); ++i) {
-        const FileOutcome& outcome = result.outcomes[i];
-        switch (outcome.kind) {
-            case RenameOutcome::Renamed:
-                ++summary.renamed;
-                continue;
-            case RenameOutcome::AlreadyNamed:
-                ++summary.alreadyNamed;
-                continue;
-            case RenameOutcome::Skipped:
-                ++summary.noNumber;
-                continue;
-            case RenameOutcome::NotAttempted:
-                ++summary.untouched;
-                continue;
-            case RenameOutcome::SameFile:
-                // A file chosen again is one file: counted once, at its
-                // first choice.
-                --summary.total;
-                continue;
-            case RenameOutcome::Failed:
-            case RenameOutcome::Stranded:
-                break;
-        }
-        if (ReportedNotFound(plan, result, i)) {
-            ++summary.notFound;
-            continue;
-        }
-        ++summary.notRenamed;
-        const std::string reason = ReasonOf(plan[i], outcome);
-        const auto known = std::find_if(reasons.begin(), reasons.end(), [&](const auto& counted) {
-            return counted.first == reason;
-        });
-        if (known != reasons.end()) {
-            ++known->second;
-        } else {
-            reasons.emplace_back(reason, 1);
-        }
-    }
-    return summary;
-}
-
-std::vector<std::string> SummaryLines(const RunSummary& summary, RunEnding end,
+std::vector<std::string> SummaryLines(const RunCounts& counts, RunEnding end,
                                       std::string_view separator) {
     std::vector<std::string> lines;
-    for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(FilesText(count, separator) + " nicht umbenannt: " + reason);
+    for (const ReasonCount& reason : counts.reasons) {
+        lines.push_back(TextOf(UiText::NotRenamedFor,
+                               {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
-    std::string line = end == RunEnding::Failed      ? "Mit Fehler beendet: "
-                       : end == RunEnding::Cancelled ? "Abgebrochen: "
-                       : end == RunEnding::Stopped   ? "Nach einem Fehler angehalten: "
-                                                     : "Fertig: ";
-    line += FilesText(summary.renamed, separator) + " umbenannt, " +
-            GroupedNumber(summary.notRenamed, separator) + " nicht umbenannt";
-    if (summary.notFound > 0)
-        line += ", " + GroupedNumber(summary.notFound, separator) + " nicht gefunden";
-    if (summary.alreadyNamed > 0) {
-        line += ", " + GroupedNumber(summary.alreadyNamed, separator) +
-                (summary.alreadyNamed == 1 ? " trug" : " trugen") + " ihren Namen schon";
+    std::string line = TextOf(UiText::RunCounted, {FilesText(counts.renamed, separator),
+                                                   GroupedNumber(counts.notRenamed, separator)});
+    if (counts.notFound > 0) {
+        line += TextOf(UiText::AlsoNotFound, {GroupedNumber(counts.notFound, separator)});
     }
-    if (summary.noNumber > 0)
-        line += ", " + GroupedNumber(summary.noNumber, separator) + " ohne Zahl";
-    if (summary.untouched > 0) {
-        line += "; " + GroupedNumber(summary.untouched, separator) + " von " +
-                FilesText(summary.total, separator) +
-                (summary.untouched == 1 ? " blieb" : " blieben") + " unbearbeitet";
+    if (counts.alreadyNamed > 0) {
+        line += CountedText(UiText::OneBoreItsName, UiText::ManyBoreTheirNames, counts.alreadyNamed,
+                            separator);
     }
-    lines.push_back(line + ".");
+    if (counts.noNumber > 0) {
+        line += TextOf(UiText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+    }
+    if (counts.untouched > 0) {
+        line += TextOf(counts.untouched == 1 ? UiText::OneLeftUntouched : UiText::ManyLeftUntouched,
+                       {GroupedNumber(counts.untouched, separator), FilesText(counts.total, separator)});
+    }
+    lines.push_back(TextOf(EndingText(end), {line}));
     return lines;
 }
 

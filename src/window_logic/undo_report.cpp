@@ -1,7 +1,5 @@
 #include "window_logic/undo_report.h"
 
-#include "core/run/report.h"
-#include "window_logic/run_summary.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -10,31 +8,30 @@ std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view
     std::vector<std::string> lines;
     for (const std::string& note : UndoNotes(outcome)) lines.push_back(note + ".");
     if (outcome.NothingToDo()) {
-        lines.push_back(
-            "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch nicht "
-            "rückgängig gemacht ist.");
+        lines.push_back(TextOf(CoreText::NothingLeftInJournal) + ".");
         return lines;
     }
-    const RunSummary summary = SummarizeRun(outcome.plan, outcome.result);
-    for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(FilesText(count, separator) + " nicht zurückbenannt: " + reason);
+    const RunCounts counts = outcome.Counts();
+    for (const ReasonCount& reason : counts.reasons) {
+        lines.push_back(TextOf(UiText::NotRenamedBackFor,
+                               {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
     const std::size_t restored = outcome.Restored();
-    std::string line = outcome.result.cancelled ? "Abgebrochen: " : "Rückgängig gemacht: ";
-    line += FilesText(restored, separator) + (restored == 1 ? " hat ihren" : " haben ihre") +
-            " alten Namen zurück";
-    if (summary.notRenamed > 0)
-        line += ", " + GroupedNumber(summary.notRenamed, separator) + " nicht";
+    std::string line = TextOf(restored == 1 ? UiText::OneHasItsNameBack
+                                            : UiText::ManyHaveTheirNamesBack,
+                              {FilesText(restored, separator)});
+    if (counts.notRenamed > 0) {
+        line += TextOf(UiText::AlsoNotBack, {GroupedNumber(counts.notRenamed, separator)});
+    }
     if (outcome.linesBack > 0) {
-        line += "; " + GroupedNumber(outcome.linesBack, separator) +
-                (outcome.linesBack == 1 ? " Zeile ist" : " Zeilen sind") +
-                " wieder in der cache.ini";
+        line += CountedText(UiText::OneLineBack, UiText::ManyLinesBack, outcome.linesBack,
+                            separator);
     }
-    if (summary.untouched > 0) {
-        line += "; " + GroupedNumber(summary.untouched, separator) +
-                " noch nicht angefasst, ein zweites Rückgängigmachen macht weiter";
+    if (counts.untouched > 0) {
+        line += TextOf(UiText::UndoLeftUntouched, {GroupedNumber(counts.untouched, separator)});
     }
-    lines.push_back(line + ".");
+    lines.push_back(
+        TextOf(outcome.result.cancelled ? UiText::UndoCancelled : UiText::UndoDone, {line}));
     return lines;
 }
 

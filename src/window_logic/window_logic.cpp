@@ -295,7 +295,7 @@ void WindowLogic::UndoLastClicked() {
     Guarded([&] {
         const std::optional<PastRun> latest = Journals().LatestNotUndone();
         if (!latest) {
-            view_.AddLogLines(TextOf(UiText::NothingToUndo) + "\n");
+            view_.AddLogLines(TextOf(CoreText::EveryRunUndone) + ".\n");
             return;
         }
         // What lies behind a damaged journal cannot be told: the user

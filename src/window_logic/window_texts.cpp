@@ -46,11 +46,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Schließen",
     "Verlauf der Läufe",
     "Noch keine Läufe aufgezeichnet.",
-    "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht.",
     "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal lässt sich kein "
     "Lauf rückgängig machen",
-    "Das Journal %1 kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
-    "Umbenennung angehalten, jede getane steht im Journal",
     "Protokoll speichern",
     "Textdateien (*.txt)",
     "Die Datei %1 gibt es schon.\n\nSoll sie durch das Protokoll ersetzt werden?",
@@ -114,8 +111,78 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Modus.",
     "keine Datei",
     "keine cache.ini",
+    "%1 Datei",
+    "%1 Dateien",
+    "%1 von %2 Dateien",
+    "%1 nicht umbenannt: %2",
+    "Fertig: %1.",
+    "Abgebrochen: %1.",
+    "Mit Fehler beendet: %1.",
+    "Nach einem Fehler angehalten: %1.",
+    "%1 umbenannt, %2 nicht umbenannt",
+    ", %1 nicht gefunden",
+    ", %1 trug ihren Namen schon",
+    ", %1 trugen ihren Namen schon",
+    ", %1 ohne Zahl",
+    "; %1 von %2 blieb unbearbeitet",
+    "; %1 von %2 blieben unbearbeitet",
+    "%1 nicht zurückbenannt: %2",
+    "Rückgängig gemacht: %1.",
+    "Abgebrochen: %1.",
+    "%1 hat ihren alten Namen zurück",
+    "%1 haben ihre alten Namen zurück",
+    ", %1 nicht",
+    "; %1 Zeile ist wieder in der cache.ini",
+    "; %1 Zeilen sind wieder in der cache.ini",
+    "; %1 noch nicht angefasst, ein zweites Rückgängigmachen macht weiter",
+    "Alles oder nichts: nichts umbenannt, denn %1 von %2 Datei bekäme ihren neuen Namen nicht.",
+    "Alles oder nichts: nichts umbenannt, denn %1 von %2 Dateien bekämen ihren neuen Namen nicht.",
+    "Alles oder nichts: %1.",
+    "; %1 behält ihren neuen (%2)",
+    "; %1 behalten ihre neuen (%2)",
+    "wird umbenannt",
+    "trägt diesen Namen schon",
+    "abgelehnt: %1",
+    "fehlt",
+    "ohne Zahl, bleibt, wie sie ist",
+    "dieselbe Datei wie Zeile %1",
+    "%1 Datei: ",
+    "%1 Dateien: ",
+    "%1 wird umbenannt",
+    "%1 werden umbenannt",
+    ", %1 trägt ihren Namen schon",
+    ", %1 tragen ihren Namen schon",
+    ", %1 abgelehnt",
+    ", %1 fehlt",
+    ", %1 fehlen",
+    ", %1 doppelt gewählt",
+    "Alter Name",
+    "Neuer Name",
+    "Was geschieht",
+    "Ordner",
+    "Alles oder nichts: %1 Datei bekäme ihren neuen Namen nicht, daher wird nichts umbenannt.",
+    "Alles oder nichts: %1 Dateien bekämen ihren neuen Namen nicht, daher wird nichts umbenannt.",
+    "%1: Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.",
+    "Danach verliert die cache.ini die Zeilen der umbenannten Dateien.",
+    "%1 Zeile kommt zurück in die cache.ini.",
+    "%1 Zeilen kommen zurück in die cache.ini.",
+    "%1 aus dem Journal gibt es nicht mehr.",
+    "Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.",
+    "Beginn",
+    "Modus",
+    "Umbenannt",
+    "Zustand",
+    "%1 (velloran-cli)",
+    "%1 und %2 weiterer",
+    "%1 und %2 weitere",
+    "?",
+    "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist abgestürzt, oder der Strom fiel aus):\n\n%1, %2\n%3\n%4 umbenannt\n\n%5Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre neuen Namen; der Lauf lässt sich später unter „%6“ rückgängig machen.",
+    "%1; zurückgenommen wird, was davor steht.\n\n",
+    "&Zurücknehmen",
+    "&Belassen",
+    "%1; was davor steht, lässt sich unter „%2“ zurücknehmen (Lauf %3)",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(UiText::NoIndexGiven) + 1,
+static_assert(kGerman.size() == static_cast<std::size_t>(UiText::DamagedLatestRun) + 1,
               "a text for every name");
 
 }  // namespace
@@ -152,12 +219,16 @@ std::string ItemText(int item) {
     }
 }
 
+std::string CountedText(UiText one, UiText many, std::size_t count, std::string_view separator) {
+    return TextOf(count == 1 ? one : many, {GroupedNumber(count, separator)});
+}
+
 std::string FilesText(std::size_t count, std::string_view separator) {
-    return GroupedNumber(count, separator) + (count == 1 ? " Datei" : " Dateien");
+    return CountedText(UiText::OneFile, UiText::ManyFiles, count, separator);
 }
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
-    return GroupedNumber(done, separator) + " von " + GroupedNumber(total, separator) + " Dateien";
+    return TextOf(UiText::Progress, {GroupedNumber(done, separator), GroupedNumber(total, separator)});
 }
 
 std::string StartHelpText() {

@@ -50,9 +50,7 @@ enum class UiText : std::uint8_t {
     CloseButton,
     HistoryTitle,
     NoRunsYet,
-    NothingToUndo,
     NoJournalFolder,
-    JournalStopped,  // %1: the journal
     // Keeping the log.
     SaveLogTitle,
     LogFileType,
@@ -103,6 +101,81 @@ enum class UiText : std::uint8_t {
     NothingGivenForMode,  // %1: the mode
     NoFileGiven,
     NoIndexGiven,
+    // A run's summary in the log (run_summary.h), the undo's report and the
+    // endings of "Alles oder nichts" (all_or_nothing.h). "One"/"Many": the
+    // words for one file and for several.
+    OneFile,  // %1: how many
+    ManyFiles,
+    Progress,  // %1: done, %2: of how many
+    NotRenamedFor,  // %1: the files, %2: why
+    RunFinished,  // %1: RunCounted
+    RunCancelled,
+    RunFailed,
+    RunStopped,
+    RunCounted,  // %1: the files, %2: how many
+    AlsoNotFound,
+    OneBoreItsName,
+    ManyBoreTheirNames,
+    AlsoNoNumber,
+    OneLeftUntouched,  // %1: how many, %2: the files
+    ManyLeftUntouched,
+    NotRenamedBackFor,  // %1: the files, %2: why
+    UndoDone,  // %1: the counts
+    UndoCancelled,
+    OneHasItsNameBack,  // %1: the files
+    ManyHaveTheirNamesBack,
+    AlsoNotBack,
+    OneLineBack,
+    ManyLinesBack,
+    UndoLeftUntouched,
+    OneStopsAllOrNothing,  // %1: how many stop it, %2: of how many
+    ManyStopAllOrNothing,
+    AllOrNothingTakenBack,  // %1: the counts
+    OneKeepsItsNewName,  // %1: how many, %2: where to undo them
+    ManyKeepTheirNewNames,
+    // A file's row in the preview, and the preview's counts and notes.
+    WillBeRenamed,
+    BearsThisName,
+    RefusedFor,  // %1: why
+    IsMissing,
+    NoNumberStays,
+    SameFileAsRow,  // %1: the row, from 1
+    OneFileOfPlan,
+    ManyFilesOfPlan,
+    OneWillBeRenamed,
+    ManyWillBeRenamed,
+    OneBearsItsName,
+    ManyBearTheirNames,
+    AlsoRefused,
+    OneIsMissing,
+    ManyAreMissing,
+    AlsoChosenTwice,
+    OldNameColumn,
+    NewNameColumn,
+    StateColumn,
+    FolderColumn,
+    OneWouldStopAll,
+    ManyWouldStopAll,
+    IndexStaysNote,  // %1: the index's error
+    IndexLosesLines,
+    OneLineComesBack,
+    ManyLinesComeBack,
+    GoneFromJournal,  // %1: the files
+    EveryNameIsOld,
+    // The history of runs and the question after a crash.
+    StartColumn,
+    ModeColumn,
+    RenamedColumn,
+    RunStateColumn,
+    ModeOfCommandLine,  // %1: the mode
+    AndOneMore,  // %1: the first folder, %2: how many more
+    AndMore,
+    UnknownTime,
+    InterruptedRun,  // %1: the mode, %2: when, %3: where, %4: the files, %5: InterruptedDamage or nothing, %6: HistoryMenuPath
+    InterruptedDamage,  // %1: the damage
+    TakeBackButton,
+    KeepButton,
+    DamagedLatestRun,  // %1: the damage, %2: HistoryMenuPath, %3: the run's number
 };
 
 // The text in the window's language.
@@ -116,6 +189,9 @@ std::string PlainTextOf(UiText id);
 // dialog of its runs.
 std::string ItemText(int item);
 
+// The text for one or for several (`one`, `many`) with the count, grouped
+// by `separator`, in the place of its "%1".
+std::string CountedText(UiText one, UiText many, std::size_t count, std::string_view separator);
 // "1 Datei", "1.234 Dateien".
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.

@@ -106,6 +106,19 @@ RunResult NothingDone(const DecidedPlan& plan) {
 
 }  // namespace
 
+std::optional<AllOrNothingCheck> RefusedWhole(const DecidedPlan& plan, const JournalChoice& choice) {
+    if (!choice.allOrNothing) return std::nullopt;
+    AllOrNothingCheck check = CheckAllOrNothing(plan);
+    if (!check.Stops()) return std::nullopt;
+    return check;
+}
+
+RunEnding EndingOf(const JournaledRun& run) {
+    if (run.journalFailed) return RunEnding::Failed;
+    if (run.takenBack) return RunEnding::Stopped;
+    return run.result.cancelled ? RunEnding::Cancelled : RunEnding::Finished;
+}
+
 JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                                RunObserver& observer, const JournalChoice& choice) {
     JournaledRun run;
@@ -114,8 +127,8 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
         run.result = CarryOutMode(plan, fileSystem, log, observer);
         return run;
     }
-    if (choice.allOrNothing && PlanStopsAllOrNothing(plan.plan)) {
-        run.refusedWhole = true;
+    run.refusedWhole = RefusedWhole(plan.plan, choice);
+    if (run.refusedWhole) {
         run.result = NothingDone(plan.plan);
         ReportRun(plan.plan, run.result, log);
         return run;

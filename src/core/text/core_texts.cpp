@@ -43,10 +43,15 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Das Journal %1 gibt es schon",
     "Das Journal %1 wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht noch",
     "Das Journal %1 kann nicht weitergeschrieben werden",
+    "Das Journal %1 kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
+    "Umbenennung angehalten, jede getane steht im Journal",
     "Das Journal %1 kann nicht weitergeschrieben werden; der Index bleibt, wie er ist",
     "Das Journal %1 kann nicht fortgeschrieben werden",
     "%1 ist kein Journal von Velloran",
     "Das Journal %1 ist ab Zeile %2 beschädigt (%3)",
+    "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht",
+    "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch nicht rückgängig "
+    "gemacht ist",
     "%1; zurückgenommen wird, was davor steht",
     "Den Ordner %1 aus dem Journal gibt es hier nicht",
     "%1: die Datei gibt es nicht",

@@ -51,11 +51,14 @@ enum class CoreText : std::uint8_t {
     JournalExists,            // %1: the journal
     JournalInUse,             // %1: the journal
     JournalStopped,           // %1: the journal
+    JournalStoppedTheRun,     // %1: the journal
     JournalStoppedIndexStays,  // %1: the journal
     JournalNotContinued,      // %1: the journal
     NotAJournal,              // %1: the path
     JournalDamaged,           // %1: the journal, %2: the line, %3: what is wrong
     // Undo.
+    EveryRunUndone,
+    NothingLeftInJournal,
     DamagedJournalNote,  // %1: JournalDamaged
     FolderNotHere,       // %1: the folder
     FileGone,            // %1: the file
