@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "core/plan/number_settings.h"
 #include "core/plan/rename_plan.h"
 #include "core/run/run_error.h"
@@ -64,7 +65,7 @@ std::string VersionText();
 class UsageError : public RunError {
 public:
     explicit UsageError(const std::string& problem)
-        : RunError(problem + " (Hilfe: velloran-cli --help)") {}
+        : RunError(TextOf(CliText::WrongUse, {problem})) {}
 };
 
 }  // namespace velloran::cli

@@ -36,7 +36,7 @@ TEST(HistoryText, ListsEveryRunOnALineOfItsOwn) {
                   journal::kFromWindow),
         PastRunOf(3, PlanKind::Renumber, 12, RunEnd::Interrupted, Undone::Partly, true),
         PastRunOf(4, PlanKind::Renumber, 7, RunEnd::Running, Undone::No),
-    });
+    }, ".");
     // On Windows a path with an escape stands in quotes (shown_path.h).
     const std::string scans = test::OnWindows() ? "\"/f/Scans\\x0A/\"" : "/f/Scans\\x0A/";
     EXPECT_EQ(text,
@@ -56,7 +56,7 @@ TEST(HistoryText, ListsEveryRunOnALineOfItsOwn) {
                   when + "  renumber          7  läuft                     " + scans +
                   "\n"
                   "* im Fenster\n");
-    EXPECT_EQ(HistoryText({}), "Noch keine Läufe aufgezeichnet\n");
+    EXPECT_EQ(HistoryText({}, "."), "Noch keine Läufe aufgezeichnet\n");
 }
 
 }  // namespace
