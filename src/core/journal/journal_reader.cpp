@@ -61,7 +61,7 @@ public:
             // A journal of a run that a crash cut before its head was whole
             // says nothing: no run began.
             if (whole > 0 && !text_.starts_with(std::string(journal::kMagic) + "\t")) {
-                throw Damaged{"kein Journal von Velloran"};
+                throw Damaged{TextOf(CoreText::NoJournalOfOurs)};
             }
             for (; at < whole; at = text_.find('\n', at) + 1) {
                 ++lineNumber_;
@@ -112,7 +112,7 @@ private:
         for (std::size_t next = text_.find('\n', at) + 1; next < whole;
              next = text_.find('\n', next) + 1) {
             if (Checked(text_.substr(next, text_.find('\n', next) - next))) {
-                Fail("die Prüfsumme stimmt nicht");
+                Fail(TextOf(CoreText::ChecksumWrong));
             }
         }
         record_.cutOff = true;
@@ -121,7 +121,7 @@ private:
     }
 
     void ExpectFields(const Fields& fields, std::size_t least, std::size_t most) const {
-        if (fields.size() < least || fields.size() > most) Fail("falsche Zahl von Feldern");
+        if (fields.size() < least || fields.size() > most) Fail(TextOf(CoreText::WrongFieldCount));
     }
     void ExpectFields(const Fields& fields, std::size_t count) const {
         ExpectFields(fields, count, count);
@@ -131,20 +131,20 @@ private:
         std::size_t value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-            Fail(Quoted(field).append(" ist keine Zahl"));
+            Fail(TextOf(CoreText::NotANumber, {Quoted(field)}));
         }
         return value;
     }
 
     int Status(std::string_view field) const {
         const std::size_t status = Number(field);
-        if (status > 255) Fail(Quoted(field).append(" ist kein Exit-Status"));
+        if (status > 255) Fail(TextOf(CoreText::NotAnExitStatus, {Quoted(field)}));
         return static_cast<int>(status);
     }
 
     std::string Bytes(std::string_view field) const {
         std::optional<std::string> value = UnescapeName(field);
-        if (!value) Fail("ein \\ steht vor keinem \\\\ und keinem \\xHH");
+        if (!value) Fail(TextOf(CoreText::BadEscape));
         return std::move(*value);
     }
 
@@ -153,7 +153,7 @@ private:
         if (name.empty() || name == "." || name == ".." ||
             name.find(os::FolderSeparator()) != std::string::npos ||
             name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
-            Fail(Quoted(field).append(" ist kein bloßer Dateiname"));
+            Fail(TextOf(CoreText::NotABareNameField, {Quoted(field)}));
         }
         return name;
     }
@@ -161,7 +161,7 @@ private:
     std::string AbsolutePath(std::string_view field) const {
         std::string path = Bytes(field);
         if (!std::filesystem::path(path).is_absolute() || path.find('\0') != std::string::npos) {
-            Fail(Quoted(field).append(" ist kein absoluter Pfad"));
+            Fail(TextOf(CoreText::NotAnAbsolutePath, {Quoted(field)}));
         }
         return path;
     }
@@ -201,7 +201,7 @@ private:
             ExpectFields(fields, 2);
             if (fields[1] != journal::kVersion2 && fields[1] != journal::kVersion1 &&
                 !checksummed_) {
-                Fail("die Version " + std::string(fields[1]) + " ist unbekannt");
+                Fail(TextOf(CoreText::UnknownVersion, {fields[1]}));
             }
             record_.version = std::string(fields[1]);
         } else if (keyword == journal::kStarted) {
@@ -234,7 +234,7 @@ private:
                 {Number(fields[1]), std::string(fields[2]), record_.linesBack.size()});
         } else if (keyword == journal::kEnd) {
             ExpectFields(fields, 2, 3);
-            if (InUndo()) Fail("das Ende des Laufs steht nach einem Rückgängigmachen");
+            if (InUndo()) Fail(TextOf(CoreText::EndAfterUndo));
             record_.endStatus = Status(fields[1]);
             if (fields.size() == 3) record_.renamed = Number(fields[2]);
         } else if (keyword == journal::kUndo) {
@@ -247,7 +247,7 @@ private:
             TakeLineBack(Number(fields[1]));
         } else if (keyword == journal::kUndoEnd) {
             ExpectFields(fields, 3);
-            if (!InUndo()) Fail("ein Ende ohne Rückgängigmachen");
+            if (!InUndo()) Fail(TextOf(CoreText::EndWithoutUndo));
             record_.undos.back().status = Status(fields[1]);
             record_.undos.back().restored = Number(fields[2]);
         } else if (keyword == journal::kKept) {
@@ -268,7 +268,7 @@ private:
 
     void TakeCommand(const Fields& fields) {
         ExpectFields(fields, 2);
-        if (commandSeen_) Fail("ein zweiter Befehl");
+        if (commandSeen_) Fail(TextOf(CoreText::SecondCommand));
         const std::optional<PlanKind> mode = ModeNamed(fields[1]);
         if (!mode) Fail("unbekannter Befehl " + Quoted(fields[1]));
         record_.mode = *mode;
@@ -278,7 +278,7 @@ private:
     void TakeIndex(const Fields& fields) {
         ExpectFields(fields, 2);
         if (record_.mode != PlanKind::CacheRestore || record_.indexPath) {
-            Fail("ein Index gehört nicht hierher");
+            Fail(TextOf(CoreText::IndexOutOfPlace));
         }
         record_.indexPath = AbsolutePath(fields[1]);
     }
@@ -286,17 +286,17 @@ private:
     void TakeFolder(const Fields& fields) {
         ExpectFields(fields, 3);
         if (Number(fields[1]) != record_.folders.size() + 1) {
-            Fail("die Ordner sind nicht der Reihe nach nummeriert");
+            Fail(TextOf(CoreText::FoldersOutOfOrder));
         }
         std::string path = AbsolutePath(fields[2]);
-        if (path.back() != os::FolderSeparator()) Fail("ein Ordner endet mit dem Trenner");
+        if (path.back() != os::FolderSeparator()) Fail(TextOf(CoreText::FolderWithoutSeparator));
         record_.folders.push_back(std::move(path));
     }
 
     // A folder's number as a rename line gives it, counted from 0.
     std::size_t FolderNumber(std::string_view field) const {
         const std::size_t folder = Number(field);
-        if (folder == 0 || folder > record_.folders.size()) Fail("ein unbekannter Ordner");
+        if (folder == 0 || folder > record_.folders.size()) Fail(TextOf(CoreText::UnknownFolder));
         return folder - 1;
     }
 
@@ -324,7 +324,7 @@ private:
     void TakeAnnounced(JournalRename rename, const Fields& fields, std::size_t optional) {
         rename.number = Number(fields[1]);
         if (rename.number < record_.nextNumber) {
-            Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
+            Fail(TextOf(CoreText::RenamesOutOfOrder));
         }
         for (std::size_t f = optional; f < fields.size(); ++f) {
             if (fields[f] == journal::kClaimField && f + 1 == fields.size()) {
@@ -332,7 +332,7 @@ private:
             } else if (f == optional && (rename.identity = ParseIdentity(fields[f]))) {
                 continue;
             } else {
-                Fail(Quoted(fields[f]).append(" ist keine Dateikennung"));
+                Fail(TextOf(CoreText::NotAFileIdentity, {Quoted(fields[f])}));
             }
         }
         // Version 1 wrote a run's rename once it was done.
@@ -348,7 +348,7 @@ private:
             record_.renames.begin(), record_.renames.end(), number,
             [](const JournalRename& rename, std::size_t n) { return rename.number < n; });
         if (found == record_.renames.end() || found->number != number) {
-            Fail("keine Umbenennung hat die Nummer " + std::to_string(number));
+            Fail(TextOf(CoreText::NoRenameNumbered, {std::to_string(number)}));
         }
         return &*found;
     }
@@ -374,7 +374,7 @@ private:
         JournalRename* end = record_.renames.data() + record_.renames.size();
         for (std::size_t k = 0; k < count; ++k, ++rename) {
             if (rename == end || rename->number != first + k) {
-                Fail("keine Umbenennung hat die Nummer " + std::to_string(first + k));
+                Fail(TextOf(CoreText::NoRenameNumbered, {std::to_string(first + k)}));
             }
             rename->known = RenameKnown::NotDone;
         }
@@ -382,12 +382,12 @@ private:
 
     void TakeRemoved(const Fields& fields) {
         ExpectFields(fields, 3);
-        if (!record_.indexPath) Fail("eine Indexzeile ohne Index");
+        if (!record_.indexPath) Fail(TextOf(CoreText::IndexLineWithoutIndex));
         RemovedIndexLine line{Number(fields[1]), Bytes(fields[2])};
-        if (line.bytes.empty()) Fail("eine leere Indexzeile");
+        if (line.bytes.empty()) Fail(TextOf(CoreText::EmptyIndexLine));
         if (!record_.removed.empty() &&
             line.offset < record_.removed.back().offset + record_.removed.back().bytes.size()) {
-            Fail("die Indexzeilen überlappen sich oder stehen nicht der Reihe nach");
+            Fail(TextOf(CoreText::IndexLinesOverlap));
         }
         record_.removed.push_back(std::move(line));
         back_.push_back(false);
@@ -398,7 +398,7 @@ private:
             record_.removed.begin(), record_.removed.end(), offset,
             [](const RemovedIndexLine& line, std::size_t at) { return line.offset < at; });
         if (found == record_.removed.end() || found->offset != offset) {
-            Fail("keine Indexzeile stand an der Stelle " + std::to_string(offset));
+            Fail(TextOf(CoreText::NoIndexLineAt, {std::to_string(offset)}));
         }
         TakeLineBack(static_cast<std::size_t>(found - record_.removed.begin()), false);
     }

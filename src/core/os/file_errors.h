@@ -13,20 +13,20 @@ namespace velloran {
 class EFOpenError : public RunError {
 public:
     explicit EFOpenError(const std::string& path)
-        : RunError("Datei " + path + " kann nicht geöffnet werden") {}
+        : RunError(TextOf(CoreText::CannotOpen, {path})) {}
 };
 
 // A file that cannot be created for writing.
 class EFCreateError : public RunError {
 public:
     explicit EFCreateError(const std::string& path)
-        : RunError("Datei " + path + " kann nicht erstellt werden") {}
+        : RunError(TextOf(CoreText::CannotCreate, {path})) {}
 };
 
 // A write that stored fewer bytes than it was handed.
 class EWriteError : public RunError {
 public:
-    EWriteError() : RunError("Stream-Schreibfehler") {}
+    EWriteError() : RunError(TextOf(CoreText::WriteFailed)) {}
 };
 
 // What stands where a file was expected.
@@ -36,17 +36,17 @@ enum class FileKind : std::uint8_t { Folder, Pipe, Device, Socket, Other };
 inline std::string KindText(FileKind kind) {
     switch (kind) {
         case FileKind::Folder:
-            return "ein Ordner";
+            return TextOf(CoreText::AFolder);
         case FileKind::Pipe:
-            return "eine Pipe";
+            return TextOf(CoreText::APipe);
         case FileKind::Device:
-            return "ein Gerät";
+            return TextOf(CoreText::ADevice);
         case FileKind::Socket:
-            return "ein Socket";
+            return TextOf(CoreText::ASocket);
         case FileKind::Other:
             break;
     }
-    return "etwas anderes";
+    return TextOf(CoreText::SomethingElse);
 }
 
 // Why a file or folder is not trusted with journals: someone else than the
@@ -76,7 +76,9 @@ public:
 };
 
 // Why a path cannot be a folder: a file stands there.
-inline constexpr const char* kNoFolderReason = "das ist kein Ordner";
+inline std::string NoFolderReason() {
+    return TextOf(CoreText::NoFolder);
+}
 
 // The state folder cannot be made: `failed` (the folder itself or one above
 // it) could not be made, for `reason`.
@@ -84,9 +86,9 @@ class EStateFolderMakeError : public EStateFolderError {
 public:
     EStateFolderMakeError(const std::string& folder, const std::string& failed,
                           const std::string& reason)
-        : EStateFolderError("Der Ordner " + folder +
-                            " für die Journale lässt sich nicht anlegen: " +
-                            (failed == folder ? std::string() : failed + ": ") + reason) {}
+        : EStateFolderError(TextOf(
+              CoreText::StateFolderNotMade,
+              {folder, failed == folder ? reason : TextOf(CoreText::FailedFolder, {failed, reason})})) {}
 };
 
 // The state folder, or one above it, belongs to another user or may be
@@ -94,21 +96,18 @@ public:
 class EUntrustedStateFolderError : public EStateFolderError {
 public:
     EUntrustedStateFolderError(const std::string& folder, const Distrust& distrust)
-        : EStateFolderError("Dem Ordner " + folder + " der Journale ist nicht zu trauen: " +
-                            Reason(folder, distrust) +
-                            "; kein Journal darin wird gelesen oder angelegt") {}
+        : EStateFolderError(
+              TextOf(CoreText::StateFolderUntrusted, {folder, Reason(folder, distrust)})) {}
 
 private:
     static std::string Reason(const std::string& folder, const Distrust& distrust) {
         const bool itself = distrust.path == folder;
         if (distrust.why == Distrust::Why::OtherOwner) {
-            return (itself ? std::string("er") : "der Ordner " + distrust.path) +
-                   " gehört einem anderen Benutzer (" + distrust.owner + ")";
+            return itself ? TextOf(CoreText::ItBelongsToOther, {distrust.owner})
+                          : TextOf(CoreText::FolderBelongsToOther, {distrust.path, distrust.owner});
         }
-        return (itself ? std::string("auch andere Benutzer dürfen hineinschreiben")
-                       : "in den Ordner " + distrust.path +
-                             " dürfen auch andere Benutzer schreiben") +
-               " (chmod go-w " + distrust.path + ")";
+        return TextOf(itself ? CoreText::OthersWriteIntoIt : CoreText::OthersWriteIntoFolder,
+                      {distrust.path});
     }
 };
 
@@ -116,31 +115,28 @@ private:
 class EUntrustedJournalError : public RunError {
 public:
     explicit EUntrustedJournalError(const Distrust& distrust)
-        : RunError("Dem Journal " + distrust.path + " ist nicht zu trauen: " +
-                   (distrust.why == Distrust::Why::OtherOwner
-                        ? "es gehört einem anderen Benutzer (" + distrust.owner + ")"
-                        : "auch andere Benutzer dürfen es ändern (chmod go-w " + distrust.path +
-                              ")") +
-                   "; es wird nicht gelesen") {}
+        : RunError(TextOf(CoreText::JournalUntrusted,
+                          {distrust.path, distrust.why == Distrust::Why::OtherOwner
+                                              ? TextOf(CoreText::JournalBelongsToOther,
+                                                       {distrust.owner})
+                                              : TextOf(CoreText::OthersMayChangeJournal,
+                                                       {distrust.path})})) {}
 };
 
 // A journal path that names no regular file: it is not opened for reading.
 class ENotAJournalError : public RunError {
 public:
     ENotAJournalError(const std::string& path, FileKind kind)
-        : RunError("Das Journal " + path + " ist keine gewöhnliche Datei, sondern " +
-                   KindText(kind)) {}
+        : RunError(TextOf(CoreText::JournalNotRegular, {path, KindText(kind)})) {}
 };
 
-// A file larger than any of its kind grows: `what` names it with its
-// article ("Das Journal"), `none` says that none grows so ("kein Journal"),
-// `limit` is the largest size in words ("512 MiB").
+// A file larger than any of its kind grows: `sentence` says so of the path
+// and `limit`, the largest size in words ("512 MiB"): JournalTooLarge,
+// IndexTooLarge.
 class ETooLargeError : public RunError {
 public:
-    ETooLargeError(const std::string& what, const std::string& path, const std::string& none,
-                   const std::string& limit)
-        : RunError(what + " " + path + " wird nicht gelesen: größer als " + limit + " wird " +
-                   none) {}
+    ETooLargeError(CoreText sentence, const std::string& path, const std::string& limit)
+        : RunError(TextOf(sentence, {path, limit})) {}
 };
 
 }  // namespace velloran

@@ -26,7 +26,7 @@ inline constexpr std::uint64_t kLargestIndex = std::uint64_t{64} << 20;
 
 // The error for a file larger than kLargestIndex.
 inline ETooLargeError IndexTooLarge(const std::string& path) {
-    return {"Der Index", path, "kein Index", "64 MiB"};
+    return {CoreText::IndexTooLarge, path, "64 MiB"};
 }
 
 // The whole file and its stamp. Raises EFOpenError(path) when the file

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/run/run_error.h"
+#include "core/text/core_texts.h"
 
 // The text functions that both number modes share: find the number in a
 // bare file name, read and write it, and build the new name. They touch no
@@ -51,7 +52,7 @@ std::string BuildNewName(std::string_view prefix, double number, int32_t minLeng
 class EConvertError : public RunError {
 public:
     explicit EConvertError(const std::string& text)
-        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
+        : RunError(TextOf(CoreText::NotAnInteger, {text})) {}
 };
 
 // The text of a minimum-length box as a 32-bit integer: leading blanks, then

@@ -43,7 +43,7 @@ void MakeFolders(const std::string& path) {
         struct stat info {};
         if (stat(folder.c_str(), &info) == 0) {
             if (S_ISDIR(info.st_mode)) continue;
-            throw EStateFolderMakeError(WithoutSlash(path), folder, kNoFolderReason);
+            throw EStateFolderMakeError(WithoutSlash(path), folder, NoFolderReason());
         }
         throw EStateFolderMakeError(WithoutSlash(path), folder, ReasonText(error));
     }

@@ -47,7 +47,7 @@ void CheckOpenJournal(HANDLE file, const std::string& path) {
     if (auto distrust = DistrustOf(file, path)) throw EUntrustedJournalError(*distrust);
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file, &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestJournal) {
-        throw ETooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+        throw ETooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
     }
 }
 
@@ -170,7 +170,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + got > kLargestJournal) {
-            throw ETooLargeError("Das Journal", path, "kein Journal",
+            throw ETooLargeError(CoreText::JournalTooLarge, path,
                                  std::string(kLargestJournalText));
         }
         text.append(buffer, got);

@@ -50,7 +50,7 @@ std::string UserStateFolder() {
         throw EStateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
     if (KindOf(opened.Get()) != FileKind::Folder) {
-        throw EStateFolderMakeError(shown, shown, kNoFolderReason);
+        throw EStateFolderMakeError(shown, shown, NoFolderReason());
     }
     if (auto distrust = DistrustOf(opened.Get(), shown)) {
         throw EUntrustedStateFolderError(shown, *distrust);
