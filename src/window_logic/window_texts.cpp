@@ -181,8 +181,19 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "&Zurücknehmen",
     "&Belassen",
     "%1; was davor steht, lässt sich unter „%2“ zurücknehmen (Lauf %3)",
+    "Umbenennen",
+    "Wenn keine Änderung gewünscht, freilassen",
+    "Mindestlänge der Nummer",
+    "Dateiname soll sein: ",
+    "Öffnen und verarbeiten",
+    "Letzte Zahl verarbeiten?",
+    "Was soll er tun?",
+    "UT-Cache",
+    " Cache.ini wählen",
+    "Neu nummerieren und umbenennen",
+    "Öffnen und verabeiten",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(UiText::DamagedLatestRun) + 1,
+static_assert(kGerman.size() == static_cast<std::size_t>(UiText::OpenAndProcessRenumber) + 1,
               "a text for every name");
 
 }  // namespace
@@ -193,6 +204,10 @@ std::string TextOf(UiText id) {
 
 std::string TextOf(UiText id, std::initializer_list<std::string_view> parts) {
     return FilledIn(kGerman[static_cast<std::size_t>(id)], parts);
+}
+
+std::string_view StaticTextOf(UiText id) {
+    return kGerman[static_cast<std::size_t>(id)];
 }
 
 // A doubled "&" stands for itself.

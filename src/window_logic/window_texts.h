@@ -176,12 +176,27 @@ enum class UiText : std::uint8_t {
     TakeBackButton,
     KeepButton,
     DamagedLatestRun,  // %1: the damage, %2: HistoryMenuPath, %3: the run's number
+    // The captions of the layout's controls (form_layout.h), as the form
+    // has always spelt them.
+    RenameBox,
+    EmptyForNoChange,
+    MinimumLength,
+    NameShallBe,
+    OpenAndProcess,
+    ProcessLastNumber,
+    WhatShallItDo,
+    CacheBox,
+    ChooseCacheIni,
+    RenumberBox,
+    OpenAndProcessRenumber,
 };
 
 // The text in the window's language.
 std::string TextOf(UiText id);
 // The text with "%1", "%2"... replaced by the given parts, in their order.
 std::string TextOf(UiText id, std::initializer_list<std::string_view> parts);
+// The text where it has to outlive any string (a table of the layout).
+std::string_view StaticTextOf(UiText id);
 // Without the "&" of its mnemonic, as a title or a screen reader says it.
 std::string PlainTextOf(UiText id);
 
