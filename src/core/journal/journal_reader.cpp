@@ -262,7 +262,7 @@ private:
             ExpectFields(fields, 1);
             for (std::size_t i = 0; i < record_.removed.size(); ++i) TakeLineBack(i, true);
         } else {
-            Fail("unbekannter Eintrag " + Quoted(keyword));
+            Fail(TextOf(CoreText::UnknownRecord, {Quoted(keyword)}));
         }
     }
 
@@ -270,7 +270,7 @@ private:
         ExpectFields(fields, 2);
         if (commandSeen_) Fail(TextOf(CoreText::SecondCommand));
         const std::optional<PlanKind> mode = ModeNamed(fields[1]);
-        if (!mode) Fail("unbekannter Befehl " + Quoted(fields[1]));
+        if (!mode) Fail(TextOf(CoreText::UnknownCommand, {Quoted(fields[1])}));
         record_.mode = *mode;
         commandSeen_ = true;
     }
@@ -369,7 +369,7 @@ private:
         ExpectFields(fields, 3);
         const std::size_t first = Number(fields[1]);
         const std::size_t count = Number(fields[2]);
-        if (count == 0) Fail("keine Umbenennung");
+        if (count == 0) Fail(TextOf(CoreText::NoRenames));
         JournalRename* rename = Numbered(first);
         JournalRename* end = record_.renames.data() + record_.renames.size();
         for (std::size_t k = 0; k < count; ++k, ++rename) {

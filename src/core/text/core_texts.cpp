@@ -109,8 +109,11 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "eine leere Indexzeile",
     "die Indexzeilen überlappen sich oder stehen nicht der Reihe nach",
     "keine Indexzeile stand an der Stelle %1",
+    "unbekannter Eintrag %1",
+    "unbekannter Befehl %1",
+    "keine Umbenennung",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(CoreText::NoIndexLineAt) + 1,
+static_assert(kGerman.size() == static_cast<std::size_t>(CoreText::NoRenames) + 1,
               "a text for every name");
 
 }  // namespace

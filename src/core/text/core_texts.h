@@ -119,6 +119,9 @@ enum class CoreText : std::uint8_t {
     EmptyIndexLine,
     IndexLinesOverlap,
     NoIndexLineAt,
+    UnknownRecord,
+    UnknownCommand,
+    NoRenames,
 };
 
 // The text in the user's language.
