@@ -13,19 +13,15 @@ namespace velloran::cli {
 
 enum class CliText : std::uint8_t {
     // The messages of a run and of an undo, and its last line.
-    Progress,  // %1: done, %2: of how many
     PathEndsInCr,
     StrandedUnder,  // %1: the path, %2: the name, %3: why
-    SummaryCounts,
     AlsoAlreadyNamed,
-    AlsoNoNumber,
     NoJournalNoUndo,  // %1: why there is no journal
     JournalStoppedTakenBack,
     PlanRefusesFiles,
     RenameFailedTakenBack,  // %1: how many
     SomeNotBack,  // %1: the journal
     OutputClosedStopped,  // %1: why, %2: how far the run came
-    RunCancelled,  // %1: how far the run came
     EveryRenameRecorded,
     OutputClosed,
     OutputUnwritable,
@@ -40,13 +36,9 @@ enum class CliText : std::uint8_t {
     OutOfMemory,
     InterruptedBeforeRenames,  // written by the handler of Ctrl+C
     // The history of runs.
-    NoRunsYet,
     NumberColumn,
-    StartColumn,
     CommandColumn,
     FilesColumn,
-    StateColumn,
-    FolderColumn,
     UnknownTime,
     InTheWindow,
     // Lists of paths (--files-from).
@@ -67,7 +59,6 @@ enum class CliText : std::uint8_t {
     NoCommand,
     OptionBeforeCommand,
     UnknownCommand,
-    UnknownOption,
     OptionTakesNoValue,
     OptionNeedsValue,
     OptionForValue,  // %1: the option, %2: the value, %3: its long spelling

@@ -143,7 +143,7 @@ private:
         const std::string_view name = std::string_view(argument).substr(2, equals - 2);
         const OptionSpec* spec = FindLong(name);
         if (spec == nullptr)
-            throw UsageError(TextOf(CliText::UnknownOption, {Quoted("--" + std::string(name))}));
+            throw UsageError(TextOf(CoreText::UnknownOption, {Quoted("--" + std::string(name))}));
         CheckBelongs(*spec, false);
         if (!spec->takesValue) {
             if (equals != std::string::npos) {
@@ -162,7 +162,7 @@ private:
             const OptionSpec* spec = FindShort(argument[i]);
             if (spec == nullptr) {
                 throw UsageError(
-                    TextOf(CliText::UnknownOption, {Quoted(std::string("-") + argument[i])}));
+                    TextOf(CoreText::UnknownOption, {Quoted(std::string("-") + argument[i])}));
             }
             CheckBelongs(*spec, true);
             Set(*spec, spec->takesValue ? ValueAfter(*spec, true) : std::string());

@@ -220,7 +220,7 @@ private:
                     recorded);
             status = kOutputClosed;
         } else if (result.cancelled) {
-            Message(TextOf(CliText::RunCancelled, {CancelCounts(result)}) + recorded);
+            Message(TextOf(CoreText::Cancelled, {CancelCounts(result)}) + recorded);
         } else if (SummaryWanted()) {
             Summary(RunSummary(CountOutcomes(result), separator_));
         }

@@ -29,13 +29,13 @@ std::string PaddedLeft(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string HistoryText(const std::vector<PastRun>& runs, std::string_view separator) {
-    if (runs.empty()) return TextOf(CliText::NoRunsYet);
+    if (runs.empty()) return TextOf(CoreText::NoRunsYet) + "\n";
     std::string text = PaddedLeft(TextOf(CliText::NumberColumn), 4) + "  " +
-                       PaddedRight(TextOf(CliText::StartColumn), 19) + "  " +
+                       PaddedRight(TextOf(CoreText::StartColumn), 19) + "  " +
                        PaddedRight(TextOf(CliText::CommandColumn), 8) + "  " +
                        PaddedLeft(TextOf(CliText::FilesColumn), 9) + "  " +
-                       PaddedRight(TextOf(CliText::StateColumn), 24) + "  " +
-                       TextOf(CliText::FolderColumn) + "\n";
+                       PaddedRight(TextOf(CoreText::StateColumn), 24) + "  " +
+                       TextOf(CoreText::FolderColumn) + "\n";
     for (const PastRun& run : runs) {
         const std::string when =
             run.started ? LocalTimeDisplay(*run.started) : TextOf(CliText::UnknownTime);

@@ -56,7 +56,7 @@ ProgressLine::ProgressLine(std::FILE* out, bool terminal, std::string separator,
 void ProgressLine::Show(std::size_t done, std::size_t total) {
     if (!terminal_ || clock_() - start_ <= kQuietStart) return;
     const std::string text = TextOf(
-        CliText::Progress, {GroupedNumber(done, separator_), GroupedNumber(total, separator_)});
+        CoreText::Progress, {GroupedNumber(done, separator_), GroupedNumber(total, separator_)});
     // The new text covers the old one: the count never gets shorter.
     std::string line(1, '\r');  // appended: GCC 12 warns falsely of "\r" + text
     line += text;
@@ -114,13 +114,13 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
 // The command line counts a file not found with those not renamed.
 std::string RunSummary(const RunCounts& counts, std::string_view separator) {
     std::string line =
-        TextOf(CliText::SummaryCounts, {GroupedNumber(counts.renamed, separator),
+        TextOf(CoreText::RenamedAndNot, {GroupedNumber(counts.renamed, separator),
                                         GroupedNumber(counts.notRenamed + counts.notFound, separator)});
     if (counts.alreadyNamed > 0) {
         line += TextOf(CliText::AlsoAlreadyNamed, {GroupedNumber(counts.alreadyNamed, separator)});
     }
     if (counts.noNumber > 0) {
-        line += TextOf(CliText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+        line += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
     }
     return line;
 }

@@ -17,7 +17,7 @@ std::string PreviewColumnTitle(PreviewColumn column) {
         case PreviewColumn::State:
             return TextOf(UiText::StateColumn);
         case PreviewColumn::Folder:
-            return TextOf(UiText::FolderColumn);
+            return TextOf(CoreText::FolderColumn);
     }
     return {};
 }

@@ -93,7 +93,9 @@ std::string CountsText(const StateCounts& counts, std::string_view separator) {
              separator);
     AddCount(text, counts.refused, UiText::AlsoRefused, UiText::AlsoRefused, separator);
     AddCount(text, counts.missing, UiText::OneIsMissing, UiText::ManyAreMissing, separator);
-    AddCount(text, counts.noNumber, UiText::AlsoNoNumber, UiText::AlsoNoNumber, separator);
+    if (counts.noNumber > 0) {
+        text += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+    }
     AddCount(text, counts.sameFile, UiText::AlsoChosenTwice, UiText::AlsoChosenTwice, separator);
     return text + ".";
 }

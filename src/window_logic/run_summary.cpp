@@ -6,18 +6,19 @@ namespace velloran {
 
 namespace {
 
-UiText EndingText(RunEnding end) {
+// The line of how the run ended, around its counts.
+std::string EndingLine(RunEnding end, const std::string& counts) {
     switch (end) {
         case RunEnding::Finished:
             break;
         case RunEnding::Cancelled:
-            return UiText::RunCancelled;
+            return TextOf(CoreText::Cancelled, {counts}) + ".";
         case RunEnding::Failed:
-            return UiText::RunFailed;
+            return TextOf(UiText::RunFailed, {counts});
         case RunEnding::Stopped:
-            return UiText::RunStopped;
+            return TextOf(UiText::RunStopped, {counts});
     }
-    return UiText::RunFinished;
+    return TextOf(UiText::RunFinished, {counts});
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ std::vector<std::string> SummaryLines(const RunCounts& counts, RunEnding end,
         lines.push_back(TextOf(UiText::NotRenamedFor,
                                {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
-    std::string line = TextOf(UiText::RunCounted, {FilesText(counts.renamed, separator),
+    std::string line = TextOf(CoreText::RenamedAndNot, {FilesText(counts.renamed, separator),
                                                    GroupedNumber(counts.notRenamed, separator)});
     if (counts.notFound > 0) {
         line += TextOf(UiText::AlsoNotFound, {GroupedNumber(counts.notFound, separator)});
@@ -39,13 +40,13 @@ std::vector<std::string> SummaryLines(const RunCounts& counts, RunEnding end,
                             separator);
     }
     if (counts.noNumber > 0) {
-        line += TextOf(UiText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+        line += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
     }
     if (counts.untouched > 0) {
         line += TextOf(counts.untouched == 1 ? UiText::OneLeftUntouched : UiText::ManyLeftUntouched,
                        {GroupedNumber(counts.untouched, separator), FilesText(counts.total, separator)});
     }
-    lines.push_back(TextOf(EndingText(end), {line}));
+    lines.push_back(EndingLine(end, line));
     return lines;
 }
 

@@ -30,8 +30,8 @@ std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view
     if (counts.untouched > 0) {
         line += TextOf(UiText::UndoLeftUntouched, {GroupedNumber(counts.untouched, separator)});
     }
-    lines.push_back(
-        TextOf(outcome.result.cancelled ? UiText::UndoCancelled : UiText::UndoDone, {line}));
+    lines.push_back(outcome.result.cancelled ? TextOf(CoreText::Cancelled, {line}) + "."
+                                             : TextOf(UiText::UndoDone, {line}));
     return lines;
 }
 

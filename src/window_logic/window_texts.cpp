@@ -45,7 +45,6 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "&Rückgängig machen",
     "Schließen",
     "Verlauf der Läufe",
-    "Noch keine Läufe aufgezeichnet.",
     "Es gibt keinen Ordner für die Journale (XDG_STATE_HOME, HOME); ohne Journal lässt sich kein "
     "Lauf rückgängig machen",
     "Protokoll speichern",
@@ -100,7 +99,6 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "\n"
     "Für Skripte gibt es velloran-cli (velloran-cli --help).\n",
     "velloran: %1 (Hilfe: velloran --help).\n",
-    "Unbekannte Option %1",
     "Die Option --mode braucht einen Modus: rename, renumber oder cache",
     "Unbekannter Modus %1, bekannt sind rename, renumber und cache",
     "Beim Start übergeben: %1. Sie warten auf einen Modus: wählen Sie unter „%2“, was mit ihnen "
@@ -113,22 +111,17 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "keine cache.ini",
     "%1 Datei",
     "%1 Dateien",
-    "%1 von %2 Dateien",
     "%1 nicht umbenannt: %2",
     "Fertig: %1.",
-    "Abgebrochen: %1.",
     "Mit Fehler beendet: %1.",
     "Nach einem Fehler angehalten: %1.",
-    "%1 umbenannt, %2 nicht umbenannt",
     ", %1 nicht gefunden",
     ", %1 trug ihren Namen schon",
     ", %1 trugen ihren Namen schon",
-    ", %1 ohne Zahl",
     "; %1 von %2 blieb unbearbeitet",
     "; %1 von %2 blieben unbearbeitet",
     "%1 nicht zurückbenannt: %2",
     "Rückgängig gemacht: %1.",
-    "Abgebrochen: %1.",
     "%1 hat ihren alten Namen zurück",
     "%1 haben ihre alten Namen zurück",
     ", %1 nicht",
@@ -159,7 +152,6 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Alter Name",
     "Neuer Name",
     "Was geschieht",
-    "Ordner",
     "Alles oder nichts: %1 Datei bekäme ihren neuen Namen nicht, daher wird nichts umbenannt.",
     "Alles oder nichts: %1 Dateien bekämen ihren neuen Namen nicht, daher wird nichts umbenannt.",
     "%1: Die Dateien werden umbenannt, die cache.ini aber bleibt, wie sie ist.",
@@ -168,10 +160,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "%1 Zeilen kommen zurück in die cache.ini.",
     "%1 aus dem Journal gibt es nicht mehr.",
     "Nichts rückgängig zu machen: jede Datei trägt ihren alten Namen.",
-    "Beginn",
     "Modus",
     "Umbenannt",
-    "Zustand",
     "%1 (velloran-cli)",
     "%1 und %2 weiterer",
     "%1 und %2 weitere",
@@ -243,7 +233,7 @@ std::string FilesText(std::size_t count, std::string_view separator) {
 }
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
-    return TextOf(UiText::Progress, {GroupedNumber(done, separator), GroupedNumber(total, separator)});
+    return TextOf(CoreText::Progress, {GroupedNumber(done, separator), GroupedNumber(total, separator)});
 }
 
 std::string StartHelpText() {
@@ -260,7 +250,7 @@ std::string StartWrongUseText(const std::string& problem) {
 }
 
 std::string UnknownStartOptionText(const std::string& option) {
-    return TextOf(UiText::UnknownStartOption, {Quoted(option)});
+    return TextOf(CoreText::UnknownOption, {Quoted(option)});
 }
 
 std::string ModeMissingText() {

@@ -49,7 +49,6 @@ enum class UiText : std::uint8_t {
     UndoButton,
     CloseButton,
     HistoryTitle,
-    NoRunsYet,
     NoJournalFolder,
     // Keeping the log.
     SaveLogTitle,
@@ -92,7 +91,6 @@ enum class UiText : std::uint8_t {
     // Started with files, folders or options (start_arguments.h).
     StartHelp,        // %1, %2, %3: the radio items
     StartWrongUse,    // %1: the problem
-    UnknownStartOption,  // %1: the option, quoted
     ModeMissing,
     UnknownMode,      // %1: the mode, quoted
     GivenFilesWaiting,  // %1: what was given, %2: the radio group's caption
@@ -106,22 +104,17 @@ enum class UiText : std::uint8_t {
     // words for one file and for several.
     OneFile,  // %1: how many
     ManyFiles,
-    Progress,  // %1: done, %2: of how many
     NotRenamedFor,  // %1: the files, %2: why
-    RunFinished,  // %1: RunCounted
-    RunCancelled,
+    RunFinished,  // %1: the counts
     RunFailed,
     RunStopped,
-    RunCounted,  // %1: the files, %2: how many
     AlsoNotFound,
     OneBoreItsName,
     ManyBoreTheirNames,
-    AlsoNoNumber,
     OneLeftUntouched,  // %1: how many, %2: the files
     ManyLeftUntouched,
     NotRenamedBackFor,  // %1: the files, %2: why
     UndoDone,  // %1: the counts
-    UndoCancelled,
     OneHasItsNameBack,  // %1: the files
     ManyHaveTheirNamesBack,
     AlsoNotBack,
@@ -153,7 +146,6 @@ enum class UiText : std::uint8_t {
     OldNameColumn,
     NewNameColumn,
     StateColumn,
-    FolderColumn,
     OneWouldStopAll,
     ManyWouldStopAll,
     IndexStaysNote,  // %1: the index's error
@@ -163,10 +155,8 @@ enum class UiText : std::uint8_t {
     GoneFromJournal,  // %1: the files
     EveryNameIsOld,
     // The history of runs and the question after a crash.
-    StartColumn,
     ModeColumn,
     RenamedColumn,
-    RunStateColumn,
     ModeOfCommandLine,  // %1: the mode
     AndOneMore,  // %1: the first folder, %2: how many more
     AndMore,

@@ -71,6 +71,17 @@ enum class CoreText : std::uint8_t {
     StatePartlyUndone,
     StateDamaged,  // %1: the line
     StateAsLeft,
+    // What both front ends say alike: how far a run is, its counts, the
+    // history's columns, an unknown option.
+    Progress,         // %1: done, %2: of how many
+    RenamedAndNot,    // %1: renamed, %2: not renamed
+    AlsoNoNumber,     // %1: how many
+    Cancelled,        // %1: how far it came
+    NoRunsYet,
+    StartColumn,
+    StateColumn,
+    FolderColumn,
+    UnknownOption,    // %1: the option, quoted
     // Files, folders and the journals' folder (file_errors.h).
     CannotOpen,
     CannotCreate,
