@@ -16,7 +16,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "%1; ohne Journal (--no-journal) lässt sich der Lauf nicht rückgängig machen",
     "Alles oder nichts: %1 schon umbenannte Dateien haben ihre alten Namen zurück",
     "Alles oder nichts: der Plan lehnt Dateien ab, also wurde nichts umbenannt",
-    "Alles oder nichts: eine Umbenennung scheiterte; %1 schon umbenannte Dateien haben ihre alten Namen zurück",
+    "Alles oder nichts: eine Umbenennung scheiterte; %1 schon umbenannte Dateien haben ihre alten "
+    "Namen zurück",
     ", manche nicht (velloran-cli undo %1)",
     "%1: angehalten, %2",
     "; das Journal verzeichnet jede Umbenennung",
@@ -25,7 +26,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "%1 Dateien umbenannt, %2 nicht mehr angefasst",
     "Es gibt keinen Ordner für die Journale",
     "Nichts wird rückgängig gemacht, solange ein Journal in %1 nicht gelesen wird",
-    "%1; undo nimmt keinen Lauf davor zurück. velloran-cli undo %2 nimmt zurück, was vor der beschädigten Zeile steht",
+    "%1; undo nimmt keinen Lauf davor zurück. velloran-cli undo %2 nimmt zurück, was vor der "
+    "beschädigten Zeile steht",
     "Einen Lauf %1 gibt es nicht (velloran-cli history)",
     "%1: angehalten, %2 rückgängig gemacht",
     "Abgebrochen: %1 rückgängig gemacht, %2 nicht mehr angefasst; ein zweites undo macht weiter",
@@ -48,7 +50,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Zeile %1",
     "Eintrag %1",
     "Die Standardeingabe kann nicht gelesen werden",
-    "%1 wird nicht gelesen: sie ist UTF-16 (nach ihrer Bytereihenfolge-Marke), aber ihr letztes Zeichen ist abgeschnitten",
+    "%1 wird nicht gelesen: sie ist UTF-16 (nach ihrer Bytereihenfolge-Marke), aber ihr letztes "
+    "Zeichen ist abgeschnitten",
     "%1 (Hilfe: velloran-cli --help)",
     "Kein Befehl angegeben",
     "Zuerst kommt der Befehl, nicht %1",
@@ -64,7 +67,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "history nimmt keine Operanden",
     "Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal",
     "--journal und --no-journal schließen einander aus",
-    "Alles oder nichts (--all-or-nothing) nimmt Umbenennungen aus dem Journal zurück und geht nicht mit --no-journal",
+    "Alles oder nichts (--all-or-nothing) nimmt Umbenennungen aus dem Journal zurück und geht "
+    "nicht mit --no-journal",
     "Aufruf: velloran-cli rename   [OPTIONEN] DATEI...\n"
     "        velloran-cli renumber [OPTIONEN] DATEI...\n"
     "        velloran-cli cache    [OPTIONEN] INDEX\n"

@@ -20,14 +20,14 @@ enum class CliText : std::uint8_t {
     JournalStoppedTakenBack,
     PlanRefusesFiles,
     RenameFailedTakenBack,  // %1: how many
-    SomeNotBack,  // %1: the journal
-    OutputClosedStopped,  // %1: why, %2: how far the run came
+    SomeNotBack,            // %1: the journal
+    OutputClosedStopped,    // %1: why, %2: how far the run came
     EveryRenameRecorded,
     OutputClosed,
     OutputUnwritable,
     CancelCounts,
     NoJournalFolder,
-    JournalNotRead,  // %1: the folder
+    JournalNotRead,    // %1: the folder
     LatestRunDamaged,  // %1: the damage, %2: the run's number
     NoSuchRun,
     UndoStopped,  // %1: why, %2: how many

@@ -244,7 +244,8 @@ private:
         switch (line_.command) {
             case Command::Rename:
             case Command::Renumber:
-                if (operands == 0 && !line_.filesFrom) throw UsageError(TextOf(CliText::NoFileGiven));
+                if (operands == 0 && !line_.filesFrom)
+                    throw UsageError(TextOf(CliText::NoFileGiven));
                 if (line_.zeroSeparated && !line_.filesFrom) {
                     throw UsageError(TextOf(CliText::NullOnlyForList));
                 }
@@ -269,8 +270,7 @@ private:
             throw UsageError(TextOf(CliText::JournalOptionsExclusive));
         }
         if (line_.allOrNothing && line_.noJournal) {
-            throw UsageError(
-                TextOf(CliText::AllOrNothingNeedsJournal));
+            throw UsageError(TextOf(CliText::AllOrNothingNeedsJournal));
         }
     }
 
@@ -317,7 +317,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-    return TextOf(CliText::Help, {os::StateFolderInWords()});}
+    return TextOf(CliText::Help, {os::StateFolderInWords()});
+}
 
 std::string VersionText() {
     return "velloran-cli " VELLORAN_VERSION "\n";

@@ -83,8 +83,7 @@ struct RunOutput {
               const std::string& separator)
         : log(verbosity == Verbosity::Quiet ? nullptr : streams.out),
           messages(streams.err, StreamLog::Kind::Messages),
-          progress(streams.err, streams.errIsTerminal && verbosity != Verbosity::Quiet,
-                   separator),
+          progress(streams.err, streams.errIsTerminal && verbosity != Verbosity::Quiet, separator),
           observer(log, messages, progress, plan) {}
 
     StreamLog log;
@@ -200,7 +199,8 @@ private:
         if (run.journalFailed) {
             Message(TextOf(CoreText::JournalStoppedTheRun, {run.journalPath}));
             if (run.takenBack) {
-                Message(TextOf(CliText::JournalStoppedTakenBack, {Grouped(run.takenBack->Restored())}));
+                Message(
+                    TextOf(CliText::JournalStoppedTakenBack, {Grouped(run.takenBack->Restored())}));
             }
             status = kRunFailed;
         } else if (run.refusedWhole) {
@@ -216,7 +216,8 @@ private:
                          : TextOf(CliText::SomeNotBack, {run.journalPath})));
             status = kSomeNotRenamed;
         } else if (log.Failed()) {
-            Message(TextOf(CliText::OutputClosedStopped, {OutputClosedText(log), CancelCounts(result)}) +
+            Message(TextOf(CliText::OutputClosedStopped,
+                           {OutputClosedText(log), CancelCounts(result)}) +
                     recorded);
             status = kOutputClosed;
         } else if (result.cancelled) {
@@ -290,9 +291,9 @@ private:
             const std::optional<PastRun> latest = store.LatestNotUndone();
             if (!latest) return std::nullopt;
             if (latest->damage) {
-                throw RunError(TextOf(CliText::LatestRunDamaged,
-                                      {DamageText(latest->path, *latest->damage),
-                                       std::to_string(latest->number)}));
+                throw RunError(TextOf(
+                    CliText::LatestRunDamaged,
+                    {DamageText(latest->path, *latest->damage), std::to_string(latest->number)}));
             }
             return latest->path;
         }

@@ -42,9 +42,8 @@ std::string HistoryText(const std::vector<PastRun>& runs, std::string_view separ
         std::string mode(ModeName(run.mode));
         if (run.program == journal::kFromWindow) mode += "*";
         text += PaddedLeft(std::to_string(run.number), 4) + "  " + PaddedRight(when, 19) + "  " +
-                PaddedRight(mode, 8) + "  " +
-                PaddedLeft(GroupedNumber(run.renamed, separator), 9) + "  " +
-                PaddedRight(PastRunState(run), 24) + "  " + ShownPath(run.place) + "\n";
+                PaddedRight(mode, 8) + "  " + PaddedLeft(GroupedNumber(run.renamed, separator), 9) +
+                "  " + PaddedRight(PastRunState(run), 24) + "  " + ShownPath(run.place) + "\n";
     }
     if (std::any_of(runs.begin(), runs.end(),
                     [](const PastRun& run) { return run.program == journal::kFromWindow; })) {

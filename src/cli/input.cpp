@@ -24,7 +24,8 @@ struct CloseFile {
 
 // The list as the messages name it.
 std::string ListName(const std::string& source) {
-    return source == "-" ? TextOf(CliText::StandardInputList) : TextOf(CliText::NamedList, {source});
+    return source == "-" ? TextOf(CliText::StandardInputList)
+                         : TextOf(CliText::NamedList, {source});
 }
 
 // A count grouped by the regional settings.

@@ -99,8 +99,8 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
             }
             return path + ": " + WhyNotRenamed(entry, outcome);
         case RenameOutcome::Stranded:
-            return TextOf(CliText::StrandedUnder, {path, ShownPath(result.StrandedName(i)),
-                                                   os::ReasonText(outcome.error)});
+            return TextOf(CliText::StrandedUnder,
+                          {path, ShownPath(result.StrandedName(i)), os::ReasonText(outcome.error)});
         case RenameOutcome::Renamed:
         case RenameOutcome::AlreadyNamed:
         case RenameOutcome::NotAttempted:
@@ -113,9 +113,9 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
 
 // The command line counts a file not found with those not renamed.
 std::string RunSummary(const RunCounts& counts, std::string_view separator) {
-    std::string line =
-        TextOf(CoreText::RenamedAndNot, {GroupedNumber(counts.renamed, separator),
-                                        GroupedNumber(counts.notRenamed + counts.notFound, separator)});
+    std::string line = TextOf(CoreText::RenamedAndNot,
+                              {GroupedNumber(counts.renamed, separator),
+                               GroupedNumber(counts.notRenamed + counts.notFound, separator)});
     if (counts.alreadyNamed > 0) {
         line += TextOf(CliText::AlsoAlreadyNamed, {GroupedNumber(counts.alreadyNamed, separator)});
     }

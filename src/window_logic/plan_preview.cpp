@@ -51,8 +51,7 @@ std::string UndoNoteOf(const UndoPreview& undo, std::size_t planned, std::string
         notes.push_back(TextOf(CoreText::FolderNotHere, {folder}) + ".");
     }
     if (!undo.gone.empty()) {
-        notes.push_back(
-            TextOf(UiText::GoneFromJournal, {FilesText(undo.gone.size(), separator)}));
+        notes.push_back(TextOf(UiText::GoneFromJournal, {FilesText(undo.gone.size(), separator)}));
     }
     if (planned == 0 && notes.empty()) {
         notes.push_back(TextOf(UiText::EveryNameIsOld));

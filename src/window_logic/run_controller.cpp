@@ -147,7 +147,8 @@ void RunController::CarryOut(const ModePlan& plan) {
     }
     WriteSummary(plan.plan, run.result, EndingOf(run));
     if (run.takenBack) lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
-    if (run.journalFailed) throw RunError(TextOf(CoreText::JournalStoppedTheRun, {run.journalPath}));
+    if (run.journalFailed)
+        throw RunError(TextOf(CoreText::JournalStoppedTheRun, {run.journalPath}));
 }
 
 // The undo's lines are a run's, one per file; the report of how it ended

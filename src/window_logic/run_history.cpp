@@ -55,9 +55,9 @@ std::optional<JournalStore> JournalsOf(const RunServices& services) {
 
 HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view separator) {
     HistoryTable table;
-    table.columns = {TextOf(UiText::NumberColumn), TextOf(CoreText::StartColumn),
-                     TextOf(UiText::ModeColumn),         TextOf(CoreText::FolderColumn),
-                     TextOf(UiText::RenamedColumn),      TextOf(CoreText::StateColumn)};
+    table.columns = {TextOf(UiText::NumberColumn),  TextOf(CoreText::StartColumn),
+                     TextOf(UiText::ModeColumn),    TextOf(CoreText::FolderColumn),
+                     TextOf(UiText::RenamedColumn), TextOf(CoreText::StateColumn)};
     for (const PastRun& run : runs) {
         table.rows.push_back({{std::to_string(run.number), WhenOf(run), ModeOf(run), PlaceOf(run),
                                GroupedNumber(run.renamed, separator), PastRunState(run)},
@@ -77,9 +77,9 @@ Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) 
 }
 
 std::string DamagedLatestRunText(const PastRun& run) {
-    return TextOf(UiText::DamagedLatestRun, {DamageText(run.path, *run.damage),
-                                             TextOf(UiText::HistoryMenuPath),
-                                             std::to_string(run.number)});
+    return TextOf(UiText::DamagedLatestRun,
+                  {DamageText(run.path, *run.damage), TextOf(UiText::HistoryMenuPath),
+                   std::to_string(run.number)});
 }
 
 }  // namespace velloran

@@ -30,8 +30,9 @@ std::vector<std::string> SummaryLines(const RunCounts& counts, RunEnding end,
         lines.push_back(TextOf(UiText::NotRenamedFor,
                                {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
-    std::string line = TextOf(CoreText::RenamedAndNot, {FilesText(counts.renamed, separator),
-                                                   GroupedNumber(counts.notRenamed, separator)});
+    std::string line =
+        TextOf(CoreText::RenamedAndNot,
+               {FilesText(counts.renamed, separator), GroupedNumber(counts.notRenamed, separator)});
     if (counts.notFound > 0) {
         line += TextOf(UiText::AlsoNotFound, {GroupedNumber(counts.notFound, separator)});
     }
@@ -43,8 +44,9 @@ std::vector<std::string> SummaryLines(const RunCounts& counts, RunEnding end,
         line += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
     }
     if (counts.untouched > 0) {
-        line += TextOf(counts.untouched == 1 ? UiText::OneLeftUntouched : UiText::ManyLeftUntouched,
-                       {GroupedNumber(counts.untouched, separator), FilesText(counts.total, separator)});
+        line += TextOf(
+            counts.untouched == 1 ? UiText::OneLeftUntouched : UiText::ManyLeftUntouched,
+            {GroupedNumber(counts.untouched, separator), FilesText(counts.total, separator)});
     }
     lines.push_back(EndingLine(end, line));
     return lines;

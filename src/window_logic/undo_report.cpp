@@ -17,15 +17,15 @@ std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view
                                {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
     const std::size_t restored = outcome.Restored();
-    std::string line = TextOf(restored == 1 ? UiText::OneHasItsNameBack
-                                            : UiText::ManyHaveTheirNamesBack,
-                              {FilesText(restored, separator)});
+    std::string line =
+        TextOf(restored == 1 ? UiText::OneHasItsNameBack : UiText::ManyHaveTheirNamesBack,
+               {FilesText(restored, separator)});
     if (counts.notRenamed > 0) {
         line += TextOf(UiText::AlsoNotBack, {GroupedNumber(counts.notRenamed, separator)});
     }
     if (outcome.linesBack > 0) {
-        line += CountedText(UiText::OneLineBack, UiText::ManyLinesBack, outcome.linesBack,
-                            separator);
+        line +=
+            CountedText(UiText::OneLineBack, UiText::ManyLinesBack, outcome.linesBack, separator);
     }
     if (counts.untouched > 0) {
         line += TextOf(UiText::UndoLeftUntouched, {GroupedNumber(counts.untouched, separator)});

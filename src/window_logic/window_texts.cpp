@@ -166,7 +166,10 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "%1 und %2 weiterer",
     "%1 und %2 weitere",
     "?",
-    "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist abgestürzt, oder der Strom fiel aus):\n\n%1, %2\n%3\n%4 umbenannt\n\n%5Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre neuen Namen; der Lauf lässt sich später unter „%6“ rückgängig machen.",
+    "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist abgestürzt, "
+    "oder der Strom fiel aus):\n\n%1, %2\n%3\n%4 umbenannt\n\n%5Sollen diese Umbenennungen "
+    "zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre neuen Namen; der Lauf lässt "
+    "sich später unter „%6“ rückgängig machen.",
     "%1; zurückgenommen wird, was davor steht.\n\n",
     "&Zurücknehmen",
     "&Belassen",
@@ -233,7 +236,8 @@ std::string FilesText(std::size_t count, std::string_view separator) {
 }
 
 std::string ProgressText(std::size_t done, std::size_t total, std::string_view separator) {
-    return TextOf(CoreText::Progress, {GroupedNumber(done, separator), GroupedNumber(total, separator)});
+    return TextOf(CoreText::Progress,
+                  {GroupedNumber(done, separator), GroupedNumber(total, separator)});
 }
 
 std::string StartHelpText() {

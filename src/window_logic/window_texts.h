@@ -75,7 +75,7 @@ enum class UiText : std::uint8_t {
     HomePlace,
     ComputerPlace,
     PlacesName,
-    FilesChosen,  // %1: how many
+    FilesChosen,   // %1: how many
     FileNotFound,  // %1: the name
     NameColumn,
     SizeColumn,
@@ -89,14 +89,14 @@ enum class UiText : std::uint8_t {
     // A choice that may stand for other files than the one the user saw.
     AmbiguousChoice,  // %1: the name
     // Started with files, folders or options (start_arguments.h).
-    StartHelp,        // %1, %2, %3: the radio items
-    StartWrongUse,    // %1: the problem
+    StartHelp,      // %1, %2, %3: the radio items
+    StartWrongUse,  // %1: the problem
     ModeMissing,
-    UnknownMode,      // %1: the mode, quoted
-    GivenFilesWaiting,  // %1: what was given, %2: the radio group's caption
+    UnknownMode,           // %1: the mode, quoted
+    GivenFilesWaiting,     // %1: what was given, %2: the radio group's caption
     GivenFilesAndFolders,  // %1: the files, %2: the folders
-    GivenFolders,     // %1: how many
-    NothingGivenForMode,  // %1: the mode
+    GivenFolders,          // %1: how many
+    NothingGivenForMode,   // %1: the mode
     NoFileGiven,
     NoIndexGiven,
     // A run's summary in the log (run_summary.h), the undo's report and the
@@ -105,7 +105,7 @@ enum class UiText : std::uint8_t {
     OneFile,  // %1: how many
     ManyFiles,
     NotRenamedFor,  // %1: the files, %2: why
-    RunFinished,  // %1: the counts
+    RunFinished,    // %1: the counts
     RunFailed,
     RunStopped,
     AlsoNotFound,
@@ -114,7 +114,7 @@ enum class UiText : std::uint8_t {
     OneLeftUntouched,  // %1: how many, %2: the files
     ManyLeftUntouched,
     NotRenamedBackFor,  // %1: the files, %2: why
-    UndoDone,  // %1: the counts
+    UndoDone,           // %1: the counts
     OneHasItsNameBack,  // %1: the files
     ManyHaveTheirNamesBack,
     AlsoNotBack,
@@ -124,7 +124,7 @@ enum class UiText : std::uint8_t {
     OneStopsAllOrNothing,  // %1: how many stop it, %2: of how many
     ManyStopAllOrNothing,
     AllOrNothingTakenBack,  // %1: the counts
-    OneKeepsItsNewName,  // %1: how many, %2: where to undo them
+    OneKeepsItsNewName,     // %1: how many, %2: where to undo them
     ManyKeepTheirNewNames,
     // A file's row in the preview, and the preview's counts and notes.
     WillBeRenamed,
@@ -158,10 +158,11 @@ enum class UiText : std::uint8_t {
     ModeColumn,
     RenamedColumn,
     ModeOfCommandLine,  // %1: the mode
-    AndOneMore,  // %1: the first folder, %2: how many more
+    AndOneMore,         // %1: the first folder, %2: how many more
     AndMore,
     UnknownTime,
-    InterruptedRun,  // %1: the mode, %2: when, %3: where, %4: the files, %5: InterruptedDamage or nothing, %6: HistoryMenuPath
+    InterruptedRun,  // %1: the mode, %2: when, %3: where, %4: the files, %5: InterruptedDamage or
+                     // nothing, %6: HistoryMenuPath
     InterruptedDamage,  // %1: the damage
     TakeBackButton,
     KeepButton,

@@ -11,7 +11,6 @@
 
 #include "core/text/core_texts.h"
 
-
 namespace velloran::cli {
 namespace {
 

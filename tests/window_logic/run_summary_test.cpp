@@ -83,7 +83,7 @@ TEST(CountRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
         reasons.emplace_back(ReasonText(reason.reason), reason.count);
     }
     EXPECT_EQ(reasons, (Reasons{{"eine frühere Datei bekommt diesen Namen", 1},
-                                        {"der Name ist belegt", 1}}));
+                                {"der Name ist belegt", 1}}));
     EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
               (std::vector<std::string>{
                   "1 Datei nicht umbenannt: eine frühere Datei bekommt diesen Namen",

@@ -83,9 +83,9 @@ void ReserveRoom(RunJournal& journal, const ModePlan& plan) {
     const SystemError error = journal.Reserve(room);
     if (!os::IsDiskFull(error)) return;
     os::RemoveJournalFile(journal.Path());
-    throw RunError(TextOf(CoreText::NoRoomForJournal,
-                          {journal.Path(), std::to_string((room + 1023) / 1024),
-                           os::ReasonText(error)}));
+    throw RunError(
+        TextOf(CoreText::NoRoomForJournal,
+               {journal.Path(), std::to_string((room + 1023) / 1024), os::ReasonText(error)}));
 }
 
 // What became of each entry when nothing is renamed: the refused and
@@ -106,7 +106,8 @@ RunResult NothingDone(const DecidedPlan& plan) {
 
 }  // namespace
 
-std::optional<AllOrNothingCheck> RefusedWhole(const DecidedPlan& plan, const JournalChoice& choice) {
+std::optional<AllOrNothingCheck> RefusedWhole(const DecidedPlan& plan,
+                                              const JournalChoice& choice) {
     if (!choice.allOrNothing) return std::nullopt;
     AllOrNothingCheck check = CheckAllOrNothing(plan);
     if (!check.Stops()) return std::nullopt;

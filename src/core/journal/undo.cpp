@@ -152,7 +152,8 @@ std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
     for (const std::string& folder : outcome.missingFolders) {
         notes.push_back(TextOf(CoreText::FolderNotHere, {folder}));
     }
-    for (const std::string& file : outcome.gone) notes.push_back(TextOf(CoreText::FileGone, {file}));
+    for (const std::string& file : outcome.gone)
+        notes.push_back(TextOf(CoreText::FileGone, {file}));
     for (const std::string& file : outcome.foreign) {
         notes.push_back(TextOf(CoreText::NotTheRunsFile, {file}));
     }

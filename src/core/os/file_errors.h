@@ -88,7 +88,8 @@ public:
                           const std::string& reason)
         : EStateFolderError(TextOf(
               CoreText::StateFolderNotMade,
-              {folder, failed == folder ? reason : TextOf(CoreText::FailedFolder, {failed, reason})})) {}
+              {folder,
+               failed == folder ? reason : TextOf(CoreText::FailedFolder, {failed, reason})})) {}
 };
 
 // The state folder, or one above it, belongs to another user or may be
@@ -115,12 +116,11 @@ private:
 class EUntrustedJournalError : public RunError {
 public:
     explicit EUntrustedJournalError(const Distrust& distrust)
-        : RunError(TextOf(CoreText::JournalUntrusted,
-                          {distrust.path, distrust.why == Distrust::Why::OtherOwner
-                                              ? TextOf(CoreText::JournalBelongsToOther,
-                                                       {distrust.owner})
-                                              : TextOf(CoreText::OthersMayChangeJournal,
-                                                       {distrust.path})})) {}
+        : RunError(TextOf(
+              CoreText::JournalUntrusted,
+              {distrust.path, distrust.why == Distrust::Why::OtherOwner
+                                  ? TextOf(CoreText::JournalBelongsToOther, {distrust.owner})
+                                  : TextOf(CoreText::OthersMayChangeJournal, {distrust.path})})) {}
 };
 
 // A journal path that names no regular file: it is not opened for reading.

@@ -1,4 +1,5 @@
 #include "core/plan/refusal_text.h"
+
 #include "core/text/core_texts.h"
 
 namespace velloran {

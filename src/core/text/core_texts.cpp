@@ -83,7 +83,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "das ist kein Ordner",
     "Der Ordner %1 für die Journale lässt sich nicht anlegen: %2",
     "%1: %2",
-    "Dem Ordner %1 der Journale ist nicht zu trauen: %2; kein Journal darin wird gelesen oder angelegt",
+    "Dem Ordner %1 der Journale ist nicht zu trauen: %2; kein Journal darin wird gelesen oder "
+    "angelegt",
     "er gehört einem anderen Benutzer (%1)",
     "der Ordner %1 gehört einem anderen Benutzer (%2)",
     "auch andere Benutzer dürfen hineinschreiben (chmod go-w %1)",

@@ -43,19 +43,19 @@ enum class CoreText : std::uint8_t {
     SystemErrorNumber,    // %1: the code
     SystemErrorWithText,  // %1: the code, %2: the system's words
     // A run with its journal.
-    NoJournalFolder,          // %1: where one was looked for
-    NoNewJournal,             // %1: the folder
-    NoRoomForJournal,         // %1: the journal, %2: KB, %3: why
+    NoJournalFolder,   // %1: where one was looked for
+    NoNewJournal,      // %1: the folder
+    NoRoomForJournal,  // %1: the journal, %2: KB, %3: why
     AllOrNothingNeedsJournal,
     AllOrNothingTakesBack,
-    JournalExists,            // %1: the journal
-    JournalInUse,             // %1: the journal
-    JournalStopped,           // %1: the journal
-    JournalStoppedTheRun,     // %1: the journal
+    JournalExists,             // %1: the journal
+    JournalInUse,              // %1: the journal
+    JournalStopped,            // %1: the journal
+    JournalStoppedTheRun,      // %1: the journal
     JournalStoppedIndexStays,  // %1: the journal
-    JournalNotContinued,      // %1: the journal
-    NotAJournal,              // %1: the path
-    JournalDamaged,           // %1: the journal, %2: the line, %3: what is wrong
+    JournalNotContinued,       // %1: the journal
+    NotAJournal,               // %1: the path
+    JournalDamaged,            // %1: the journal, %2: the line, %3: what is wrong
     // Undo.
     EveryRunUndone,
     NothingLeftInJournal,
@@ -73,15 +73,15 @@ enum class CoreText : std::uint8_t {
     StateAsLeft,
     // What both front ends say alike: how far a run is, its counts, the
     // history's columns, an unknown option.
-    Progress,         // %1: done, %2: of how many
-    RenamedAndNot,    // %1: renamed, %2: not renamed
-    AlsoNoNumber,     // %1: how many
-    Cancelled,        // %1: how far it came
+    Progress,       // %1: done, %2: of how many
+    RenamedAndNot,  // %1: renamed, %2: not renamed
+    AlsoNoNumber,   // %1: how many
+    Cancelled,      // %1: how far it came
     NoRunsYet,
     StartColumn,
     StateColumn,
     FolderColumn,
-    UnknownOption,    // %1: the option, quoted
+    UnknownOption,  // %1: the option, quoted
     // Files, folders and the journals' folder (file_errors.h).
     CannotOpen,
     CannotCreate,

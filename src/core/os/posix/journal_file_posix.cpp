@@ -173,8 +173,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + static_cast<std::size_t>(got) > kLargestJournal) {
-            throw ETooLargeError(CoreText::JournalTooLarge, path,
-                                 std::string(kLargestJournalText));
+            throw ETooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }

@@ -70,7 +70,8 @@ std::string ReasonText(SystemError error) {
         case ECANCELED:
             return TextOf(CoreText::StoppedBefore);
         default:
-            return TextOf(CoreText::SystemErrorWithText, {std::to_string(error), std::strerror(error)});
+            return TextOf(CoreText::SystemErrorWithText,
+                          {std::to_string(error), std::strerror(error)});
     }
 }
 
