@@ -35,6 +35,7 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Systemfehler %1",
     "Systemfehler %1 (%2)",
     "Es gibt keinen Ordner für die Journale (%1)",
+    "%1 (sonst %2)",
     "Im Ordner %1 lässt sich kein neues Journal anlegen",
     "Für das Journal %1 ist kein Platz (%2 KB nötig): %3; nichts wurde umbenannt",
     "Alles oder nichts braucht ein Journal",

@@ -44,6 +44,7 @@ enum class CoreText : std::uint8_t {
     SystemErrorWithText,  // %1: the code, %2: the system's words
     // A run with its journal.
     NoJournalFolder,   // %1: where one was looked for
+    FolderOrElse,      // %1: the folder, %2: the one where %1's variable is not set
     NoNewJournal,      // %1: the folder
     NoRoomForJournal,  // %1: the journal, %2: KB, %3: why
     AllOrNothingNeedsJournal,

@@ -13,6 +13,7 @@
 #include "core/os/posix/file_trust_posix.h"
 #include "core/os/state_folder.h"
 #include "core/os/system_errors.h"
+#include "core/text/core_texts.h"
 
 namespace velloran::os {
 
@@ -102,7 +103,7 @@ std::string UserStateFolder() {
 }
 
 std::string StateFolderInWords() {
-    return "$XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran)";
+    return TextOf(CoreText::FolderOrElse, {"$XDG_STATE_HOME/velloran", "~/.local/state/velloran"});
 }
 
 }  // namespace velloran::os
