@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/cli_texts.h"
 #include "cli/output.h"
 #include "core/velloran_core.h"
 
@@ -93,7 +94,7 @@ public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     CommandLine Parse() {
-        if (arguments_.empty()) throw UsageError("Kein Befehl angegeben");
+        if (arguments_.empty()) throw UsageError(TextOf(CliText::NoCommand));
         const std::string& first = arguments_[0];
         if (first == "--help" || first == "-h") {
             line_.command = Command::Help;
@@ -126,8 +127,8 @@ private:
         if (name == kUndoName) return Command::Undo;
         if (name == kHistoryName) return Command::History;
         if (name.starts_with("-"))
-            throw UsageError("Zuerst kommt der Befehl, nicht " + Quoted(name));
-        throw UsageError("Unbekannter Befehl " + Quoted(name));
+            throw UsageError(TextOf(CliText::OptionBeforeCommand, {Quoted(name)}));
+        throw UsageError(TextOf(CliText::UnknownCommand, {Quoted(name)}));
     }
 
     std::string_view CommandName() const {
@@ -141,11 +142,11 @@ private:
         const std::string_view name = std::string_view(argument).substr(2, equals - 2);
         const OptionSpec* spec = FindLong(name);
         if (spec == nullptr)
-            throw UsageError("Unbekannte Option " + Quoted("--" + std::string(name)));
+            throw UsageError(TextOf(CoreText::UnknownOption, {Quoted("--" + std::string(name))}));
         CheckBelongs(*spec, false);
         if (!spec->takesValue) {
             if (equals != std::string::npos) {
-                throw UsageError("Die Option " + Spelling(*spec, false) + " nimmt keinen Wert");
+                throw UsageError(TextOf(CliText::OptionTakesNoValue, {Spelling(*spec, false)}));
             }
             Set(*spec, {});
         } else if (equals != std::string::npos) {
@@ -159,7 +160,8 @@ private:
         for (std::size_t i = 1; i < argument.size(); ++i) {
             const OptionSpec* spec = FindShort(argument[i]);
             if (spec == nullptr) {
-                throw UsageError("Unbekannte Option " + Quoted(std::string("-") + argument[i]));
+                throw UsageError(
+                    TextOf(CoreText::UnknownOption, {Quoted(std::string("-") + argument[i])}));
             }
             CheckBelongs(*spec, true);
             Set(*spec, spec->takesValue ? ValueAfter(*spec, true) : std::string());
@@ -172,21 +174,20 @@ private:
     std::string ValueAfter(const OptionSpec& spec, bool asShort) {
         const std::string option = Spelling(spec, asShort);
         if (next_ >= arguments_.size()) {
-            throw UsageError("Die Option " + option + " braucht einen Wert");
+            throw UsageError(TextOf(CliText::OptionNeedsValue, {option}));
         }
         const std::string& value = arguments_[next_++];
         if (IsOptionWord(value)) {
-            throw UsageError("Nach " + option + " steht die Option " + value +
-                             " statt eines Wertes; ist sie als Wert gemeint, schreiben Sie " +
-                             Spelling(spec, false) + "=" + value);
+            throw UsageError(
+                TextOf(CliText::OptionForValue, {option, value, Spelling(spec, false)}));
         }
         return value;
     }
 
     void CheckBelongs(const OptionSpec& spec, bool asShort) const {
         if (!spec.forCommand[static_cast<std::size_t>(line_.command)]) {
-            throw UsageError("Die Option " + Spelling(spec, asShort) + " gilt nicht für " +
-                             std::string(CommandName()));
+            throw UsageError(
+                TextOf(CliText::OptionNotFor, {Spelling(spec, asShort), CommandName()}));
         }
     }
 
@@ -242,34 +243,33 @@ private:
         switch (line_.command) {
             case Command::Rename:
             case Command::Renumber:
-                if (operands == 0 && !line_.filesFrom) throw UsageError("Keine Datei angegeben");
+                if (operands == 0 && !line_.filesFrom)
+                    throw UsageError(TextOf(CliText::NoFileGiven));
                 if (line_.zeroSeparated && !line_.filesFrom) {
-                    throw UsageError("Die Option -0 gilt nur für die Liste von --files-from");
+                    throw UsageError(TextOf(CliText::NullOnlyForList));
                 }
                 break;
             case Command::Cache:
-                if (operands != 1) throw UsageError("cache braucht genau eine Indexdatei");
+                if (operands != 1) throw UsageError(TextOf(CliText::CacheNeedsOneIndex));
                 break;
             case Command::Undo:
-                if (operands > 1) throw UsageError("undo nimmt höchstens einen Lauf");
+                if (operands > 1) throw UsageError(TextOf(CliText::UndoTakesOneRun));
                 break;
             case Command::History:
-                if (operands > 0) throw UsageError("history nimmt keine Operanden");
+                if (operands > 0) throw UsageError(TextOf(CliText::HistoryTakesNoOperands));
                 break;
             case Command::Help:
             case Command::Version:
                 break;
         }
         if (line_.dryRun && line_.journal) {
-            throw UsageError("Ein Probelauf (--dry-run) benennt nichts um und führt kein Journal");
+            throw UsageError(TextOf(CliText::DryRunNoJournal));
         }
         if (line_.journal && line_.noJournal) {
-            throw UsageError("--journal und --no-journal schließen einander aus");
+            throw UsageError(TextOf(CliText::JournalOptionsExclusive));
         }
         if (line_.allOrNothing && line_.noJournal) {
-            throw UsageError(
-                "Alles oder nichts (--all-or-nothing) nimmt Umbenennungen aus dem Journal "
-                "zurück und geht nicht mit --no-journal");
+            throw UsageError(TextOf(CliText::AllOrNothingNeedsJournal));
         }
     }
 
@@ -316,90 +316,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-    return R"(Aufruf: velloran-cli rename   [OPTIONEN] DATEI...
-        velloran-cli renumber [OPTIONEN] DATEI...
-        velloran-cli cache    [OPTIONEN] INDEX
-        velloran-cli undo     [-q|-v] [NR|JOURNAL]
-        velloran-cli history
-
-Benennt Dateien nach der Zahl in ihrem Namen um. Ein Name, den schon eine
-Datei, ein Ordner oder ein Link trägt, wird nie ersetzt.
-
-Befehle:
-  rename    jede Datei behält die Zahl ihres Namens, mit führenden Nullen
-            und auf Wunsch einem neuen Präfix (img7.jpg -> img0007.jpg)
-  renumber  die Dateien werden nach ihren Zahlen geordnet und neu
-            nummeriert: 1, 2, 3 ...
-  cache     gibt den Dateien eines Spiele-Caches die Namen zurück, die sein
-            Index cache.ini nennt
-  undo      macht einen Lauf rückgängig: ohne Angabe den letzten, der noch
-            nicht rückgängig gemacht ist; NR einen Lauf aus history;
-            JOURNAL den Lauf, den --journal JOURNAL aufgezeichnet hat
-  history   zeigt die Läufe, die sich rückgängig machen lassen: Nummer,
-            Datum und Uhrzeit, Befehl, Ordner, umbenannte Dateien, ob
-            rückgängig gemacht, ob unterbrochen
-
-Optionen für rename und renumber:
-      --prefix TEXT       das neue Präfix vor der Zahl; leer (Vorgabe):
-                          jede Datei behält ihr eigenes
-      --min-length N      Mindestlänge der Nummer (Vorgabe: 4)
-      --last              die letzte Zahl im Namen statt der ersten
-      --files-from LISTE  die Pfade aus der Datei LISTE, einer je Zeile,
-                          nach denen der Befehlszeile; - liest die
-                          Standardeingabe
-  -0, --null              die Pfade der LISTE sind durch Nullbytes getrennt,
-                          wie find -print0 sie schreibt
-
-Optionen für cache:
-      --game-folders      legt jede wiederhergestellte Datei in den Ordner des
-                          Spiels neben dem Cache, in den sie gehört: .u und
-                          .int in System, .unr in Maps, .utx in Textures, .uax
-                          in Sounds, .umx in Music, wo es den Ordner gibt
-
-Optionen für rename, renumber und cache:
-  -n, --dry-run           zeigt den Plan und ändert nichts, auch den Index nicht
-      --journal DATEI     zeichnet den Lauf in DATEI auf, die es noch nicht
-                          geben darf, statt im Ordner der Journale;
-                          velloran-cli undo DATEI macht ihn rückgängig
-      --no-journal        zeichnet nichts auf: der Lauf lässt sich nicht
-                          rückgängig machen
-      --all-or-nothing    lehnt der Plan eine Datei ab, wird nichts
-                          umbenannt; scheitert eine Umbenennung während des
-                          Laufs, bekommen die schon umbenannten Dateien ihre
-                          alten Namen zurück (Status 1)
-
-Für alle Befehle:
-  -q, --quiet             keine Protokollzeilen, keine Fortschritts- und keine
-                          Schlusszeile; nur Fehler und die Dateien, die nicht
-                          umbenannt wurden, mit dem Grund
-  -v, --verbose           die Schlusszeile ("99.998 umbenannt, 2 nicht
-                          umbenannt") auch, wenn die Standardfehlerausgabe
-                          kein Terminal ist
-  -h, --help              zeigt diese Hilfe
-      --version           zeigt die Version
-  --                      alles danach ist ein Pfad, auch wenn es mit - beginnt
-
-Der Wert einer Option darf keine Option sein: statt --prefix -n schreiben
-Sie --prefix=-n. Die Dateien werden in der angegebenen Reihenfolge
-genommen; eine Datei, unter welchem Pfad auch immer, ist eine Datei. Die
-Protokollzeilen gehen auf die Standardausgabe, Meldungen auf die
-Standardfehlerausgabe, mit einer Zeile und dem Grund für jede Datei, die
-nicht umbenannt wurde. Strg+C beendet das Programm vor der ersten
-Umbenennung sofort, danach bricht es zwischen zwei Umbenennungen ab.
-
-Jeder Lauf wird vor jeder Umbenennung in einem Journal aufgezeichnet, im
-Ordner )" + os::StateFolderInWords() +
-           R"(; die
-letzten 50 Läufe und alle der letzten 30 Tage bleiben. Auch ein Lauf, den
-ein Absturz oder Stromausfall unterbrach, lässt sich so rückgängig machen.
-
-Exit-Status: 0 jede Datei ist, wie verlangt; 1 manche wurden nicht
-umbenannt (Name belegt, abgelehnt, nicht gefunden); 2 falscher Aufruf oder
-ein Fehler, der den Lauf beendet; 130 abgebrochen; 141 die Standardausgabe
-wurde geschlossen (| head), der Lauf hielt an.
-
-Mehr dazu: man velloran-cli
-)";
+    return TextOf(CliText::Help, {os::StateFolderInWords()});
 }
 
 std::string VersionText() {

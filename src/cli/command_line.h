@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "core/velloran_core.h"
 
 namespace velloran::cli {
@@ -62,7 +63,7 @@ std::string VersionText();
 class UsageError : public RunError {
 public:
     explicit UsageError(const std::string& problem)
-        : RunError(problem + " (Hilfe: velloran-cli --help)") {}
+        : RunError(TextOf(CliText::WrongUse, {problem})) {}
 };
 
 }  // namespace velloran::cli

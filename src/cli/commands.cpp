@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/console/console.h"
 #include "cli/history.h"
@@ -68,10 +69,11 @@ private:
 // The outputs of one run, torn down in the right order: the progress line
 // goes before the last log lines come out.
 struct RunOutput {
-    RunOutput(const Streams& streams, Verbosity verbosity, const DecidedPlan* plan)
+    RunOutput(const Streams& streams, Verbosity verbosity, const DecidedPlan* plan,
+              const std::string& separator)
         : log(verbosity == Verbosity::Quiet ? nullptr : streams.out),
           messages(streams.err, StreamLog::Kind::Messages),
-          progress(streams.err, streams.errIsTerminal && verbosity != Verbosity::Quiet),
+          progress(streams.err, streams.errIsTerminal && verbosity != Verbosity::Quiet, separator),
           observer(log, messages, progress, plan) {}
 
     StreamLog log;
@@ -82,7 +84,10 @@ struct RunOutput {
 
 class Program {
 public:
-    explicit Program(const Streams& streams) : streams_(streams) {}
+    // The regional settings are read once, for every count the program
+    // writes.
+    explicit Program(const Streams& streams)
+        : streams_(streams), separator_(os::ThousandsSeparator()) {}
 
     int Run(const CommandLine& line) {
         verbosity_ = line.verbosity;
@@ -124,16 +129,14 @@ private:
         if (line.dryRun) return DryRun(plan);
         // From the journal on, a Ctrl+C leaves a true record behind.
         console::WaitForASafePointOnInterrupt();
-        RunOutput output(streams_, verbosity_, &plan.plan);
+        RunOutput output(streams_, verbosity_, &plan.plan, separator_);
         JournaledRun run;
         try {
             run = CarryOutJournaled(plan, fileSystem, output.log, output.observer,
                                     JournalChoiceOf(line));
         } catch (const StateFolderError& error) {
             output.observer.Finish();
-            throw RunError(std::string(error.what()) +
-                           "; ohne Journal (--no-journal) lässt sich der Lauf nicht rückgängig "
-                           "machen");
+            throw RunError(TextOf(CliText::NoJournalNoUndo, {error.what()}));
         } catch (const RunError&) {
             output.observer.Finish();
             throw;
@@ -182,45 +185,45 @@ private:
         const RunResult& result = run.result;
         int status = StatusOf(result);
         const std::string recorded =
-            run.journalPath.empty() ? "" : "; das Journal verzeichnet jede Umbenennung";
+            run.journalPath.empty() ? "" : TextOf(CliText::EveryRenameRecorded);
         if (run.journalFailed) {
-            Message("Das Journal " + run.journalPath +
-                    " kann nicht weitergeschrieben werden; der Lauf ist vor der nächsten "
-                    "Umbenennung angehalten, jede getane steht im Journal");
+            Message(TextOf(CoreText::JournalStoppedTheRun, {run.journalPath}));
             if (run.takenBack) {
-                Message("Alles oder nichts: " + GroupedCount(run.takenBack->Restored()) +
-                        " schon umbenannte Dateien haben ihre alten Namen zurück");
+                Message(
+                    TextOf(CliText::JournalStoppedTakenBack, {Grouped(run.takenBack->Restored())}));
             }
             status = kRunFailed;
         } else if (run.refusedWhole) {
             for (std::size_t i = 0; i < plan.Size(); ++i) {
                 if (auto message = NotRenamedMessage(plan, result, i)) Message(*message);
             }
-            Message("Alles oder nichts: der Plan lehnt Dateien ab, also wurde nichts umbenannt");
+            Message(TextOf(CliText::PlanRefusesFiles));
             status = kSomeNotRenamed;
         } else if (run.takenBack) {
-            Message("Alles oder nichts: eine Umbenennung scheiterte; " +
-                    GroupedCount(run.takenBack->Restored()) +
-                    " schon umbenannte Dateien haben ihre alten Namen zurück" +
+            Message(TextOf(CliText::RenameFailedTakenBack, {Grouped(run.takenBack->Restored())}) +
                     (run.takenBack->status == kEveryFileAsAsked
                          ? std::string()
-                         : ", manche nicht (velloran-cli undo " + run.journalPath + ")"));
+                         : TextOf(CliText::SomeNotBack, {run.journalPath})));
             status = kSomeNotRenamed;
         } else if (log.Failed()) {
-            Message(OutputClosedText(log) + ": angehalten, " + CancelCounts(result) + recorded);
+            Message(TextOf(CliText::OutputClosedStopped,
+                           {OutputClosedText(log), CancelCounts(result)}) +
+                    recorded);
             status = kOutputClosed;
         } else if (result.cancelled) {
-            Message("Abgebrochen: " + CancelCounts(result) + recorded);
+            Message(TextOf(CoreText::Cancelled, {CancelCounts(result)}) + recorded);
         } else if (SummaryWanted()) {
-            Summary(RunSummary(result));
+            Summary(RunSummary(CountOutcomes(result), separator_));
         }
         return status;
     }
 
     static std::string OutputClosedText(const StreamLog& log) {
-        if (log.Error() == EPIPE) return "Die Standardausgabe ist geschlossen, niemand liest mehr";
-        return "Die Standardausgabe kann nicht geschrieben werden: " + os::ReasonText(log.Error());
+        if (log.Error() == EPIPE) return TextOf(CliText::OutputClosed);
+        return TextOf(CliText::OutputUnwritable, {os::ReasonText(log.Error())});
     }
+
+    std::string Grouped(std::size_t count) const { return GroupedNumber(count, separator_); }
 
     // The last line of a run, plain as the progress line before it.
     void Summary(const std::string& line) const { console::WriteText(streams_.err, line + '\n'); }
@@ -233,22 +236,14 @@ private:
     }
 
     // How far a run that stopped early came.
-    static std::string CancelCounts(const RunResult& result) {
-        std::size_t renamed = 0;
-        std::size_t untouched = 0;
-        for (const FileOutcome& outcome : result.outcomes) {
-            if (outcome.kind == RenameOutcome::Renamed) ++renamed;
-            if (outcome.kind == RenameOutcome::NotAttempted) ++untouched;
-        }
-        return std::to_string(renamed) + " Dateien umbenannt, " + std::to_string(untouched) +
-               " nicht mehr angefasst";
+    std::string CancelCounts(const RunResult& result) const {
+        const RunCounts counts = CountOutcomes(result);
+        return TextOf(CliText::CancelCounts, {Grouped(counts.renamed), Grouped(counts.untouched)});
     }
 
-    // The user's journals; raises why there are none.
+    // The user's journals; raises why there are none (the OS layer's error).
     static JournalStore UserJournals() {
-        std::optional<JournalStore> store = JournalStore::OfUser(SystemFileSystem());
-        if (!store) throw RunError("Es gibt keinen Ordner für die Journale");
-        return std::move(*store);
+        return JournalStore::OfUser(SystemFileSystem());
     }
 
     // Says why each journal of the store that is not to be read is refused
@@ -278,24 +273,22 @@ private:
         if (!operand.empty() && !isNumber) return operand;
         const JournalStore store = UserJournals();
         if (!EveryJournalReadable(store)) {
-            throw RunError("Nichts wird rückgängig gemacht, solange ein Journal in " +
-                           store.Folder() + " nicht gelesen wird");
+            throw RunError(TextOf(CliText::JournalNotRead, {store.Folder()}));
         }
         if (operand.empty()) {
             const std::optional<PastRun> latest = store.LatestNotUndone();
             if (!latest) return std::nullopt;
             if (latest->damage) {
-                throw RunError(DamageText(latest->path, *latest->damage) +
-                               "; undo nimmt keinen Lauf davor zurück. velloran-cli undo " +
-                               std::to_string(latest->number) +
-                               " nimmt zurück, was vor der beschädigten Zeile steht");
+                throw RunError(TextOf(
+                    CliText::LatestRunDamaged,
+                    {DamageText(latest->path, *latest->damage), std::to_string(latest->number)}));
             }
             return latest->path;
         }
         const std::size_t number = std::stoul(operand);
         const std::vector<PastRun> runs = store.History();
         if (number == 0 || number > runs.size()) {
-            throw RunError("Einen Lauf " + operand + " gibt es nicht (velloran-cli history)");
+            throw RunError(TextOf(CliText::NoSuchRun, {operand}));
         }
         return runs[number - 1].path;
     }
@@ -303,15 +296,14 @@ private:
     int Undo(const std::string& operand) {
         const std::optional<std::string> path = JournalToUndo(operand);
         if (!path) {
-            Message(
-                "Nichts rückgängig zu machen: jeder aufgezeichnete Lauf ist rückgängig gemacht");
+            Message(TextOf(CoreText::EveryRunUndone));
             return kEveryFileAsAsked;
         }
         // Ctrl+C ends the undo at once until its first rename is near (the
         // observer's first call): reading the journal and planning change
         // nothing, and a journal or folder that does not answer must not
         // hold the program.
-        RunOutput output(streams_, verbosity_, nullptr);
+        RunOutput output(streams_, verbosity_, nullptr, separator_);
         std::optional<UndoOutcome> undone;
         try {
             undone.emplace(UndoJournal(*path, SystemFileSystem(), output.log, output.observer,
@@ -328,25 +320,20 @@ private:
                 Message(*message);
             }
         }
-        const std::size_t restored = outcome.Restored();
-        const std::size_t left = outcome.plan.Size() - restored;
+        const std::string restored = Grouped(outcome.Restored());
+        const std::string left = Grouped(outcome.Left());
         if (output.log.Failed()) {
-            Message(OutputClosedText(output.log) + ": angehalten, " + GroupedCount(restored) +
-                    " rückgängig gemacht");
+            Message(TextOf(CliText::UndoStopped, {OutputClosedText(output.log), restored}));
             return kOutputClosed;
         }
         if (outcome.result.cancelled) {
-            Message("Abgebrochen: " + GroupedCount(restored) + " rückgängig gemacht, " +
-                    GroupedCount(left) + " nicht mehr angefasst; ein zweites undo macht weiter");
+            Message(TextOf(CliText::UndoCancelled, {restored, left}));
             return kCancelled;
         }
         if (outcome.NothingToDo()) {
-            Message(
-                "Nichts rückgängig zu machen: das Journal verzeichnet nichts, was noch "
-                "nicht rückgängig gemacht ist");
+            Message(TextOf(CoreText::NothingLeftInJournal));
         } else if (SummaryWanted()) {
-            Summary(GroupedCount(restored) + " rückgängig gemacht, " + GroupedCount(left) +
-                    " nicht");
+            Summary(TextOf(CliText::UndoSummary, {restored, left}));
         }
         // What stood after the damage may not be back.
         if (!outcome.damaged.empty()) return std::max(outcome.status, int{kSomeNotRenamed});
@@ -358,7 +345,7 @@ private:
     int ShowHistory() {
         const JournalStore store = UserJournals();
         const bool readable = EveryJournalReadable(store);
-        const std::string text = HistoryText(store.History());
+        const std::string text = HistoryText(store.History(), separator_);
         if (std::fputs(text.c_str(), streams_.out) < 0 || std::fflush(streams_.out) != 0) {
             return errno == EPIPE ? kOutputClosed : kRunFailed;
         }
@@ -366,6 +353,7 @@ private:
     }
 
     const Streams& streams_;
+    const std::string separator_;
     Verbosity verbosity_ = Verbosity::Normal;
 };
 
@@ -378,7 +366,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const Streams& str
     } catch (const RunError& error) {
         program.Message(error.what());
     } catch (const std::bad_alloc&) {
-        program.Message("Zu wenig Arbeitsspeicher");
+        program.Message(TextOf(CliText::OutOfMemory));
     } catch (const std::exception& error) {
         program.Message(error.what());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/cli_texts.h"
 #include "cli/output.h"
 #include "cli/shown_path.h"
 #include "core/velloran_core.h"
@@ -24,22 +25,26 @@ std::string PaddedLeft(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string HistoryText(const std::vector<PastRun>& runs) {
-    if (runs.empty()) return "Noch keine Läufe aufgezeichnet\n";
-    std::string text = PaddedLeft("Nr.", 4) + "  " + PaddedRight("Beginn", 19) + "  " +
-                       PaddedRight("Befehl", 8) + "  " + PaddedLeft("Dateien", 9) + "  " +
-                       PaddedRight("Zustand", 24) + "  Ordner\n";
+std::string HistoryText(const std::vector<PastRun>& runs, std::string_view separator) {
+    if (runs.empty()) return TextOf(CoreText::NoRunsYet) + "\n";
+    std::string text = PaddedLeft(TextOf(CliText::NumberColumn), 4) + "  " +
+                       PaddedRight(TextOf(CoreText::StartColumn), 19) + "  " +
+                       PaddedRight(TextOf(CliText::CommandColumn), 8) + "  " +
+                       PaddedLeft(TextOf(CliText::FilesColumn), 9) + "  " +
+                       PaddedRight(TextOf(CoreText::StateColumn), 24) + "  " +
+                       TextOf(CoreText::FolderColumn) + "\n";
     for (const PastRun& run : runs) {
-        const std::string when = run.started ? LocalTimeDisplay(*run.started) : "?";
+        const std::string when =
+            run.started ? LocalTimeDisplay(*run.started) : TextOf(CliText::UnknownTime);
         std::string mode(ModeName(run.mode));
         if (run.program == journal::kFromWindow) mode += "*";
         text += PaddedLeft(std::to_string(run.number), 4) + "  " + PaddedRight(when, 19) + "  " +
-                PaddedRight(mode, 8) + "  " + PaddedLeft(GroupedCount(run.renamed), 9) + "  " +
-                PaddedRight(PastRunState(run), 24) + "  " + ShownPath(run.place) + "\n";
+                PaddedRight(mode, 8) + "  " + PaddedLeft(GroupedNumber(run.renamed, separator), 9) +
+                "  " + PaddedRight(PastRunState(run), 24) + "  " + ShownPath(run.place) + "\n";
     }
     if (std::any_of(runs.begin(), runs.end(),
                     [](const PastRun& run) { return run.program == journal::kFromWindow; })) {
-        text += "* im Fenster\n";
+        text += TextOf(CliText::InTheWindow);
     }
     return text;
 }

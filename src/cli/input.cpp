@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "cli/cli_texts.h"
 #include "cli/console/console.h"
 #include "cli/list_text.h"
 #include "cli/output.h"
@@ -20,31 +21,34 @@ struct CloseFile {
 
 // The list as the messages name it.
 std::string ListName(const std::string& source) {
-    return source == "-" ? "Die Liste der Standardeingabe" : "Die Liste " + source;
+    return source == "-" ? TextOf(CliText::StandardInputList)
+                         : TextOf(CliText::NamedList, {source});
+}
+
+// A count grouped by the regional settings.
+std::string Grouped(std::size_t count) {
+    return GroupedNumber(count, os::ThousandsSeparator());
 }
 
 std::string TooLargeText(const std::string& list) {
-    return list + " wird nicht gelesen: sie ist größer als 256 MiB";
+    return TextOf(CliText::ListTooLarge, {list});
 }
 
 std::string TooManyText(const std::string& list) {
-    return list + " wird nicht gelesen: sie nennt mehr als " + GroupedCount(kMostListedPaths) +
-           " Pfade";
+    return TextOf(CliText::ListTooMany, {list, Grouped(kMostListedPaths)});
 }
 
 // `entry`: "Zeile 3", "Eintrag 3".
 std::string TooLongText(const std::string& list, const std::string& entry) {
-    return list + " wird nicht gelesen: " + entry + " ist länger als " +
-           GroupedCount(os::LongestPath()) + " Bytes, und so lang ist kein Pfad";
+    return TextOf(CliText::PathTooLong, {list, entry, Grouped(os::LongestPath())});
 }
 
 std::string ZeroByteText(const std::string& list, const std::string& entry) {
-    return list + " wird nicht gelesen: " + entry +
-           " enthält ein Null-Byte; Pfade, die Null-Bytes trennen, liest -0";
+    return TextOf(CliText::ZeroByte, {list, entry});
 }
 
 std::string NoFileText(const std::string& list) {
-    return list + " nennt keine Datei";
+    return TextOf(CliText::ListNamesNoFile, {list});
 }
 
 // Splits the list into paths as its bytes come, and refuses it as soon as
@@ -94,7 +98,8 @@ private:
     }
 
     std::string EntryName() const {
-        return (separator_ == '\n' ? "Zeile " : "Eintrag ") + std::to_string(entries_ + 1);
+        return TextOf(separator_ == '\n' ? CliText::ListLine : CliText::ListEntry,
+                      {std::to_string(entries_ + 1)});
     }
 
     char separator_;
@@ -108,7 +113,7 @@ private:
 }  // namespace
 
 std::vector<std::string> SplitPathList(std::string_view list, char separator) {
-    PathSplitter splitter(separator, "Die Liste");
+    PathSplitter splitter(separator, TextOf(CliText::AList));
     splitter.Add(list);
     return splitter.Finish();
 }
@@ -136,7 +141,7 @@ std::vector<std::string> ReadPathList(const std::string& source, char separator)
         splitter.Add(text.Add(std::string_view(buffer, got)));
     }
     if (std::ferror(stream) != 0) {
-        if (source == "-") throw RunError("Die Standardeingabe kann nicht gelesen werden");
+        if (source == "-") throw RunError(TextOf(CliText::StandardInputUnreadable));
         throw CannotOpenFileError(source);
     }
     splitter.Add(text.Finish());

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "cli/cli_texts.h"
 #include "cli/console/console.h"
 #include "cli/shown_path.h"
 #include "core/velloran_core.h"
@@ -42,12 +43,17 @@ constexpr std::chrono::milliseconds kQuietStart(500);
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::FILE* out, bool terminal, Clock clock)
-    : out_(out), terminal_(terminal), clock_(std::move(clock)), start_(clock_()) {}
+ProgressLine::ProgressLine(std::FILE* out, bool terminal, std::string separator, Clock clock)
+    : out_(out),
+      terminal_(terminal),
+      separator_(std::move(separator)),
+      clock_(std::move(clock)),
+      start_(clock_()) {}
 
 void ProgressLine::Show(std::size_t done, std::size_t total) {
     if (!terminal_ || clock_() - start_ <= kQuietStart) return;
-    const std::string text = std::to_string(done) + " von " + std::to_string(total) + " Dateien";
+    const std::string text = TextOf(
+        CoreText::Progress, {GroupedNumber(done, separator_), GroupedNumber(total, separator_)});
     // The new text covers the old one: the count never gets shorter.
     std::string line(1, '\r');  // appended: GCC 12 warns falsely of "\r" + text
     line += text;
@@ -66,30 +72,14 @@ void ProgressLine::Hide() {
 
 namespace {
 
-// Why the plan gave an entry that bears no file no new name.
-std::string MissingText(const PlannedRename& entry) {
-    std::string text = "die Datei gibt es nicht";
-    // A list written on Windows leaves a CR at the end of each path.
-    if (entry.oldPath.ends_with('\r')) {
-        text += " (der Pfad endet mit einem Wagenrücklauf, wie aus einer Liste mit CR LF)";
-    }
-    return text;
-}
-
+// Why the entry kept its name: the core's reason, and for a path the plan
+// found no file at that ends in a CR, where that CR comes from.
 std::string WhyNotRenamed(const PlannedRename& entry, const FileOutcome& outcome) {
-    if (outcome.error != kNoError) return os::ReasonText(outcome.error);
-    switch (entry.verdict) {
-        case PlanVerdict::Refused:
-            return RefusalText(entry.refusal);
-        case PlanVerdict::NotFound:
-        case PlanVerdict::AlreadyNamed:  // gone since the plan saw it
-            return MissingText(entry);
-        case PlanVerdict::Rename:
-        case PlanVerdict::NoNumber:
-        case PlanVerdict::SameFile:
-            break;
-    }
-    return "abgelehnt";
+    std::string text = ReasonText(KeptReasonOf(entry, outcome));
+    const bool planFoundNone = outcome.error == kNoError && entry.verdict != PlanVerdict::Refused;
+    // A list written on Windows leaves a CR at the end of each path.
+    if (planFoundNone && entry.oldPath.ends_with('\r')) text += TextOf(CliText::PathEndsInCr);
+    return text;
 }
 
 }  // namespace
@@ -106,8 +96,8 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
             }
             return path + ": " + WhyNotRenamed(entry, outcome);
         case RenameOutcome::Stranded:
-            return path + ": trägt nach einem Fehler den Namen " +
-                   ShownPath(result.StrandedName(i)) + ", " + os::ReasonText(outcome.error);
+            return TextOf(CliText::StrandedUnder,
+                          {path, ShownPath(result.StrandedName(i)), os::ReasonText(outcome.error)});
         case RenameOutcome::Renamed:
         case RenameOutcome::AlreadyNamed:
         case RenameOutcome::NotAttempted:
@@ -118,38 +108,17 @@ std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunR
     return std::nullopt;
 }
 
-std::string GroupedCount(std::size_t count) {
-    std::string digits = std::to_string(count);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, '.');
-    return digits;
-}
-
-std::string RunSummary(const RunResult& result) {
-    std::size_t renamed = 0, notRenamed = 0, alreadyNamed = 0, skipped = 0;
-    for (const FileOutcome& outcome : result.outcomes) {
-        switch (outcome.kind) {
-            case RenameOutcome::Renamed:
-                ++renamed;
-                break;
-            case RenameOutcome::Failed:
-            case RenameOutcome::Stranded:
-                ++notRenamed;
-                break;
-            case RenameOutcome::AlreadyNamed:
-                ++alreadyNamed;
-                break;
-            case RenameOutcome::Skipped:
-                ++skipped;
-                break;
-            case RenameOutcome::NotAttempted:
-            case RenameOutcome::SameFile:
-                break;
-        }
+// The command line counts a file not found with those not renamed.
+std::string RunSummary(const RunCounts& counts, std::string_view separator) {
+    std::string line = TextOf(CoreText::RenamedAndNot,
+                              {GroupedNumber(counts.renamed, separator),
+                               GroupedNumber(counts.notRenamed + counts.notFound, separator)});
+    if (counts.alreadyNamed > 0) {
+        line += TextOf(CliText::AlsoAlreadyNamed, {GroupedNumber(counts.alreadyNamed, separator)});
     }
-    std::string line =
-        GroupedCount(renamed) + " umbenannt, " + GroupedCount(notRenamed) + " nicht umbenannt";
-    if (alreadyNamed > 0) line += ", " + GroupedCount(alreadyNamed) + " schon so benannt";
-    if (skipped > 0) line += ", " + GroupedCount(skipped) + " ohne Zahl";
+    if (counts.noNumber > 0) {
+        line += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+    }
     return line;
 }
 

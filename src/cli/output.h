@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/velloran_core.h"
 
@@ -55,8 +56,9 @@ class ProgressLine {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // The time counts from here.
-    ProgressLine(std::FILE* out, bool terminal, Clock clock = std::chrono::steady_clock::now);
+    // The time counts from here. Counts are grouped by `separator`.
+    ProgressLine(std::FILE* out, bool terminal, std::string separator,
+                 Clock clock = std::chrono::steady_clock::now);
     ~ProgressLine() { Hide(); }
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
@@ -68,6 +70,7 @@ public:
 private:
     std::FILE* out_;
     bool terminal_;
+    std::string separator_;
     Clock clock_;
     std::chrono::steady_clock::time_point start_;
     std::size_t shownLength_ = 0;  // 0: nothing shown
@@ -99,12 +102,10 @@ std::string DryRunLine(const DecidedPlan& plan, std::size_t i);
 std::optional<std::string> NotRenamedMessage(const DecidedPlan& plan, const RunResult& result,
                                              std::size_t i);
 
-// A count with the German thousands separator: "99.998".
-std::string GroupedCount(std::size_t count);
-
-// The line that ends a run: "99.998 umbenannt, 2 nicht umbenannt", and how
-// many bore their names already ("schon so benannt") or held no digit
-// ("ohne Zahl"), where there are any.
-std::string RunSummary(const RunResult& result);
+// The line that ends a run, from the core's counts (CountOutcomes) grouped
+// by `separator`: "99.998 umbenannt, 2 nicht umbenannt", and how many bore
+// their names already ("schon so benannt") or held no digit ("ohne Zahl"),
+// where there are any.
+std::string RunSummary(const RunCounts& counts, std::string_view separator);
 
 }  // namespace velloran::cli

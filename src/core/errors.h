@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
-// The errors that end a run, each with the German message a front end
+#include "core/core_texts.h"
+
+// The errors that end a run, each with the message (core_texts.h) a front end
 // shows: the bottom floor of the core, below the texts and the system.
 namespace velloran {
 
-// A failure that ends a run. It carries the German message that the error
+// A failure that ends a run. It carries the message that the error
 // box shows; what() returns it unchanged.
 class RunError : public std::exception {
 public:
@@ -35,7 +37,7 @@ inline std::string WithFullStop(const std::string& message) {
 class NotAWholeNumberError : public RunError {
 public:
     explicit NotAWholeNumberError(const std::string& text)
-        : RunError("'" + text + "' ist kein gültiger Integerwert") {}
+        : RunError(TextOf(CoreText::NotAnInteger, {text})) {}
 };
 
 // The file errors of the system.
@@ -44,20 +46,20 @@ public:
 class CannotOpenFileError : public RunError {
 public:
     explicit CannotOpenFileError(const std::string& path)
-        : RunError("Datei " + path + " kann nicht geöffnet werden") {}
+        : RunError(TextOf(CoreText::CannotOpen, {path})) {}
 };
 
 // A file that cannot be created for writing.
 class CannotCreateFileError : public RunError {
 public:
     explicit CannotCreateFileError(const std::string& path)
-        : RunError("Datei " + path + " kann nicht erstellt werden") {}
+        : RunError(TextOf(CoreText::CannotCreate, {path})) {}
 };
 
 // A write that stored fewer bytes than it was handed.
 class ShortWriteError : public RunError {
 public:
-    ShortWriteError() : RunError("Stream-Schreibfehler") {}
+    ShortWriteError() : RunError(TextOf(CoreText::WriteFailed)) {}
 };
 
 // What stands where a file was expected.
@@ -67,17 +69,17 @@ enum class FileKind : std::uint8_t { Folder, Pipe, Device, Socket, Other };
 inline std::string KindText(FileKind kind) {
     switch (kind) {
         case FileKind::Folder:
-            return "ein Ordner";
+            return TextOf(CoreText::AFolder);
         case FileKind::Pipe:
-            return "eine Pipe";
+            return TextOf(CoreText::APipe);
         case FileKind::Device:
-            return "ein Gerät";
+            return TextOf(CoreText::ADevice);
         case FileKind::Socket:
-            return "ein Socket";
+            return TextOf(CoreText::ASocket);
         case FileKind::Other:
             break;
     }
-    return "etwas anderes";
+    return TextOf(CoreText::SomethingElse);
 }
 
 // Why a file or folder is not trusted with journals: someone else than the
@@ -103,11 +105,13 @@ public:
 class NoStateFolderError : public StateFolderError {
 public:
     explicit NoStateFolderError(const std::string& variables)
-        : StateFolderError("Es gibt keinen Ordner für die Journale (" + variables + ")") {}
+        : StateFolderError(TextOf(CoreText::NoJournalFolder, {variables})) {}
 };
 
 // Why a path cannot be a folder: a file stands there.
-inline constexpr const char* kNoFolderReason = "das ist kein Ordner";
+inline std::string NoFolderReason() {
+    return TextOf(CoreText::NoFolder);
+}
 
 // The state folder cannot be made: `failed` (the folder itself or one above
 // it) could not be made, for `reason`.
@@ -115,8 +119,10 @@ class StateFolderMakeError : public StateFolderError {
 public:
     StateFolderMakeError(const std::string& folder, const std::string& failed,
                          const std::string& reason)
-        : StateFolderError("Der Ordner " + folder + " für die Journale lässt sich nicht anlegen: " +
-                           (failed == folder ? std::string() : failed + ": ") + reason) {}
+        : StateFolderError(TextOf(
+              CoreText::StateFolderNotMade,
+              {folder,
+               failed == folder ? reason : TextOf(CoreText::FailedFolder, {failed, reason})})) {}
 };
 
 // The state folder, or one above it, belongs to another user or may be
@@ -124,21 +130,18 @@ public:
 class UntrustedStateFolderError : public StateFolderError {
 public:
     UntrustedStateFolderError(const std::string& folder, const Distrust& distrust)
-        : StateFolderError("Dem Ordner " + folder +
-                           " der Journale ist nicht zu trauen: " + Reason(folder, distrust) +
-                           "; kein Journal darin wird gelesen oder angelegt") {}
+        : StateFolderError(
+              TextOf(CoreText::StateFolderUntrusted, {folder, Reason(folder, distrust)})) {}
 
 private:
     static std::string Reason(const std::string& folder, const Distrust& distrust) {
         const bool itself = distrust.path == folder;
         if (distrust.why == Distrust::Why::OtherOwner) {
-            return (itself ? std::string("er") : "der Ordner " + distrust.path) +
-                   " gehört einem anderen Benutzer (" + distrust.owner + ")";
+            return itself ? TextOf(CoreText::ItBelongsToOther, {distrust.owner})
+                          : TextOf(CoreText::FolderBelongsToOther, {distrust.path, distrust.owner});
         }
-        return (itself
-                    ? std::string("auch andere Benutzer dürfen hineinschreiben")
-                    : "in den Ordner " + distrust.path + " dürfen auch andere Benutzer schreiben") +
-               " (chmod go-w " + distrust.path + ")";
+        return TextOf(itself ? CoreText::OthersWriteIntoIt : CoreText::OthersWriteIntoFolder,
+                      {distrust.path});
     }
 };
 
@@ -146,31 +149,27 @@ private:
 class UntrustedJournalError : public RunError {
 public:
     explicit UntrustedJournalError(const Distrust& distrust)
-        : RunError(
-              "Dem Journal " + distrust.path + " ist nicht zu trauen: " +
-              (distrust.why == Distrust::Why::OtherOwner
-                   ? "es gehört einem anderen Benutzer (" + distrust.owner + ")"
-                   : "auch andere Benutzer dürfen es ändern (chmod go-w " + distrust.path + ")") +
-              "; es wird nicht gelesen") {}
+        : RunError(TextOf(
+              CoreText::JournalUntrusted,
+              {distrust.path, distrust.why == Distrust::Why::OtherOwner
+                                  ? TextOf(CoreText::JournalBelongsToOther, {distrust.owner})
+                                  : TextOf(CoreText::OthersMayChangeJournal, {distrust.path})})) {}
 };
 
 // A journal path that names no regular file: it is not opened for reading.
 class NotAJournalError : public RunError {
 public:
     NotAJournalError(const std::string& path, FileKind kind)
-        : RunError("Das Journal " + path + " ist keine gewöhnliche Datei, sondern " +
-                   KindText(kind)) {}
+        : RunError(TextOf(CoreText::JournalNotRegular, {path, KindText(kind)})) {}
 };
 
-// A file larger than any of its kind grows: `what` names it with its
-// article ("Das Journal"), `none` says that none grows so ("kein Journal"),
-// `limit` is the largest size in words ("512 MiB").
+// A file larger than any of its kind grows: `sentence` says so of the path
+// and `limit`, the largest size in words ("512 MiB"): JournalTooLarge,
+// IndexTooLarge.
 class TooLargeError : public RunError {
 public:
-    TooLargeError(const std::string& what, const std::string& path, const std::string& none,
-                  const std::string& limit)
-        : RunError(what + " " + path + " wird nicht gelesen: größer als " + limit + " wird " +
-                   none) {}
+    TooLargeError(CoreText sentence, const std::string& path, const std::string& limit)
+        : RunError(TextOf(sentence, {path, limit})) {}
 };
 
 }  // namespace velloran

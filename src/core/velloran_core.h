@@ -13,6 +13,7 @@
 //
 // Inside the core every file includes what it uses itself, never this one.
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_store.h"
@@ -20,9 +21,9 @@
 #include "core/journal/journaled_run.h"
 #include "core/journal/past_run_state.h"
 #include "core/journal/undo.h"
+#include "core/language.h"
 #include "core/os/file_system.h"
 #include "core/os/folders.h"
-#include "core/os/language.h"
 #include "core/os/process.h"
 #include "core/os/stored_files.h"
 #include "core/os/system_errors.h"
@@ -35,6 +36,7 @@
 #include "core/run/log.h"
 #include "core/run/mode_run.h"
 #include "core/run/report.h"
+#include "core/run/run_outcome.h"
 #include "core/run/run_status.h"
 #include "core/text/name_escape.h"
 #include "core/text/number_locator.h"

@@ -104,7 +104,7 @@ void Open(HWND dialog, HistoryState& state) {
     state.dpi = DpiOf(state.owner);
     state.font = MakeLayoutFont(state.dpi, false);
     SetWindowTextW(dialog, os::WideForDisplay(TextOf(UiText::HistoryTitle)).c_str());
-    state.empty = MakeControl(dialog, WC_STATICW, TextOf(UiText::NoRunsYet), SS_LEFT, 0);
+    state.empty = MakeControl(dialog, WC_STATICW, TextOf(CoreText::NoRunsYet) + ".", SS_LEFT, 0);
     state.list = MakeControl(
         dialog, WC_LISTVIEWW, "",
         LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_GROUP, kListId,

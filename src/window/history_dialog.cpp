@@ -20,7 +20,7 @@ constexpr QSize kSize(900, 420);
 
 HistoryDialog::HistoryDialog(QWidget* parent)
     : QDialog(parent),
-      empty_(new QLabel(QString::fromStdString(TextOf(UiText::NoRunsYet)), this)),
+      empty_(new QLabel(QString::fromStdString(TextOf(CoreText::NoRunsYet) + "."), this)),
       table_(new QTableWidget(this)),
       undoButton_(new QPushButton(QString::fromStdString(TextOf(UiText::UndoButton)), this)),
       closeButton_(new QPushButton(QString::fromStdString(TextOf(UiText::CloseButton)), this)) {

@@ -12,9 +12,12 @@
 // renames it did back from the run's journal.
 namespace velloran {
 
-// The lines of a plan that "Alles oder nichts" keeps from starting: each
-// file that stops it, with why, then that nothing was renamed.
-std::vector<std::string> NothingRenamedLines(const DecidedPlan& plan, std::string_view separator);
+// The lines of a plan that "Alles oder nichts" kept from starting, as the
+// core's check found it: each file that stops it, with why, then that
+// nothing was renamed.
+std::vector<std::string> NothingRenamedLines(const DecidedPlan& plan,
+                                             const AllOrNothingCheck& check,
+                                             std::string_view separator);
 
 // The line after a run that stopped at a failure and was taken back.
 std::string TakenBackLine(const UndoOutcome& takenBack, std::string_view separator);

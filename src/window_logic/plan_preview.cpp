@@ -16,7 +16,7 @@ std::string PreviewColumnTitle(PreviewColumn column) {
         case PreviewColumn::State:
             return TextOf(UiText::StateColumn);
         case PreviewColumn::Folder:
-            return TextOf(UiText::FolderColumn);
+            return TextOf(CoreText::FolderColumn);
     }
     return {};
 }
@@ -26,11 +26,11 @@ namespace {
 std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNothing,
                    std::string_view separator) {
     if (allOrNothing && counts.stopsAllOrNothing > 0) {
-        return CountText(counts.stopsAllOrNothing, UiText::AllOrNothingStopsOne,
-                         UiText::AllOrNothingStopsMany, separator);
+        return CountedText(UiText::OneWouldStopAll, UiText::ManyWouldStopAll,
+                           counts.stopsAllOrNothing, separator);
     }
     if (const std::optional<std::string> error = ForeseenIndexError(plan)) {
-        return TextOf(UiText::IndexStays, {*error});
+        return TextOf(UiText::IndexStaysNote, {*error});
     }
     if (plan.plan.Kind() == PlanKind::CacheRestore) {
         return TextOf(UiText::IndexLosesLines);
@@ -43,18 +43,18 @@ std::string NoteOf(const ModePlan& plan, const StateCounts& counts, bool allOrNo
 std::string UndoNoteOf(const UndoPreview& undo, std::size_t planned, std::string_view separator) {
     std::vector<std::string> notes;
     if (undo.linesBack > 0) {
-        notes.push_back(CountText(undo.linesBack, UiText::LinesComeBackOne,
-                                  UiText::LinesComeBackMany, separator));
+        notes.push_back(CountedText(UiText::OneLineComesBack, UiText::ManyLinesComeBack,
+                                    undo.linesBack, separator));
     }
     for (const std::string& folder : undo.missingFolders) {
-        notes.push_back(TextOf(UiText::FolderNotHere, {folder}));
+        notes.push_back(TextOf(CoreText::FolderNotHere, {folder}) + ".");
     }
     if (!undo.gone.empty()) {
-        notes.push_back(TextOf(undo.gone.size() == 1 ? UiText::GoneOne : UiText::GoneMany,
+        notes.push_back(TextOf(undo.gone.size() == 1 ? UiText::OneGoneFromJournal : UiText::ManyGoneFromJournal,
                                {FilesText(undo.gone.size(), separator)}));
     }
     if (planned == 0 && notes.empty()) {
-        notes.push_back(TextOf(UiText::NothingToUndoNames));
+        notes.push_back(TextOf(UiText::EveryNameIsOld));
     }
     std::string note;
     for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;

@@ -32,15 +32,15 @@ std::string StateText(const PlannedRename& entry) {
         case RowState::Rename:
             return TextOf(UiText::WillBeRenamed);
         case RowState::AlreadyNamed:
-            return TextOf(UiText::HasThisName);
+            return TextOf(UiText::BearsThisName);
         case RowState::Refused:
-            return TextOf(UiText::RefusedState, {RefusalText(entry.refusal)});
+            return TextOf(UiText::RefusedFor, {RefusalText(entry.refusal)});
         case RowState::Missing:
-            return TextOf(UiText::MissingState);
+            return TextOf(UiText::IsMissing);
         case RowState::NoNumber:
-            return TextOf(UiText::NoNumberState);
+            return TextOf(UiText::NoNumberStays);
         case RowState::SameFile:
-            return TextOf(UiText::SameFileState, {std::to_string(entry.sameAs + 1)});
+            return TextOf(UiText::SameFileAsRow, {std::to_string(entry.sameAs + 1)});
     }
     return {};
 }
@@ -76,25 +76,26 @@ StateCounts CountStates(const DecidedPlan& plan) {
 
 namespace {
 
-// ", 2 abgelehnt": one count with the words for one file or for several.
+// ", 2 abgelehnt": a count with the words for one file or for several.
 void AddCount(std::string& text, std::size_t count, UiText one, UiText many,
               std::string_view separator) {
-    if (count == 0) return;
-    text += ", ";
-    text += CountText(count, one, many, separator);
+    if (count > 0) text += CountedText(one, many, count, separator);
 }
 
 }  // namespace
 
 std::string CountsText(const StateCounts& counts, std::string_view separator) {
     std::string text =
-        CountText(counts.files, UiText::CountsOneFile, UiText::CountsManyFiles, separator) +
-        CountText(counts.rename, UiText::RenamedOne, UiText::RenamedMany, separator);
-    AddCount(text, counts.alreadyNamed, UiText::HaveNameOne, UiText::HaveNameMany, separator);
-    AddCount(text, counts.refused, UiText::RefusedCount, UiText::RefusedCount, separator);
-    AddCount(text, counts.missing, UiText::MissingOne, UiText::MissingMany, separator);
-    AddCount(text, counts.noNumber, UiText::NoNumberCount, UiText::NoNumberCount, separator);
-    AddCount(text, counts.sameFile, UiText::ChosenTwiceCount, UiText::ChosenTwiceCount, separator);
+        CountedText(UiText::OneFileOfPlan, UiText::ManyFilesOfPlan, counts.files, separator) +
+        CountedText(UiText::OneWillBeRenamed, UiText::ManyWillBeRenamed, counts.rename, separator);
+    AddCount(text, counts.alreadyNamed, UiText::OneBearsItsName, UiText::ManyBearTheirNames,
+             separator);
+    AddCount(text, counts.refused, UiText::AlsoRefused, UiText::AlsoRefused, separator);
+    AddCount(text, counts.missing, UiText::OneIsMissing, UiText::ManyAreMissing, separator);
+    if (counts.noNumber > 0) {
+        text += TextOf(CoreText::AlsoNoNumber, {GroupedNumber(counts.noNumber, separator)});
+    }
+    AddCount(text, counts.sameFile, UiText::AlsoChosenTwice, UiText::AlsoChosenTwice, separator);
     return text + ".";
 }
 

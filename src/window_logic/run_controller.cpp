@@ -4,7 +4,6 @@
 
 #include "core/velloran_core.h"
 #include "window_logic/all_or_nothing.h"
-#include "window_logic/row_state.h"
 #include "window_logic/undo_report.h"
 #include "window_logic/window_texts.h"
 
@@ -128,8 +127,10 @@ JournalChoice RunController::Journal() const {
 // and a rename that fails stops the run, whose renames the core then takes
 // back from the journal.
 void RunController::CarryOut(const ModePlan& plan) {
-    if (rules_.allOrNothing && PlanStopsAllOrNothing(plan.plan)) {
-        WriteLines(NothingRenamedLines(plan.plan, thousandsSeparator_));
+    // The core refuses such a plan too; asked first, the log gets the
+    // window's words for it and not a line per file.
+    if (const std::optional<AllOrNothingCheck> refused = RefusedWhole(plan.plan, Journal())) {
+        WriteLines(NothingRenamedLines(plan.plan, *refused, thousandsSeparator_));
         return;
     }
     total_ = plan.plan.Size();
@@ -141,18 +142,10 @@ void RunController::CarryOut(const ModePlan& plan) {
         if (observer.Outcomes()) WriteSummary(plan.plan, *observer.Outcomes(), RunEnding::Failed);
         throw;
     }
-    if (run.journalFailed) {
-        WriteSummary(plan.plan, run.result, RunEnding::Failed);
-        if (run.takenBack) lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
-        throw RunError(TextOf(UiText::JournalStopped, {run.journalPath}));
-    }
-    if (run.takenBack) {
-        WriteSummary(plan.plan, run.result, RunEnding::Stopped);
-        lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
-        return;
-    }
-    WriteSummary(plan.plan, run.result,
-                 run.result.cancelled ? RunEnding::Cancelled : RunEnding::Finished);
+    WriteSummary(plan.plan, run.result, EndingOf(run));
+    if (run.takenBack) lines_.AddLogLine(TakenBackLine(*run.takenBack, thousandsSeparator_));
+    if (run.journalFailed)
+        throw RunError(TextOf(CoreText::JournalStoppedTheRun, {run.journalPath}));
 }
 
 // The undo's lines are a run's, one per file; the report of how it ended
@@ -165,7 +158,7 @@ void RunController::CarryOutUndo() {
 }
 
 void RunController::WriteSummary(const DecidedPlan& plan, const RunResult& result, RunEnding end) {
-    WriteLines(SummaryLines(SummarizeRun(plan, result), end, thousandsSeparator_));
+    WriteLines(SummaryLines(CountRun(plan, result), end, thousandsSeparator_));
 }
 
 void RunController::WriteLines(const std::vector<std::string>& lines) {

@@ -47,7 +47,7 @@ struct RunRules {
 // Tick() hands the run's log lines to the view in batches and, once the run has lasted the progress
 // delay, keeps a progress dialog up to date. While a run lasts the view
 // takes no input, so that no second run starts and no setting changes
-// under it. The run's log ends with its summary (RunSummary).
+// under it. The run's log ends with its summary (SummaryLines).
 class RunController {
 public:
     RunController(WindowView& view, RunServices& services) : view_(view), services_(services) {}

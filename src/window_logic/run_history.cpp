@@ -24,19 +24,19 @@ int ItemOf(PlanKind kind) {
 
 std::string ModeOf(const PastRun& run) {
     std::string mode = ItemText(ItemOf(run.mode));
-    if (run.program == journal::kFromCommandLine) mode += " (velloran-cli)";
+    if (run.program == journal::kFromCommandLine) return TextOf(UiText::ModeOfCommandLine, {mode});
     return mode;
 }
 
 std::string PlaceOf(const PastRun& run) {
     if (run.folders <= 1) return run.place;
     const std::size_t more = run.folders - 1;
-    return TextOf(more == 1 ? UiText::MoreFoldersOne : UiText::MoreFoldersMany,
+    return TextOf(more == 1 ? UiText::AndOneMore : UiText::AndMore,
                   {run.place, std::to_string(more)});
 }
 
 std::string WhenOf(const PastRun& run) {
-    return run.started ? LocalTimeDisplay(*run.started) : "?";
+    return run.started ? LocalTimeDisplay(*run.started) : TextOf(UiText::UnknownTime);
 }
 
 }  // namespace
@@ -50,9 +50,9 @@ std::optional<JournalStore> JournalsOf(const RunServices& services) {
 
 HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view separator) {
     HistoryTable table;
-    table.columns = {TextOf(UiText::NumberColumn),  TextOf(UiText::StartedColumn),
-                     TextOf(UiText::ModeColumn),    TextOf(UiText::FolderColumn),
-                     TextOf(UiText::RenamedColumn), TextOf(UiText::StateOfRunColumn)};
+    table.columns = {TextOf(UiText::NumberColumn),  TextOf(CoreText::StartColumn),
+                     TextOf(UiText::ModeColumn),    TextOf(CoreText::FolderColumn),
+                     TextOf(UiText::RenamedColumn), TextOf(CoreText::StateColumn)};
     for (const PastRun& run : runs) {
         table.rows.push_back({{std::to_string(run.number), WhenOf(run), ModeOf(run), PlaceOf(run),
                                GroupedNumber(run.renamed, separator), PastRunState(run)},
@@ -63,7 +63,7 @@ HistoryTable HistoryTableOf(const std::vector<PastRun>& runs, std::string_view s
 
 Question InterruptedRunQuestion(const PastRun& run, std::string_view separator) {
     const std::string damage =
-        run.damage ? TextOf(UiText::TakesBackBefore, {DamageText(run.path, *run.damage)})
+        run.damage ? TextOf(UiText::InterruptedDamage, {DamageText(run.path, *run.damage)})
                    : std::string();
     return {TextOf(UiText::InterruptedRun,
                    {ModeOf(run), WhenOf(run), PlaceOf(run), FilesText(run.renamed, separator),

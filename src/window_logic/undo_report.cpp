@@ -1,7 +1,5 @@
 #include "window_logic/undo_report.h"
 
-#include "core/velloran_core.h"
-#include "window_logic/run_summary.h"
 #include "window_logic/window_texts.h"
 
 namespace velloran {
@@ -10,28 +8,30 @@ std::vector<std::string> UndoReport(const UndoOutcome& outcome, std::string_view
     std::vector<std::string> lines;
     for (const std::string& note : UndoNotes(outcome)) lines.push_back(note + ".");
     if (outcome.NothingToDo()) {
-        lines.push_back(TextOf(UiText::NothingToUndoJournal));
+        lines.push_back(TextOf(CoreText::NothingLeftInJournal) + ".");
         return lines;
     }
-    const RunSummary summary = SummarizeRun(outcome.plan, outcome.result);
-    for (const auto& [reason, count] : summary.reasons) {
-        lines.push_back(
-            TextOf(UiText::NotRenamedBackBecause, {FilesText(count, separator), reason}));
+    const RunCounts counts = outcome.Counts();
+    for (const ReasonCount& reason : counts.reasons) {
+        lines.push_back(TextOf(UiText::NotRenamedBackFor,
+                               {FilesText(reason.count, separator), ReasonText(reason.reason)}));
     }
     const std::size_t restored = outcome.Restored();
-    std::string line = TextOf(restored == 1 ? UiText::OldNameBackOne : UiText::OldNameBackMany,
-                              {FilesText(restored, separator)});
-    if (summary.notRenamed > 0)
-        line += ", " + TextOf(UiText::NotCount, {GroupedNumber(summary.notRenamed, separator)});
+    std::string line =
+        TextOf(restored == 1 ? UiText::OneHasItsNameBack : UiText::ManyHaveTheirNamesBack,
+               {FilesText(restored, separator)});
+    if (counts.notRenamed > 0) {
+        line += TextOf(UiText::AlsoNotBack, {GroupedNumber(counts.notRenamed, separator)});
+    }
     if (outcome.linesBack > 0) {
-        line += "; " + CountText(outcome.linesBack, UiText::LinesBackOne, UiText::LinesBackMany,
-                                 separator);
+        line +=
+            CountedText(UiText::OneLineBack, UiText::ManyLinesBack, outcome.linesBack, separator);
     }
-    if (summary.untouched > 0) {
-        line += "; " + TextOf(UiText::UndoGoesOn, {GroupedNumber(summary.untouched, separator)});
+    if (counts.untouched > 0) {
+        line += TextOf(UiText::UndoLeftUntouched, {GroupedNumber(counts.untouched, separator)});
     }
-    lines.push_back(TextOf(outcome.result.cancelled ? UiText::Cancelled : UiText::Undone, {line}) +
-                    ".");
+    lines.push_back(outcome.result.cancelled ? TextOf(CoreText::Cancelled, {line}) + "."
+                                             : TextOf(UiText::UndoDone, {line}));
     return lines;
 }
 

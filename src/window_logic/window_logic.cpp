@@ -300,7 +300,7 @@ void WindowLogic::UndoLastClicked() {
     Guarded([&] {
         const std::optional<PastRun> latest = Journals().LatestNotUndone();
         if (!latest) {
-            view_.AddLogLines(TextOf(UiText::NothingToUndo) + "\n");
+            view_.AddLogLines(TextOf(CoreText::EveryRunUndone) + ".\n");
             return;
         }
         // What lies behind a damaged journal cannot be told: the user
@@ -320,11 +320,10 @@ void WindowLogic::HistoryClicked() {
     });
 }
 
-// Undo and the history need the journals' folder: without one, the error box.
+// Undo and the history need the journals' folder: without one, the OS
+// layer's error reaches the error box.
 JournalStore WindowLogic::Journals() const {
-    std::optional<JournalStore> journals = JournalsOf(services_);
-    if (!journals) throw RunError(TextOf(UiText::NoJournalFolder));
-    return std::move(*journals);
+    return std::move(*JournalsOf(services_));
 }
 
 // With the preview on, the undo's plan is shown first, as a run's.

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/os/language.h"
+#include "core/velloran_core.h"
 
 // The words of the window that every view shows alike, in one table per
-// language addressed by name (language.h): German is the source, English
-// the second table of the same order. UTF-8; "&" marks the letter that Alt goes
+// language addressed by name (core/language.h): German is the source,
+// English the second table of the same order. What both front ends say
+// alike is the core's (core_texts.h), never here again. UTF-8; "&" marks the letter that Alt goes
 // with, as both Qt and Windows read it; "%1", "%2" stand for what the
 // caller fills in.
 namespace velloran {
@@ -49,10 +50,6 @@ enum class UiText : std::uint8_t {
     UndoButton,
     CloseButton,
     HistoryTitle,
-    NoRunsYet,
-    NothingToUndo,
-    NoJournalFolder,
-    JournalStopped,  // %1: the journal
     // Keeping the log.
     SaveLogTitle,
     LogFileType,
@@ -92,9 +89,8 @@ enum class UiText : std::uint8_t {
     // A choice that may stand for other files than the one the user saw.
     AmbiguousChoice,  // %1: the name
     // Started with files, folders or options (start_arguments.h).
-    StartHelp,           // %1, %2, %3: the radio items
-    StartWrongUse,       // %1: the problem
-    UnknownStartOption,  // %1: the option, quoted
+    StartHelp,      // %1, %2, %3: the radio items
+    StartWrongUse,  // %1: the problem
     ModeMissing,
     UnknownMode,           // %1: the mode, quoted
     GivenFilesWaiting,     // %1: what was given, %2: the radio group's caption
@@ -103,10 +99,75 @@ enum class UiText : std::uint8_t {
     NothingGivenForMode,   // %1: the mode
     NoFileGiven,
     NoIndexGiven,
-    // Counts of files: one, several; how far a run is.
-    OneFile,    // %1: the count
-    ManyFiles,  // %1: the count
-    Progress,   // %1: done, %2: of how many
+    // A run's summary in the log (run_summary.h), the undo's report and the
+    // endings of "Alles oder nichts" (all_or_nothing.h). "One"/"Many": the
+    // words for one file and for several.
+    OneFile,  // %1: how many
+    ManyFiles,
+    NotRenamedFor,  // %1: the files, %2: why
+    RunFinished,    // %1: the counts
+    RunFailed,
+    RunStopped,
+    AlsoNotFound,
+    OneBoreItsName,
+    ManyBoreTheirNames,
+    OneLeftUntouched,  // %1: how many, %2: the files
+    ManyLeftUntouched,
+    NotRenamedBackFor,  // %1: the files, %2: why
+    UndoDone,           // %1: the counts
+    OneHasItsNameBack,  // %1: the files
+    ManyHaveTheirNamesBack,
+    AlsoNotBack,
+    OneLineBack,
+    ManyLinesBack,
+    UndoLeftUntouched,
+    OneStopsAllOrNothing,  // %1: how many stop it, %2: of how many
+    ManyStopAllOrNothing,
+    AllOrNothingTakenBack,  // %1: the counts
+    OneKeepsItsNewName,     // %1: how many, %2: where to undo them
+    ManyKeepTheirNewNames,
+    // A file's row in the preview, and the preview's counts and notes.
+    WillBeRenamed,
+    BearsThisName,
+    RefusedFor,  // %1: why
+    IsMissing,
+    NoNumberStays,
+    SameFileAsRow,  // %1: the row, from 1
+    OneFileOfPlan,
+    ManyFilesOfPlan,
+    OneWillBeRenamed,
+    ManyWillBeRenamed,
+    OneBearsItsName,
+    ManyBearTheirNames,
+    AlsoRefused,
+    OneIsMissing,
+    ManyAreMissing,
+    AlsoChosenTwice,
+    OldNameColumn,
+    NewNameColumn,
+    StateColumn,
+    OneWouldStopAll,
+    ManyWouldStopAll,
+    IndexStaysNote,  // %1: the index's error
+    IndexLosesLines,
+    OneLineComesBack,
+    ManyLinesComeBack,
+    OneGoneFromJournal,  // %1: the files
+    ManyGoneFromJournal,
+    EveryNameIsOld,
+    // The history of runs and the question after a crash.
+    ModeColumn,
+    RenamedColumn,
+    ModeOfCommandLine,  // %1: the mode
+    AndOneMore,         // %1: the first folder, %2: how many more
+    AndMore,
+    UnknownTime,
+    InterruptedRun,  // %1: the mode, %2: when, %3: where, %4: the files, %5: InterruptedDamage or
+                     // nothing, %6: HistoryMenuPath
+    InterruptedDamage,  // %1: the damage
+    TakeBackButton,
+    KeepButton,
+    DamagedLatestRun,  // %1: the damage, %2: HistoryMenuPath, %3: the run's number
     // The window's controls, as the layout places them (form_layout.h).
     RenameGroup,
     KeepEmptyHint,
@@ -119,83 +180,12 @@ enum class UiText : std::uint8_t {
     CacheGroup,
     ChooseCacheIni,
     RenumberGroup,
-    // The preview's columns, its rows' states and its counts.
-    OldNameColumn,
-    NewNameColumn,
-    StateColumn,
-    FolderColumn,
-    WillBeRenamed,
-    HasThisName,
-    RefusedState,  // %1: why
-    MissingState,
-    NoNumberState,
-    SameFileState,  // %1: the row
-    CountsOneFile,  // %1: the count; the other counts follow
-    CountsManyFiles,
-    RenamedOne,  // %1: the count
-    RenamedMany,
-    HaveNameOne,
-    HaveNameMany,
-    RefusedCount,
-    MissingOne,
-    MissingMany,
-    NoNumberCount,
-    ChosenTwiceCount,
-    AllOrNothingStopsOne,  // %1: how many would not get their name
-    AllOrNothingStopsMany,
-    IndexStays,  // %1: what stands in the way of the cache.ini
-    IndexLosesLines,
-    LinesComeBackOne,  // %1: how many
-    LinesComeBackMany,
-    FolderNotHere,  // %1: the folder
-    GoneOne,        // %1: the files
-    GoneMany,
-    NothingToUndoNames,
-    // After a run with all or nothing.
-    AllOrNothingNothingRenamedOne,  // %1: the files refused, %2: of how many
-    AllOrNothingNothingRenamedMany,
-    AllOrNothingLine,  // %1: what was done
-    OldNameBackOne,    // %1: the files
-    OldNameBackMany,
-    KeepNewOne,  // %1: how many, %2: the history menu's path
-    KeepNewMany,
-    // A run's summary in the log.
-    NotRenamedBecause,  // %1: the files, %2: why
-    EndedWithError,
-    Cancelled,
-    StoppedAfterError,
-    Done,
-    RenamedAndNot,  // %1: the files renamed, %2: how many not
-    NotFoundCount,  // %1: how many
-    HadNameOne,
-    HadNameMany,
-    LeftUntouchedOne,  // %1: how many, %2: of the files
-    LeftUntouchedMany,
-    // An undo's report in the log.
-    NothingToUndoJournal,
-    NotRenamedBackBecause,  // %1: the files, %2: why
-    Undone,
-    NotCount,      // %1: how many
-    LinesBackOne,  // %1: how many
-    LinesBackMany,
-    UndoGoesOn,  // %1: how many
-    // The history of runs and a run a crash interrupted.
-    StartedColumn,
-    ModeColumn,
-    RenamedColumn,
-    StateOfRunColumn,
-    MoreFoldersOne,  // %1: the first folder, %2: how many more
-    MoreFoldersMany,
-    InterruptedRun,   // %1: mode, %2: time, %3: folders, %4: files renamed, %5: damage
-    TakesBackBefore,  // %1: the damage
-    TakeBackButton,
-    KeepButton,
-    DamagedLatestRun,  // %1: the damage, %2: the history menu's path, %3: the run
 };
-inline constexpr std::size_t kUiTextCount = static_cast<std::size_t>(UiText::DamagedLatestRun) + 1;
+inline constexpr std::size_t kUiTextCount = static_cast<std::size_t>(UiText::RenumberGroup) + 1;
 
 // The text in a language, as the table holds it.
 std::string_view TextIn(Language language, UiText id);
+
 // The text in the user's language (UserLanguage()).
 std::string TextOf(UiText id);
 // The text with "%1", "%2"... replaced by the given parts, in their order.
@@ -207,10 +197,9 @@ std::string PlainTextOf(UiText id);
 // dialog of its runs.
 std::string ItemText(int item);
 
-// A count with the thousands separator of the regional settings: "100.000".
-std::string GroupedNumber(std::size_t count, std::string_view separator);
-// The text for one or for many with the count grouped in for "%1".
-std::string CountText(std::size_t count, UiText one, UiText many, std::string_view separator);
+// The text for one or for several (`one`, `many`) with the count, grouped
+// by `separator`, in the place of its "%1".
+std::string CountedText(UiText one, UiText many, std::size_t count, std::string_view separator);
 // "1 Datei", "1.234 Dateien".
 std::string FilesText(std::size_t count, std::string_view separator);
 // "1.234 von 100.000 Dateien": how far the run is.

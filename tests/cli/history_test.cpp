@@ -30,13 +30,15 @@ PastRun PastRunOf(std::size_t number, PlanKind mode, std::size_t renamed, RunEnd
 // writes it, so that a run stays one line.
 TEST(HistoryText, ListsEveryRunOnALineOfItsOwn) {
     const std::string when = LocalTimeDisplay(1765810440);
-    const std::string text = HistoryText({
-        PastRunOf(1, PlanKind::RenameByNumber, 100000, RunEnd::Interrupted, Undone::No),
-        PastRunOf(2, PlanKind::CacheRestore, 3, RunEnd::Finished, Undone::Wholly, false,
-                  journal::kFromWindow),
-        PastRunOf(3, PlanKind::Renumber, 12, RunEnd::Interrupted, Undone::Partly, true),
-        PastRunOf(4, PlanKind::Renumber, 7, RunEnd::Running, Undone::No),
-    });
+    const std::string text = HistoryText(
+        {
+            PastRunOf(1, PlanKind::RenameByNumber, 100000, RunEnd::Interrupted, Undone::No),
+            PastRunOf(2, PlanKind::CacheRestore, 3, RunEnd::Finished, Undone::Wholly, false,
+                      journal::kFromWindow),
+            PastRunOf(3, PlanKind::Renumber, 12, RunEnd::Interrupted, Undone::Partly, true),
+            PastRunOf(4, PlanKind::Renumber, 7, RunEnd::Running, Undone::No),
+        },
+        ".");
     // On Windows a path with an escape stands in quotes (shown_path.h).
     const std::string scans = test::OnWindows() ? "\"/f/Scans\\x0A/\"" : "/f/Scans\\x0A/";
     EXPECT_EQ(text,
@@ -56,7 +58,7 @@ TEST(HistoryText, ListsEveryRunOnALineOfItsOwn) {
                   when + "  renumber          7  läuft                     " + scans +
                   "\n"
                   "* im Fenster\n");
-    EXPECT_EQ(HistoryText({}), "Noch keine Läufe aufgezeichnet\n");
+    EXPECT_EQ(HistoryText({}, "."), "Noch keine Läufe aufgezeichnet\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/core_texts.h"
 
 namespace velloran::cli {
 namespace {
@@ -34,12 +35,14 @@ TEST(ErrorLine, AddsAFullStopAfterAByteAboveThatOfAFullStop) {
     for (const auto& c : cases) EXPECT_EQ(ErrorLine(c.message), c.line) << c.message;
 }
 
+// The command line groups as the window does, by the regional settings;
+// the German ones write a point.
 TEST(GroupedCount, GroupsThousandsWithAPoint) {
-    EXPECT_EQ(GroupedCount(0), "0");
-    EXPECT_EQ(GroupedCount(999), "999");
-    EXPECT_EQ(GroupedCount(1000), "1.000");
-    EXPECT_EQ(GroupedCount(99998), "99.998");
-    EXPECT_EQ(GroupedCount(1234567), "1.234.567");
+    EXPECT_EQ(GroupedNumber(0, "."), "0");
+    EXPECT_EQ(GroupedNumber(999, "."), "999");
+    EXPECT_EQ(GroupedNumber(1000, "."), "1.000");
+    EXPECT_EQ(GroupedNumber(99998, "."), "99.998");
+    EXPECT_EQ(GroupedNumber(1234567, "."), "1.234.567");
 }
 
 TEST(RunSummary, CountsTheOutcomesOfARun) {
@@ -48,11 +51,11 @@ TEST(RunSummary, CountsTheOutcomesOfARun) {
     result.outcomes.push_back({RenameOutcome::Failed});
     result.outcomes.push_back({RenameOutcome::Stranded});
     result.outcomes.push_back({RenameOutcome::SameFile});
-    EXPECT_EQ(RunSummary(result), "99.998 umbenannt, 2 nicht umbenannt");
+    EXPECT_EQ(RunSummary(CountOutcomes(result), "."), "99.998 umbenannt, 2 nicht umbenannt");
     result.outcomes.push_back({RenameOutcome::AlreadyNamed});
     result.outcomes.push_back({RenameOutcome::Skipped});
     result.outcomes.push_back({RenameOutcome::Skipped});
-    EXPECT_EQ(RunSummary(result),
+    EXPECT_EQ(RunSummary(CountOutcomes(result), "."),
               "99.998 umbenannt, 2 nicht umbenannt, 1 schon so benannt, 2 ohne Zahl");
 }
 
@@ -82,7 +85,7 @@ protected:
 };
 
 TEST_F(ProgressLineTest, ShowsOnATerminalOnceTheRunHasLastedHalfASecond) {
-    ProgressLine progress(stream_, true, Clock());
+    ProgressLine progress(stream_, true, ".", Clock());
     now_ += std::chrono::milliseconds(500);
     progress.Show(10, 100000);
     EXPECT_EQ(Written(), "");
@@ -90,16 +93,16 @@ TEST_F(ProgressLineTest, ShowsOnATerminalOnceTheRunHasLastedHalfASecond) {
     now_ += std::chrono::milliseconds(1);
     progress.Show(20, 100000);
     progress.Show(300, 100000);
-    EXPECT_EQ(Written(), "\r20 von 100000 Dateien\r300 von 100000 Dateien");
+    EXPECT_EQ(Written(), "\r20 von 100.000 Dateien\r300 von 100.000 Dateien");
 
     progress.Hide();
     EXPECT_EQ(Written(),
-              "\r20 von 100000 Dateien\r300 von 100000 Dateien\r" + std::string(22, ' ') + "\r");
+              "\r20 von 100.000 Dateien\r300 von 100.000 Dateien\r" + std::string(23, ' ') + "\r");
 }
 
 TEST_F(ProgressLineTest, ShowsNothingWhenStandardErrorIsNoTerminal) {
     {
-        ProgressLine progress(stream_, false, Clock());
+        ProgressLine progress(stream_, false, ".", Clock());
         now_ += std::chrono::seconds(10);
         progress.Show(20, 100);
     }

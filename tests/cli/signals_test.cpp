@@ -9,6 +9,7 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
+#include "core/core_texts.h"
 #include "support/temp_folder.h"
 #include "support/test_platform.h"
 
@@ -104,8 +105,8 @@ TEST(ClosedOutput, StopsTheRunAtASafePointAndClosesTheJournal) {
     EXPECT_EQ(run.err,
               "velloran-cli: Die Standardausgabe ist geschlossen, niemand liest mehr: "
               "angehalten, " +
-                  std::to_string(renamed) + " Dateien umbenannt, " +
-                  std::to_string(3000 - renamed) +
+                  GroupedNumber(renamed, ".") + " Dateien umbenannt, " +
+                  GroupedNumber(3000 - renamed, ".") +
                   " nicht mehr angefasst; das Journal verzeichnet jede Umbenennung.\n");
 }
 

@@ -14,6 +14,7 @@
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
 #include "core/journal/journal_record.h"
+#include "core/core_texts.h"
 #include "support/test_platform.h"
 
 namespace velloran {
@@ -196,8 +197,8 @@ TEST(Undo, AfterACancelledRunGivesBackEveryName) {
     const std::size_t renamed = test::PaddedToSix(folder);
     EXPECT_GT(renamed, 0u);
     EXPECT_LT(renamed, 2000u);
-    EXPECT_EQ(run.err, "velloran-cli: Abgebrochen: " + std::to_string(renamed) +
-                           " Dateien umbenannt, " + std::to_string(2000 - renamed) +
+    EXPECT_EQ(run.err, "velloran-cli: Abgebrochen: " + GroupedNumber(renamed, ".") +
+                           " Dateien umbenannt, " + GroupedNumber(2000 - renamed, ".") +
                            " nicht mehr angefasst; das Journal verzeichnet jede Umbenennung.\n");
 
     const auto undo = RunCli({"undo", journal});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/os/language.h"
+#include "core/language.h"
 
 // Every test program reads the texts in German, the program's own language,
 // whatever the caller's locale (test_language.cpp); a test of English

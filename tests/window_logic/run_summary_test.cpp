@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/os/system_errors.h"
 #include "core/plan/mode_plan.h"
 #include "core/run/mode_run.h"
 #include "support/fake_file_system.h"
@@ -17,15 +18,15 @@ namespace {
 using test::FakeFileSystem;
 using test::VectorLog;
 
-RunSummary RunOnTheFake(FakeFileSystem& disk, const ModeRequest& request) {
+RunCounts RunOnTheFake(FakeFileSystem& disk, const ModeRequest& request) {
     const ModePlan plan = PlanMode(request, disk, ".");
     VectorLog log;
-    return SummarizeRun(plan.plan, CarryOutMode(plan, disk, log));
+    return CountRun(plan.plan, CarryOutMode(plan, disk, log));
 }
 
 // One reason, one line: a name that the plan found taken and a name taken
 // only when the run came to it read the same, and count together.
-TEST(SummarizeRun, AReasonTheDiskAndThePlanGiveAlikeIsOneLine) {
+TEST(CountRun, AReasonTheDiskAndThePlanGiveAlikeIsOneLine) {
     FakeFileSystem disk;
     for (const char* name : {"a1.txt", "b2.txt", "c3.txt", "x0001.txt"}) disk.AddFile(name);
     const ModePlan plan = PlanMode(
@@ -34,7 +35,7 @@ TEST(SummarizeRun, AReasonTheDiskAndThePlanGiveAlikeIsOneLine) {
     disk.AddFile("x0002.txt");  // after the plan
     disk.AddFile("x0003.txt");
     VectorLog log;
-    const RunSummary summary = SummarizeRun(plan.plan, CarryOutMode(plan, disk, log));
+    const RunCounts summary = CountRun(plan.plan, CarryOutMode(plan, disk, log));
 
     EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
               (std::vector<std::string>{"3 Dateien nicht umbenannt: der Name ist belegt",
@@ -57,13 +58,13 @@ TEST(GroupedNumber, GroupsThreeDigitsWithTheRegionalSeparator) {
 // Every outcome counts once, and each file that kept its name counts under
 // its reason: the system's words for a failed rename, the plan's for a
 // refusal. A file chosen twice is one file.
-TEST(SummarizeRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
+TEST(CountRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
     FakeFileSystem disk;
     for (const char* name :
          {"a1.txt", "b01.txt", "c3.txt", "x0003.txt", "d4.txt", "x0005.txt", "notiz.txt"}) {
         disk.AddFile(name);
     }
-    const RunSummary summary =
+    const RunCounts summary =
         RunOnTheFake(disk, {PlanKind::RenameByNumber,
                             {disk / "a1.txt", disk / "b01.txt", disk / "c3.txt", disk / "d4.txt",
                              disk / "x0005.txt", disk / "notiz.txt", disk / "a1.txt"},
@@ -77,8 +78,12 @@ TEST(SummarizeRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
     EXPECT_EQ(summary.notFound, 0u);
     EXPECT_EQ(summary.untouched, 0u);
     using Reasons = std::vector<std::pair<std::string, std::size_t>>;
-    EXPECT_EQ(summary.reasons, (Reasons{{"eine frühere Datei bekommt diesen Namen", 1},
-                                        {"der Name ist belegt", 1}}));
+    Reasons reasons;
+    for (const ReasonCount& reason : summary.reasons) {
+        reasons.emplace_back(ReasonText(reason.reason), reason.count);
+    }
+    EXPECT_EQ(reasons, (Reasons{{"eine frühere Datei bekommt diesen Namen", 1},
+                                {"der Name ist belegt", 1}}));
     EXPECT_EQ(SummaryLines(summary, RunEnding::Finished, "."),
               (std::vector<std::string>{
                   "1 Datei nicht umbenannt: eine frühere Datei bekommt diesen Namen",
@@ -89,14 +94,14 @@ TEST(SummarizeRun, CountsEachOutcomeAndSaysWhyFilesKeptTheirNames) {
 
 // A cache entry is "not found" as its log line says: its file was never
 // there, or an earlier entry of its key restored it.
-TEST(SummarizeRun, CountsTheCachesMissingFilesAsItsLogTellsThem) {
+TEST(CountRun, CountsTheCachesMissingFilesAsItsLogTellsThem) {
     const std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH";
     const std::string gone = "ZYXWVUTSRQPONMLKJIHGFEDCBAZYXWVUTS";
     FakeFileSystem disk;
     disk.AddFile("cache.ini",
                  "[Cache]\r\n" + key + "=a.dat\r\n" + gone + "=b.dat\r\n" + key + "=c.dat\r\n");
     disk.AddFile(key + ".uxx");
-    const RunSummary summary =
+    const RunCounts summary =
         RunOnTheFake(disk, {PlanKind::CacheRestore, {disk / "cache.ini"}, {}});
     EXPECT_EQ(summary.renamed, 1u);
     EXPECT_EQ(summary.notFound, 2u);
@@ -107,12 +112,13 @@ TEST(SummarizeRun, CountsTheCachesMissingFilesAsItsLogTellsThem) {
 }
 
 TEST(SummaryLines, TellHowTheRunEndedWithGroupedCounts) {
-    RunSummary summary;
+    RunCounts summary;
     summary.total = 100000;
     summary.renamed = 34232;
     summary.notRenamed = 2;
     summary.untouched = 65766;
-    summary.reasons = {{"der Name ist belegt", 2}};
+    summary.reasons = {{KeptReason{os::NameTakenError()}, 2}};
+    ASSERT_EQ(ReasonText(summary.reasons[0].reason), "der Name ist belegt");
     EXPECT_EQ(SummaryLines(summary, RunEnding::Cancelled, "."),
               (std::vector<std::string>{"2 Dateien nicht umbenannt: der Name ist belegt",
                                         "Abgebrochen: 34.232 Dateien umbenannt, 2 nicht "

@@ -398,6 +398,21 @@ TEST_F(CrashTest, TheOfferForADamagedJournalSaysSoAndTakesBackWhatStandsBefore) 
               (std::set<std::string>{"img1.jpg", "img000002.jpg", "img000003.jpg"}));
 }
 
+// The journal announces a batch of renames before the first of them: a
+// crash in the batch leaves renames announced that never happened, and the
+// offer counts the files that bear their new names.
+TEST_F(CrashTest, TheOfferCountsTheRenamesDoneNotThoseAnnounced) {
+    CutOffTheRun();
+    std::filesystem::rename(folder_ / "img000003.jpg", folder_ / "img3.jpg");
+    view_.questionAnswers = {false};
+    logic_.FormShown();
+
+    ASSERT_EQ(view_.questions.size(), 1u);
+    EXPECT_NE(view_.questions[0].text.find(folder_.Path() + "\n2 Dateien umbenannt\n"),
+              std::string::npos)
+        << view_.questions[0].text;
+}
+
 TEST_F(CrashTest, KeptTheRunStaysAndNobodyIsAskedAgain) {
     CutOffTheRun();
     view_.questionAnswers = {false};

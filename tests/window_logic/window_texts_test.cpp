@@ -66,7 +66,7 @@ TEST(WindowTexts, EnglishReachesTheFormTheCountsAndTheSummaries) {
         counts.missing = 2;
         EXPECT_EQ(CountsText(counts, ","), "3 files: 1 will be renamed, 2 missing.");
 
-        RunSummary summary;
+        RunCounts summary;
         summary.total = 1001;
         summary.renamed = 1000;
         summary.untouched = 1;

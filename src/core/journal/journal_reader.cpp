@@ -2,6 +2,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_record.h"
@@ -59,7 +60,7 @@ public:
             // A journal of a run that a crash cut before its head was whole
             // says nothing: no run began.
             if (whole > 0 && !text_.starts_with(std::string(journal::kMagic) + "\t")) {
-                throw Damaged{"kein Journal von Velloran"};
+                throw Damaged{TextOf(CoreText::NoJournalOfOurs)};
             }
             for (; at < whole; at = text_.find('\n', at) + 1) {
                 ++lineNumber_;
@@ -110,7 +111,7 @@ private:
         for (std::size_t next = text_.find('\n', at) + 1; next < whole;
              next = text_.find('\n', next) + 1) {
             if (Checked(text_.substr(next, text_.find('\n', next) - next))) {
-                Fail("die Prüfsumme stimmt nicht");
+                Fail(TextOf(CoreText::ChecksumWrong));
             }
         }
         record_.cutOff = true;
@@ -119,7 +120,7 @@ private:
     }
 
     void ExpectFields(const Fields& fields, std::size_t least, std::size_t most) const {
-        if (fields.size() < least || fields.size() > most) Fail("falsche Zahl von Feldern");
+        if (fields.size() < least || fields.size() > most) Fail(TextOf(CoreText::WrongFieldCount));
     }
     void ExpectFields(const Fields& fields, std::size_t count) const {
         ExpectFields(fields, count, count);
@@ -129,20 +130,20 @@ private:
         std::size_t value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-            Fail(Quoted(field).append(" ist keine Zahl"));
+            Fail(TextOf(CoreText::NotANumber, {Quoted(field)}));
         }
         return value;
     }
 
     int Status(std::string_view field) const {
         const std::size_t status = Number(field);
-        if (status > 255) Fail(Quoted(field).append(" ist kein Exit-Status"));
+        if (status > 255) Fail(TextOf(CoreText::NotAnExitStatus, {Quoted(field)}));
         return static_cast<int>(status);
     }
 
     std::string Bytes(std::string_view field) const {
         std::optional<std::string> value = UnescapeName(field);
-        if (!value) Fail("ein \\ steht vor keinem \\\\ und keinem \\xHH");
+        if (!value) Fail(TextOf(CoreText::BadEscape));
         return std::move(*value);
     }
 
@@ -151,7 +152,7 @@ private:
         if (name.empty() || name == "." || name == ".." ||
             name.find(os::FolderSeparator()) != std::string::npos ||
             name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
-            Fail(Quoted(field).append(" ist kein bloßer Dateiname"));
+            Fail(TextOf(CoreText::NotABareNameField, {Quoted(field)}));
         }
         return name;
     }
@@ -159,7 +160,7 @@ private:
     std::string AbsolutePath(std::string_view field) const {
         std::string path = Bytes(field);
         if (!std::filesystem::path(path).is_absolute() || path.find('\0') != std::string::npos) {
-            Fail(Quoted(field).append(" ist kein absoluter Pfad"));
+            Fail(TextOf(CoreText::NotAnAbsolutePath, {Quoted(field)}));
         }
         return path;
     }
@@ -199,7 +200,7 @@ private:
             ExpectFields(fields, 2);
             if (fields[1] != journal::kVersion2 && fields[1] != journal::kVersion1 &&
                 !checksummed_) {
-                Fail("die Version " + std::string(fields[1]) + " ist unbekannt");
+                Fail(TextOf(CoreText::UnknownVersion, {fields[1]}));
             }
             record_.version = std::string(fields[1]);
         } else if (keyword == journal::kStarted) {
@@ -232,7 +233,7 @@ private:
                 {Number(fields[1]), std::string(fields[2]), record_.linesBack.size()});
         } else if (keyword == journal::kEnd) {
             ExpectFields(fields, 2, 3);
-            if (InUndo()) Fail("das Ende des Laufs steht nach einem Rückgängigmachen");
+            if (InUndo()) Fail(TextOf(CoreText::EndAfterUndo));
             record_.endStatus = Status(fields[1]);
             if (fields.size() == 3) record_.renamed = Number(fields[2]);
         } else if (keyword == journal::kUndo) {
@@ -245,7 +246,7 @@ private:
             TakeLineBack(Number(fields[1]));
         } else if (keyword == journal::kUndoEnd) {
             ExpectFields(fields, 3);
-            if (!InUndo()) Fail("ein Ende ohne Rückgängigmachen");
+            if (!InUndo()) Fail(TextOf(CoreText::EndWithoutUndo));
             record_.undos.back().status = Status(fields[1]);
             record_.undos.back().restored = Number(fields[2]);
         } else if (keyword == journal::kKept) {
@@ -260,15 +261,15 @@ private:
             ExpectFields(fields, 1);
             for (std::size_t i = 0; i < record_.removed.size(); ++i) TakeLineBack(i, true);
         } else {
-            Fail("unbekannter Eintrag " + Quoted(keyword));
+            Fail(TextOf(CoreText::UnknownRecord, {Quoted(keyword)}));
         }
     }
 
     void TakeCommand(const Fields& fields) {
         ExpectFields(fields, 2);
-        if (commandSeen_) Fail("ein zweiter Befehl");
+        if (commandSeen_) Fail(TextOf(CoreText::SecondCommand));
         const std::optional<PlanKind> mode = ModeNamed(fields[1]);
-        if (!mode) Fail("unbekannter Befehl " + Quoted(fields[1]));
+        if (!mode) Fail(TextOf(CoreText::UnknownCommand, {Quoted(fields[1])}));
         record_.mode = *mode;
         commandSeen_ = true;
     }
@@ -276,7 +277,7 @@ private:
     void TakeIndex(const Fields& fields) {
         ExpectFields(fields, 2);
         if (record_.mode != PlanKind::CacheRestore || record_.indexPath) {
-            Fail("ein Index gehört nicht hierher");
+            Fail(TextOf(CoreText::IndexOutOfPlace));
         }
         record_.indexPath = AbsolutePath(fields[1]);
     }
@@ -284,14 +285,14 @@ private:
     void TakeFolder(const Fields& fields) {
         ExpectFields(fields, 3, checksummed_ ? 4 : 3);
         if (Number(fields[1]) != record_.folders.size() + 1) {
-            Fail("die Ordner sind nicht der Reihe nach nummeriert");
+            Fail(TextOf(CoreText::FoldersOutOfOrder));
         }
         std::string path = AbsolutePath(fields[2]);
-        if (path.back() != os::FolderSeparator()) Fail("ein Ordner endet mit dem Trenner");
+        if (path.back() != os::FolderSeparator()) Fail(TextOf(CoreText::FolderWithoutSeparator));
         record_.folders.push_back(std::move(path));
         std::optional<std::uint64_t> volume;
         if (fields.size() > 3 && !(volume = ParseVolume(fields[3]))) {
-            Fail(Quoted(fields[3]).append(" ist keine Kennung eines Datenträgers"));
+            Fail(TextOf(CoreText::NotAVolumeIdentity, {Quoted(fields[3])}));
         }
         record_.volumes.push_back(volume);
     }
@@ -299,7 +300,7 @@ private:
     // A folder's number as a rename line gives it, counted from 0.
     std::size_t FolderNumber(std::string_view field) const {
         const std::size_t folder = Number(field);
-        if (folder == 0 || folder > record_.folders.size()) Fail("ein unbekannter Ordner");
+        if (folder == 0 || folder > record_.folders.size()) Fail(TextOf(CoreText::UnknownFolder));
         return folder - 1;
     }
 
@@ -327,7 +328,7 @@ private:
     void TakeAnnounced(JournalRename rename, const Fields& fields, std::size_t optional) {
         rename.number = Number(fields[1]);
         if (rename.number < record_.nextNumber) {
-            Fail("die Umbenennungen sind nicht aufsteigend nummeriert");
+            Fail(TextOf(CoreText::RenamesOutOfOrder));
         }
         for (std::size_t f = optional; f < fields.size(); ++f) {
             if (fields[f] == journal::kClaimField && f + 1 == fields.size()) {
@@ -335,7 +336,7 @@ private:
             } else if (f == optional && (rename.identity = ParseIdentity(fields[f]))) {
                 continue;
             } else {
-                Fail(Quoted(fields[f]).append(" ist keine Dateikennung"));
+                Fail(TextOf(CoreText::NotAFileIdentity, {Quoted(fields[f])}));
             }
         }
         // Version 1 wrote a run's rename once it was done.
@@ -351,7 +352,7 @@ private:
             record_.renames.begin(), record_.renames.end(), number,
             [](const JournalRename& rename, std::size_t n) { return rename.number < n; });
         if (found == record_.renames.end() || found->number != number) {
-            Fail("keine Umbenennung hat die Nummer " + std::to_string(number));
+            Fail(TextOf(CoreText::NoRenameNumbered, {std::to_string(number)}));
         }
         return &*found;
     }
@@ -372,12 +373,12 @@ private:
         ExpectFields(fields, 3);
         const std::size_t first = Number(fields[1]);
         const std::size_t count = Number(fields[2]);
-        if (count == 0) Fail("keine Umbenennung");
+        if (count == 0) Fail(TextOf(CoreText::NoRenames));
         JournalRename* rename = Numbered(first);
         JournalRename* end = record_.renames.data() + record_.renames.size();
         for (std::size_t k = 0; k < count; ++k, ++rename) {
             if (rename == end || rename->number != first + k) {
-                Fail("keine Umbenennung hat die Nummer " + std::to_string(first + k));
+                Fail(TextOf(CoreText::NoRenameNumbered, {std::to_string(first + k)}));
             }
             rename->known = RenameKnown::NotDone;
         }
@@ -385,12 +386,12 @@ private:
 
     void TakeRemoved(const Fields& fields) {
         ExpectFields(fields, 3);
-        if (!record_.indexPath) Fail("eine Indexzeile ohne Index");
+        if (!record_.indexPath) Fail(TextOf(CoreText::IndexLineWithoutIndex));
         RemovedIndexLine line{Number(fields[1]), Bytes(fields[2])};
-        if (line.bytes.empty()) Fail("eine leere Indexzeile");
+        if (line.bytes.empty()) Fail(TextOf(CoreText::EmptyIndexLine));
         if (!record_.removed.empty() &&
             line.offset < record_.removed.back().offset + record_.removed.back().bytes.size()) {
-            Fail("die Indexzeilen überlappen sich oder stehen nicht der Reihe nach");
+            Fail(TextOf(CoreText::IndexLinesOverlap));
         }
         record_.removed.push_back(std::move(line));
         back_.push_back(false);
@@ -401,7 +402,7 @@ private:
             record_.removed.begin(), record_.removed.end(), offset,
             [](const RemovedIndexLine& line, std::size_t at) { return line.offset < at; });
         if (found == record_.removed.end() || found->offset != offset) {
-            Fail("keine Indexzeile stand an der Stelle " + std::to_string(offset));
+            Fail(TextOf(CoreText::NoIndexLineAt, {std::to_string(offset)}));
         }
         TakeLineBack(static_cast<std::size_t>(found - record_.removed.begin()), false);
     }
@@ -503,8 +504,7 @@ std::string LineChecksum(std::string_view line) {
 }
 
 std::string DamageText(const std::string& path, const JournalDamage& damage) {
-    return "Das Journal " + path + " ist ab Zeile " + std::to_string(damage.line) +
-           " beschädigt (" + damage.what + ")";
+    return TextOf(CoreText::JournalDamaged, {path, std::to_string(damage.line), damage.what});
 }
 
 JournalRecord ReadJournal(const std::string& path, FileSystem& fileSystem) {

@@ -7,8 +7,10 @@
 #include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
+#include "core/journal/undo_plan.h"
 #include "core/os/user_settings.h"
 #include "core/run/run_status.h"
+#include "core/core_texts.h"
 
 namespace velloran {
 
@@ -36,6 +38,20 @@ std::optional<std::int64_t> StartOfName(std::string_view name) {
     time[13] = ':';
     time[16] = ':';
     return ParseUtcTime(time);
+}
+
+// How many files an interrupted run left under new names, as the disk
+// shows them: the journal announces a batch of renames before the first of
+// them, so a crash leaves renames announced that never happened. A file
+// that is gone since counts as renamed.
+std::size_t RenamesStanding(const std::string& path, FileSystem& fileSystem,
+                            std::size_t announced) {
+    try {
+        const UndoPlan plan = PlanUndo(ReadJournal(path, fileSystem), fileSystem);
+        return plan.plan.entries.size() + plan.gone.size();
+    } catch (const RunError&) {
+        return announced;
+    }
 }
 
 }  // namespace
@@ -109,7 +125,7 @@ std::unique_ptr<RunJournal> JournalStore::Create(const JournalHead& head) const 
             return journal;
         }
     }
-    throw RunError("Im Ordner " + folder_ + " lässt sich kein neues Journal anlegen");
+    throw RunError(TextOf(CoreText::NoNewJournal, {folder_}));
 }
 
 std::vector<std::string> JournalStore::Journals() const {
@@ -151,7 +167,10 @@ std::optional<PastRun> JournalStore::InterruptedRun() const {
         std::optional<PastRun> summary = SummarizeJournal(path, fileSystem_);
         if (!summary) continue;
         summary->number = 1;
-        if (AwaitsTakingBack(*summary)) return summary;
+        if (AwaitsTakingBack(*summary)) {
+            summary->renamed = RenamesStanding(path, fileSystem_, summary->renamed);
+            return summary;
+        }
         return std::nullopt;
     }
     return std::nullopt;
@@ -176,7 +195,7 @@ void KeepRun(const std::string& path, FileSystem& fileSystem) {
     const OpenedJournal opened = OpenJournalToAdd(path, fileSystem);
     opened.journal->Keep();
     if (opened.journal->Failed()) {
-        throw RunError("Das Journal " + path + " kann nicht weitergeschrieben werden");
+        throw RunError(TextOf(CoreText::JournalStopped, {path}));
     }
 }
 

@@ -86,7 +86,8 @@ public:
     // stops there and says so.
     std::optional<PastRun> LatestNotUndone() const;
     // The newest run, when it was interrupted and neither undone nor kept:
-    // what a front end offers to take back when it starts.
+    // what a front end offers to take back when it starts. It counts the
+    // files that bear the names the run gave them, as the disk shows.
     std::optional<PastRun> InterruptedRun() const;
 
     // Removes the journals beyond the newest kKeptRuns that began more than

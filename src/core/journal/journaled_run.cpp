@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/journal_store.h"
 #include "core/journal/journaling_observer.h"
@@ -82,9 +83,9 @@ void ReserveRoom(RunJournal& journal, const ModePlan& plan, FileSystem& fileSyst
     const SystemError error = journal.Reserve(room);
     if (!os::IsDiskFull(error)) return;
     fileSystem.Journals().Remove(journal.Path());
-    throw RunError("Für das Journal " + journal.Path() + " ist kein Platz (" +
-                   std::to_string((room + 1023) / 1024) + " KB nötig): " +
-                   os::ReasonText(error) + "; nichts wurde umbenannt");
+    throw RunError(
+        TextOf(CoreText::NoRoomForJournal,
+               {journal.Path(), std::to_string((room + 1023) / 1024), os::ReasonText(error)}));
 }
 
 // What became of each entry when nothing is renamed: the refused and
@@ -122,16 +123,30 @@ void Resume(RunJournal& journal, FileSystem& fileSystem,
 
 }  // namespace
 
+std::optional<AllOrNothingCheck> RefusedWhole(const DecidedPlan& plan,
+                                              const JournalChoice& choice) {
+    if (!choice.allOrNothing) return std::nullopt;
+    AllOrNothingCheck check = CheckAllOrNothing(plan);
+    if (!check.Stops()) return std::nullopt;
+    return check;
+}
+
+RunEnding EndingOf(const JournaledRun& run) {
+    if (run.journalFailed) return RunEnding::Failed;
+    if (run.takenBack) return RunEnding::Stopped;
+    return run.result.cancelled ? RunEnding::Cancelled : RunEnding::Finished;
+}
+
 JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log& log,
                                RunObserver& observer, const JournalChoice& choice) {
     JournaledRun run;
     if (choice.where == JournalChoice::Where::Nowhere) {
-        if (choice.allOrNothing) throw RunError("Alles oder nichts braucht ein Journal");
+        if (choice.allOrNothing) throw RunError(TextOf(CoreText::AllOrNothingNeedsJournal));
         run.result = CarryOutMode(plan, fileSystem, log, observer);
         return run;
     }
-    if (choice.allOrNothing && PlanStopsAllOrNothing(plan.plan)) {
-        run.refusedWhole = true;
+    run.refusedWhole = RefusedWhole(plan.plan, choice);
+    if (run.refusedWhole) {
         run.result = NothingDone(plan.plan);
         ReportRun(plan.plan, run.result, log);
         return run;
@@ -164,13 +179,11 @@ JournaledRun CarryOutJournaled(const ModePlan& plan, FileSystem& fileSystem, Log
     // disk alone.
     if (run.journalFailed) Resume(*journal, fileSystem, journaling.Unannounced());
     journal->End(kSomeNotRenamed, RenamedCount(run.result));
-    log.AddLogLine(
-        "Alles oder nichts: eine Datei ließ sich nicht umbenennen; die schon umbenannten "
-        "bekommen ihre alten Namen zurück");
+    log.AddLogLine(TextOf(CoreText::AllOrNothingTakesBack));
     // Also where the journal could not be written on: the renames it holds
     // go back, as far as the disk shows them.
-    run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path(), fileSystem), fileSystem, log, observer,
-                                choice.program);
+    run.takenBack = UndoJournal(*journal, ReadJournal(journal->Path(), fileSystem), fileSystem,
+                                log, observer, choice.program);
     return run;
 }
 

@@ -11,6 +11,7 @@
 #include "core/plan/mode_plan.h"
 #include "core/run/executor.h"
 #include "core/run/log.h"
+#include "core/run/run_outcome.h"
 
 // A mode's run with its journal, as every front end carries one out.
 namespace velloran {
@@ -37,12 +38,23 @@ struct JournaledRun {
     RunResult result;
     std::string journalPath;     // empty: no journal
     bool journalFailed = false;  // it could not be written: the run stopped there
-    // All or nothing: the plan refused a file, and nothing was renamed.
-    bool refusedWhole = false;
+    // All or nothing: the plan refused files (these), and nothing was
+    // renamed.
+    std::optional<AllOrNothingCheck> refusedWhole;
     // All or nothing: a rename failed during the run, and what was done
     // was taken back.
     std::optional<UndoOutcome> takenBack;
 };
+
+// What "all or nothing" decides before a run: nullopt when the run may
+// start, else the files that keep it from starting. CarryOutJournaled
+// decides so; a front end may ask before, to word the refusal its own way.
+std::optional<AllOrNothingCheck> RefusedWhole(const DecidedPlan& plan, const JournalChoice& choice);
+
+// How a run that returned ended: stopped where its journal could not be
+// written, stopped at a failed rename and taken back, cancelled, or as
+// planned. A run that raised an error after its renames ended Failed too.
+RunEnding EndingOf(const JournaledRun& run);
 
 // Carries the plan out (CarryOutMode) with its journal written ahead of
 // every rename. The journal's end says how the run ended; a run whose index

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 
 namespace velloran {
@@ -30,8 +31,7 @@ void JournalingObserver::IndexRewriting(const CacheIndex& index,
                                         const std::vector<IndexLineSpan>& removed,
                                         std::string_view newText) {
     if (!journal_.IndexRewriting(index, removed, newText)) {
-        throw RunError("Das Journal " + journal_.Path() +
-                       " kann nicht weitergeschrieben werden; der Index bleibt, wie er ist");
+        throw RunError(TextOf(CoreText::JournalStoppedIndexStays, {journal_.Path()}));
     }
     next_.IndexRewriting(index, removed, newText);
 }

@@ -1,5 +1,7 @@
 #include "core/journal/past_run_state.h"
 
+#include "core/core_texts.h"
+
 namespace velloran {
 
 std::string PastRunState(const PastRun& run) {
@@ -8,22 +10,22 @@ std::string PastRunState(const PastRun& run) {
         case RunEnd::Finished:
             break;
         case RunEnd::Interrupted:
-            state = run.kept ? "unterbrochen, belassen" : "unterbrochen";
+            state = TextOf(run.kept ? CoreText::StateInterruptedKept : CoreText::StateInterrupted);
             break;
         case RunEnd::Running:
-            state = "läuft";
+            state = TextOf(CoreText::StateRunning);
             break;
     }
-    const char* undone = run.undone == Undone::Wholly   ? "rückgängig gemacht"
-                         : run.undone == Undone::Partly ? "teils rückgängig gemacht"
-                                                        : "";
-    if (*undone != '\0') state.append(state.empty() ? "" : ", ").append(undone);
+    if (run.undone != Undone::No) {
+        state.append(state.empty() ? "" : ", ")
+            .append(TextOf(run.undone == Undone::Wholly ? CoreText::StateUndone
+                                                        : CoreText::StatePartlyUndone));
+    }
     if (run.damage) {
         state.append(state.empty() ? "" : ", ")
-            .append("beschädigt ab Zeile ")
-            .append(std::to_string(run.damage->line));
+            .append(TextOf(CoreText::StateDamaged, {std::to_string(run.damage->line)}));
     }
-    return state.empty() ? "-" : state;
+    return state.empty() ? TextOf(CoreText::StateAsLeft) : state;
 }
 
 }  // namespace velloran

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
+#include "core/core_texts.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"
@@ -29,11 +30,9 @@ std::unique_ptr<JournalFile> Open(JournalFiles& files, const std::string& path,
     }
     switch (failure) {
         case JournalOpenFailure::Exists:
-            throw RunError("Das Journal " + path + " gibt es schon");
+            throw RunError(TextOf(CoreText::JournalExists, {path}));
         case JournalOpenFailure::InUse:
-            throw RunError("Das Journal " + path +
-                           " wird gerade geschrieben: der Lauf oder sein Rückgängigmachen geht "
-                           "noch");
+            throw RunError(TextOf(CoreText::JournalInUse, {path}));
         case JournalOpenFailure::None:
         case JournalOpenFailure::CannotOpen:
             break;
@@ -47,7 +46,7 @@ std::unique_ptr<JournalFile> Open(JournalFiles& files, const std::string& path,
 std::unique_ptr<RunJournal> RunJournal::Create(const std::string& path, const JournalHead& head,
                                                FileSystem& fileSystem) {
     std::unique_ptr<RunJournal> journal = CreateUnlessTaken(path, head, fileSystem);
-    if (!journal) throw RunError("Das Journal " + path + " gibt es schon");
+    if (!journal) throw RunError(TextOf(CoreText::JournalExists, {path}));
     return journal;
 }
 
@@ -220,7 +219,7 @@ OpenedJournal OpenJournalToAdd(const std::string& path, FileSystem& fileSystem) 
     RunJournal& journal = *opened.journal;
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(path, *record.damage)
-                                     : path + " ist kein Journal von Velloran");
+                                     : TextOf(CoreText::NotAJournal, {path}));
     }
     // It goes on in the version it was begun in.
     journal.WriteChecksums(record.version == journal::kVersion);
@@ -230,7 +229,7 @@ OpenedJournal OpenJournalToAdd(const std::string& path, FileSystem& fileSystem) 
     const bool damaged = record.damage && !record.damage->cut;
     const std::size_t keep = damaged ? record.damage->offset : record.wholeLength;
     if ((record.cutOff || damaged) && !journal.CutTo(keep)) {
-        throw RunError("Das Journal " + path + " kann nicht fortgeschrieben werden");
+        throw RunError(TextOf(CoreText::JournalNotContinued, {path}));
     }
     if (damaged && record.version == journal::kVersion) journal.Damaged(*record.damage);
     return opened;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/index_restore.h"
 #include "core/journal/journal_store.h"
@@ -23,8 +24,7 @@ namespace {
 // nothing of it is undone here.
 void CheckFoldersAreHere(const UndoPlan& plan) {
     if (plan.foldersWithRenames > 0 && plan.missingFolders.size() == plan.foldersWithRenames) {
-        throw RunError("Den Ordner " + plan.missingFolders.front() +
-                       " aus dem Journal gibt es hier nicht");
+        throw RunError(TextOf(CoreText::FolderNotHere, {plan.missingFolders.front()}));
     }
 }
 
@@ -143,24 +143,22 @@ void RemoveLeftTemporaries(const JournalRecord& record, FileSystem& fileSystem) 
 }  // namespace
 
 std::string DamagedJournalNote(const std::string& path, const JournalDamage& damage) {
-    return DamageText(path, damage) + "; zurückgenommen wird, was davor steht";
+    return TextOf(CoreText::DamagedJournalNote, {DamageText(path, damage)});
 }
 
 std::vector<std::string> UndoNotes(const UndoOutcome& outcome) {
     std::vector<std::string> notes;
     if (!outcome.damaged.empty()) notes.push_back(outcome.damaged);
     for (const std::string& folder : outcome.missingFolders) {
-        notes.push_back("Den Ordner " + folder + " aus dem Journal gibt es hier nicht");
+        notes.push_back(TextOf(CoreText::FolderNotHere, {folder}));
     }
-    for (const std::string& file : outcome.gone) notes.push_back(file + ": die Datei gibt es nicht");
+    for (const std::string& file : outcome.gone)
+        notes.push_back(TextOf(CoreText::FileGone, {file}));
     for (const std::string& file : outcome.foreign) {
-        notes.push_back(file +
-                        ": ist nicht die Datei, die der Lauf so benannt hat; sie bleibt, wie sie ist");
+        notes.push_back(TextOf(CoreText::NotTheRunsFile, {file}));
     }
     for (const std::string& folder : outcome.otherVolumes) {
-        notes.push_back("Der Ordner " + folder +
-                        " liegt auf einem anderen Datenträger als beim Lauf; seine Dateien "
-                        "bleiben, wie sie sind");
+        notes.push_back(TextOf(CoreText::FolderOnOtherVolume, {folder}));
     }
     if (!outcome.unrecorded.empty()) notes.push_back(outcome.unrecorded);
     return notes;
@@ -179,7 +177,7 @@ UndoPreview PreviewUndo(const std::string& journalPath, FileSystem& fileSystem) 
     const JournalRecord record = ReadJournal(journalPath, fileSystem);
     if (!record.readable) {
         throw RunError(record.damage ? DamageText(journalPath, *record.damage)
-                                     : journalPath + " ist kein Journal von Velloran");
+                                     : TextOf(CoreText::NotAJournal, {journalPath}));
     }
     if (UndoneOf(record) == Undone::Wholly) {
         return {DecideConflicts(RenamePlan{record.mode, {}}, fileSystem), {}, {}, {}, 0, {}, {}};
@@ -253,9 +251,7 @@ UndoOutcome UndoJournal(RunJournal& journal, JournalRecord record, FileSystem& f
     // finds on the disk. A journal that cannot take them (a full disk)
     // does not turn a finished undo into a failed one.
     if (journal.Failed()) {
-        outcome.unrecorded = "Das Journal " + journal.Path() +
-                             " kann nicht weitergeschrieben werden: was dieses Rückgängigmachen "
-                             "getan hat, steht nicht darin, die Dateien zeigen es";
+        outcome.unrecorded = TextOf(CoreText::UndoNotRecorded, {journal.Path()});
     }
     return outcome;
 }

@@ -11,6 +11,7 @@
 #include "core/plan/rename_plan.h"
 #include "core/run/executor.h"
 #include "core/run/log.h"
+#include "core/run/run_outcome.h"
 
 // Taking a run back from its journal: the files that bear other names than
 // before the run get their old names back, through the same plan and
@@ -47,6 +48,12 @@ struct UndoOutcome {
     bool NothingToDo() const;
     // How many files bear their old names again now.
     std::size_t Restored() const;
+    // How many of the plan's files do not: they kept the run's names, or
+    // the undo did not reach them.
+    std::size_t Left() const { return plan.Size() - Restored(); }
+    // The undo's renames counted as a run's: why files kept the run's
+    // names, how many it did not reach.
+    RunCounts Counts() const { return CountRun(plan, result); }
 };
 
 // What an undo of a damaged journal says first: it takes back what stands

@@ -1,9 +1,11 @@
-#include "core/os/language.h"
+#include "core/language.h"
 
 #include <atomic>
 
 #include "core/os/user_settings.h"
 
+// The language in use, as core/language.h declares it: the system's unless
+// one was chosen.
 namespace velloran {
 
 namespace {
@@ -12,15 +14,6 @@ constexpr int kNotRead = -1;
 std::atomic<int> chosen{kNotRead};
 
 }  // namespace
-
-// A locale name is language[_territory][.charset][@modifier].
-Language LanguageOfLocale(std::string_view locale) {
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-    if (language == "de" || language == "C" || language == "POSIX" || language.empty()) {
-        return Language::German;
-    }
-    return Language::English;
-}
 
 Language UserLanguage() {
     int language = chosen.load();

@@ -29,7 +29,7 @@ inline constexpr std::uint64_t kLargestIndex = std::uint64_t{64} << 20;
 
 // The error for a file larger than kLargestIndex.
 inline TooLargeError IndexTooLarge(const std::string& path) {
-    return {"Der Index", path, "kein Index", "64 MiB"};
+    return {CoreText::IndexTooLarge, path, "64 MiB"};
 }
 
 // The whole file and its stamp. Raises CannotOpenFileError(path) when the file

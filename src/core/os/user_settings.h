@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/os/language.h"
+#include "core/language.h"
 
 // What the system says of its user: the regional settings, the language,
 // the clock, and the folder where Velloran keeps the user's journals.

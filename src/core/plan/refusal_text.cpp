@@ -1,29 +1,31 @@
 #include "core/plan/refusal_text.h"
 
+#include "core/core_texts.h"
+
 namespace velloran {
 
 std::string RefusalText(Refusal refusal) {
     switch (refusal) {
         case Refusal::ChosenTwice:
-            return "der Schlüssel steht schon in einer früheren Zeile";
+            return TextOf(CoreText::KeyChosenBefore);
         case Refusal::NameClaimed:
-            return "eine frühere Datei bekommt diesen Namen";
+            return TextOf(CoreText::NameClaimed);
         case Refusal::NameKept:
-            return "eine gewählte Datei trägt diesen Namen und behält ihn";
+            return TextOf(CoreText::NameKept);
         case Refusal::NameStaysTaken:
-            return "eine gewählte Datei mit diesem Namen bleibt, wie sie ist";
+            return TextOf(CoreText::NameStaysTaken);
         case Refusal::NameTaken:
-            return "der Name ist belegt";
+            return TextOf(CoreText::NameTaken);
         case Refusal::NotABareName:
-            return "kein bloßer Dateiname";
+            return TextOf(CoreText::NotABareName);
         case Refusal::NameTooLong:
-            return "der Name ist länger als 255 Zeichen";
+            return TextOf(CoreText::NameTooLongForThePlan);
         case Refusal::OtherVolume:
-            return "der Zielordner liegt auf einem anderen Datenträger";
+            return TextOf(CoreText::OtherVolume);
         case Refusal::None:
             break;
     }
-    return "abgelehnt";
+    return TextOf(CoreText::Refused);
 }
 
 }  // namespace velloran

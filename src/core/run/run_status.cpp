@@ -35,13 +35,6 @@ bool StopsAllOrNothing(const DecidedPlan& plan, std::size_t entry) {
            (verdict == PlanVerdict::NotFound && plan.Kind() != PlanKind::CacheRestore);
 }
 
-bool PlanStopsAllOrNothing(const DecidedPlan& plan) {
-    for (std::size_t i = 0; i < plan.Size(); ++i) {
-        if (StopsAllOrNothing(plan, i)) return true;
-    }
-    return false;
-}
-
 std::size_t RenamedCount(const RunResult& result) {
     std::size_t renamed = 0;
     for (const FileOutcome& outcome : result.outcomes) {

@@ -31,7 +31,6 @@ ExitStatus StatusOf(const DecidedPlan& plan);
 // its file, or the file is missing. A cache's missing files do not: its
 // index lists files that were never downloaded.
 bool StopsAllOrNothing(const DecidedPlan& plan, std::size_t entry);
-bool PlanStopsAllOrNothing(const DecidedPlan& plan);
 
 // How many files the run renamed (a cycle's files count once each).
 std::size_t RenamedCount(const RunResult& result);

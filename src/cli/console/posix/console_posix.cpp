@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "cli/cli_texts.h"
 #include "cli/console/console.h"
 #include "core/velloran_core.h"
 
@@ -21,8 +22,8 @@ extern "C" void OnInterrupt(int /*signal*/) {
         return;
     }
     // Only what a signal handler may call: write and _exit.
-    static constexpr char kMessage[] = "velloran-cli: Abgebrochen, nichts wurde umbenannt.\n";
-    if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+    const std::string_view message = StaticTextOf(CliText::InterruptedBeforeRenames);
+    if (write(STDERR_FILENO, message.data(), message.size()) < 0) {
         // Nobody to tell.
     }
     _exit(kCancelled);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "cli/cli_texts.h"
 #include "cli/console/console.h"
 #include "core/os/windows/wide_text.h"
 #include "core/velloran_core.h"
@@ -26,7 +27,7 @@ BOOL WINAPI OnControl(DWORD event) {
         interrupted.store(true);
         return TRUE;
     }
-    WriteText(stderr, "velloran-cli: Abgebrochen, nichts wurde umbenannt.\n");
+    WriteText(stderr, StaticTextOf(CliText::InterruptedBeforeRenames));
     std::_Exit(kCancelled);
 }
 

@@ -25,7 +25,7 @@ void CheckOpenJournal(int fd, const std::string& path) {
     if (!S_ISREG(info.st_mode)) throw NotAJournalError(path, KindOf(info.st_mode));
     if (auto distrust = DistrustOf(info, path)) throw UntrustedJournalError(*distrust);
     if (static_cast<std::uint64_t>(info.st_size) > kLargestJournal) {
-        throw TooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+        throw TooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
     }
 }
 
@@ -169,8 +169,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + static_cast<std::size_t>(got) > kLargestJournal) {
-            throw TooLargeError("Das Journal", path, "kein Journal",
-                                 std::string(kLargestJournalText));
+            throw TooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }

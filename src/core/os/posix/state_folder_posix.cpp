@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/os/posix/file_trust_posix.h"
 #include "core/os/system_errors.h"
@@ -43,7 +44,7 @@ void MakeFolders(const std::string& path) {
         struct stat info {};
         if (stat(folder.c_str(), &info) == 0) {
             if (S_ISDIR(info.st_mode)) continue;
-            throw StateFolderMakeError(WithoutSlash(path), folder, kNoFolderReason);
+            throw StateFolderMakeError(WithoutSlash(path), folder, NoFolderReason());
         }
         throw StateFolderMakeError(WithoutSlash(path), folder, ReasonText(error));
     }
@@ -102,7 +103,7 @@ std::string UserStateFolder() {
 }
 
 std::string StateFolderInWords() {
-    return "$XDG_STATE_HOME/velloran (sonst ~/.local/state/velloran)";
+    return TextOf(CoreText::FolderOrElse, {"$XDG_STATE_HOME/velloran", "~/.local/state/velloran"});
 }
 
 }  // namespace velloran::os

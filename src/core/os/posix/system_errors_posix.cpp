@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/os/system_errors.h"
+#include "core/core_texts.h"
 
 namespace velloran::os {
 
@@ -33,47 +34,48 @@ std::string ReasonText(SystemError error) {
     switch (error) {
         case EEXIST:
         case ENOTEMPTY:
-            return "der Name ist belegt";
+            return TextOf(CoreText::NameTaken);
         case ENOENT:
-            return "die Datei gibt es nicht";
+            return TextOf(CoreText::NoSuchFile);
         case EISDIR:
         case ENOTDIR:
-            return "ein Ordner steht im Weg";
+            return TextOf(CoreText::FolderInTheWay);
         case EINVAL:
-            return "das Dateisystem erlaubt diesen Namen nicht";
+            return TextOf(CoreText::NameNotAllowed);
         case EILSEQ:
-            return "das Dateisystem kennt ein Zeichen des Namens nicht";
+            return TextOf(CoreText::CharacterUnknown);
         case ENAMETOOLONG:
-            return "der Name ist zu lang";
+            return TextOf(CoreText::NameTooLong);
         case EROFS:
-            return "der Datenträger ist schreibgeschützt";
+            return TextOf(CoreText::WriteProtected);
         case EACCES:
-            return "keine Berechtigung";
+            return TextOf(CoreText::NoPermission);
         case EPERM:
-            return "der Vorgang ist nicht erlaubt";
+            return TextOf(CoreText::NotPermitted);
         case ENOSPC:
-            return "der Datenträger ist voll";
+            return TextOf(CoreText::DiskFull);
         case EDQUOT:
-            return "der Speicherplatz des Benutzers ist erschöpft";
+            return TextOf(CoreText::QuotaExhausted);
         case EBUSY:
         case ETXTBSY:
-            return "die Datei ist in Gebrauch";
+            return TextOf(CoreText::FileInUse);
         case EIO:
-            return "Ein-/Ausgabefehler des Datenträgers";
+            return TextOf(CoreText::DiskIoError);
         case ENOTCONN:
         case ENODEV:
         case ENXIO:
         case ESTALE:
-            return "der Datenträger ist nicht mehr verbunden";
+            return TextOf(CoreText::DiskGone);
         case ENOTSUP:
         case ENOSYS:
-            return "das Dateisystem kann das nicht";
+            return TextOf(CoreText::NotSupported);
         case EXDEV:
-            return "der Zielordner liegt auf einem anderen Datenträger";
+            return TextOf(CoreText::OtherVolume);
         case ECANCELED:
-            return "der Lauf hielt vor dieser Datei an";
+            return TextOf(CoreText::StoppedBefore);
         default:
-            return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
+            return TextOf(CoreText::SystemErrorWithText,
+                          {std::to_string(error), std::strerror(error)});
     }
 }
 

@@ -47,7 +47,7 @@ void CheckOpenJournal(HANDLE file, const std::string& path) {
     if (auto distrust = DistrustOf(file, path)) throw UntrustedJournalError(*distrust);
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file, &size) && static_cast<std::uint64_t>(size.QuadPart) > kLargestJournal) {
-        throw TooLargeError("Das Journal", path, "kein Journal", std::string(kLargestJournalText));
+        throw TooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
     }
 }
 
@@ -166,8 +166,7 @@ bool ReadJournalFile(const std::string& path, std::string& text) {
         if (got == 0) return true;
         // It may have grown since it was judged.
         if (text.size() + got > kLargestJournal) {
-            throw TooLargeError("Das Journal", path, "kein Journal",
-                                std::string(kLargestJournalText));
+            throw TooLargeError(CoreText::JournalTooLarge, path, std::string(kLargestJournalText));
         }
         text.append(buffer, got);
     }

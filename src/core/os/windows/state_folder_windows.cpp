@@ -50,7 +50,7 @@ std::string UserStateFolder() {
         throw StateFolderMakeError(shown, shown, ReasonText(static_cast<int>(GetLastError())));
     }
     if (KindOf(opened.Get()) != FileKind::Folder) {
-        throw StateFolderMakeError(shown, shown, kNoFolderReason);
+        throw StateFolderMakeError(shown, shown, NoFolderReason());
     }
     if (auto distrust = DistrustOf(opened.Get(), shown)) {
         throw UntrustedStateFolderError(shown, *distrust);

@@ -2,6 +2,7 @@
 
 #include "core/os/system_errors.h"
 #include "core/os/windows/wide_text.h"
+#include "core/core_texts.h"
 
 namespace velloran::os {
 
@@ -53,49 +54,50 @@ std::string ReasonText(SystemError error) {
     switch (static_cast<DWORD>(error)) {
         case ERROR_ALREADY_EXISTS:
         case ERROR_FILE_EXISTS:
-            return "der Name ist belegt";
+            return TextOf(CoreText::NameTaken);
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-            return "die Datei gibt es nicht";
+            return TextOf(CoreText::NoSuchFile);
         case ERROR_DIRECTORY:
-            return "ein Ordner steht im Weg";
+            return TextOf(CoreText::FolderInTheWay);
         case ERROR_INVALID_NAME:
         case ERROR_BAD_PATHNAME:
-            return "das Dateisystem erlaubt diesen Namen nicht";
+            return TextOf(CoreText::NameNotAllowed);
         case ERROR_NO_UNICODE_TRANSLATION:
-            return "das Dateisystem kennt ein Zeichen des Namens nicht";
+            return TextOf(CoreText::CharacterUnknown);
         case ERROR_FILENAME_EXCED_RANGE:
-            return "der Name ist zu lang";
+            return TextOf(CoreText::NameTooLong);
         case ERROR_NOT_SAME_DEVICE:
-            return "der Zielordner liegt auf einem anderen Datenträger";
+            return TextOf(CoreText::OtherVolume);
         case ERROR_CANCELLED:
-            return "der Lauf hielt vor dieser Datei an";
+            return TextOf(CoreText::StoppedBefore);
         case ERROR_WRITE_PROTECT:
-            return "der Datenträger ist schreibgeschützt";
+            return TextOf(CoreText::WriteProtected);
         case ERROR_ACCESS_DENIED:
-            return "keine Berechtigung";
+            return TextOf(CoreText::NoPermission);
         case ERROR_PRIVILEGE_NOT_HELD:
-            return "der Vorgang ist nicht erlaubt";
+            return TextOf(CoreText::NotPermitted);
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return "der Datenträger ist voll";
+            return TextOf(CoreText::DiskFull);
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
-            return "die Datei ist in Gebrauch";
+            return TextOf(CoreText::FileInUse);
         case ERROR_CRC:
         case ERROR_IO_DEVICE:
-            return "Ein-/Ausgabefehler des Datenträgers";
+            return TextOf(CoreText::DiskIoError);
         case ERROR_NOT_READY:
         case ERROR_DEV_NOT_EXIST:
         case ERROR_NETNAME_DELETED:
-            return "der Datenträger ist nicht mehr verbunden";
+            return TextOf(CoreText::DiskGone);
         case ERROR_NOT_SUPPORTED:
         case ERROR_INVALID_FUNCTION:
-            return "das Dateisystem kann das nicht";
+            return TextOf(CoreText::NotSupported);
         default: {
             const std::string text = SystemText(error);
-            const std::string number = "Systemfehler " + std::to_string(error);
-            return text.empty() ? number : number + " (" + text + ")";
+            const std::string number = std::to_string(error);
+            return text.empty() ? TextOf(CoreText::SystemErrorNumber, {number})
+                                : TextOf(CoreText::SystemErrorWithText, {number, text});
         }
     }
 }

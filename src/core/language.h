@@ -7,7 +7,9 @@
 // The language of every text a user reads. German is the program's own
 // language, the one its texts are written in; English is the second. Each
 // layer's catalogue (the window's texts, the core's, the command line's)
-// holds one table per language, in the order of this enum.
+// holds one table per language, in the order of this enum. On the bottom
+// floor beside errors.h, since the core's catalogue, which every floor
+// reads, looks its texts up by it.
 namespace velloran {
 
 enum class Language : std::uint8_t { German, English };
@@ -20,7 +22,9 @@ inline constexpr std::size_t kLanguageCount = 2;
 Language LanguageOfLocale(std::string_view locale);
 
 // The language the programs speak: the system's (os::SystemLanguage), read
-// once at the first text, unless a program or a test has chosen one.
+// once at the first text, unless a program or a test has chosen one. Only
+// declared here: the OS layer, the only code that knows the system, defines
+// both (os/language.cpp).
 Language UserLanguage();
 // Chooses the language for the rest of the process: a test's seam, and a
 // program's where it is told the language otherwise.

@@ -1,4 +1,4 @@
-#include "core/os/language.h"
+#include "core/language.h"
 
 #include <gtest/gtest.h>
 
