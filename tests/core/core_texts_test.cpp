@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/test_language.h"
 
 namespace velloran {
 namespace {
@@ -24,6 +29,25 @@ TEST(FilledIn, PutsEachPartInItsPlaceAndReadsNoPartAgain) {
     EXPECT_EQ(FilledIn("%1: %2", {"/f/50%2Frabatt", "x"}), "/f/50%2Frabatt: x");
     EXPECT_EQ(TextOf(CoreText::JournalDamaged, {"/j/%1", "7", "%3"}),
               "Das Journal /j/%1 ist ab Zeile 7 beschädigt (%3)");
+}
+
+// The English table is the German one's twin: every name has a text in
+// both, with the parts the caller fills in; chosen, English reaches the
+// sentences both front ends say alike, and German comes back with it.
+TEST(CoreTexts, EveryNameHasATextInBothLanguagesAndEnglishIsReadWhenChosen) {
+    for (std::size_t at = 0; at < kCoreTextCount; ++at) {
+        const auto id = static_cast<CoreText>(at);
+        const std::string_view german = TextIn(Language::German, id);
+        SCOPED_TRACE("text " + std::to_string(at) + ": " + std::string(german));
+        EXPECT_FALSE(german.empty());
+        EXPECT_EQ(test::Placeholders(TextIn(Language::English, id)), test::Placeholders(german));
+    }
+    {
+        const test::ChosenLanguage english(Language::English);
+        EXPECT_EQ(TextOf(CoreText::Progress, {"1,234", "100,000"}), "1,234 of 100,000 files");
+        EXPECT_EQ(TextOf(CoreText::NoRunsYet), "No runs recorded yet");
+    }
+    EXPECT_EQ(TextOf(CoreText::NoRunsYet), "Noch keine Läufe aufgezeichnet");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/language.h"
 
 // Every test program reads the texts in German, the program's own language,
@@ -24,5 +29,18 @@ public:
 private:
     Language before_;
 };
+
+// The "%1", "%2"... of a text, in their order of number: a text and its
+// twin in another language take the same parts.
+inline std::vector<std::string> Placeholders(std::string_view text) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') {
+            found.emplace_back(text.substr(at, 2));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 }  // namespace velloran::test

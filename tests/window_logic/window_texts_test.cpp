@@ -19,18 +19,6 @@ namespace {
 
 using test::ChosenLanguage;
 
-// The "%1", "%2"... of a text, in their order of number.
-std::vector<std::string> Placeholders(std::string_view text) {
-    std::vector<std::string> found;
-    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') {
-            found.emplace_back(text.substr(at, 2));
-        }
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 // A second language is the first's table once more: every name has a text
 // in both, with the parts the caller fills in and the letter Alt goes with.
 TEST(WindowTexts, EveryNameHasATextInBothLanguagesWithTheSamePlaceholdersAndMnemonic) {
@@ -41,7 +29,7 @@ TEST(WindowTexts, EveryNameHasATextInBothLanguagesWithTheSamePlaceholdersAndMnem
         SCOPED_TRACE("text " + std::to_string(at) + ": " + std::string(german));
         EXPECT_FALSE(german.empty());
         EXPECT_FALSE(english.empty());
-        EXPECT_EQ(Placeholders(english), Placeholders(german));
+        EXPECT_EQ(test::Placeholders(english), test::Placeholders(german));
         EXPECT_EQ(std::count(english.begin(), english.end(), '&'),
                   std::count(german.begin(), german.end(), '&'));
     }
