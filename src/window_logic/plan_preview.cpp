@@ -50,8 +50,9 @@ std::string UndoNoteOf(const UndoPreview& undo, std::size_t planned, std::string
         notes.push_back(TextOf(CoreText::FolderNotHere, {folder}) + ".");
     }
     if (!undo.gone.empty()) {
-        notes.push_back(TextOf(undo.gone.size() == 1 ? UiText::OneGoneFromJournal : UiText::ManyGoneFromJournal,
-                               {FilesText(undo.gone.size(), separator)}));
+        const UiText gone =
+            undo.gone.size() == 1 ? UiText::OneGoneFromJournal : UiText::ManyGoneFromJournal;
+        notes.push_back(TextOf(gone, {FilesText(undo.gone.size(), separator)}));
     }
     if (planned == 0 && notes.empty()) {
         notes.push_back(TextOf(UiText::EveryNameIsOld));

@@ -47,7 +47,8 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Verlauf der Läufe",
     "Protokoll speichern",
     "Textdateien (*.txt)",
-    "Die Datei %1 gibt es schon.\n\nSoll sie durch das Protokoll ersetzt werden?",
+    "Die Datei %1 gibt es schon.\n\n"
+    "Soll sie durch das Protokoll ersetzt werden?",
     "&Ersetzen",
     "Das Protokoll wurde nicht gespeichert: %1 lässt sich nicht schreiben (%2)",
     "Protokoll",
@@ -67,7 +68,9 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "Computer",
     "Orte",
     "%1 Dateien ausgewählt",
-    "%1\nDatei nicht gefunden.\nBitte überprüfen Sie den Dateinamen.",
+    "%1\n"
+    "Datei nicht gefunden.\n"
+    "Bitte überprüfen Sie den Dateinamen.",
     "Name",
     "Größe",
     "Geändert",
@@ -78,15 +81,21 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "&Alles auswählen",
     "Die Auswahl ist nicht eindeutig: „%1“ steht hier für mehr als eine Datei, weil ein Dateiname "
     "kein gültiges UTF-8 ist. Es wurde nichts umbenannt",
-    "Aufruf: velloran [--mode rename|renumber|cache] [DATEI|ORDNER...]\n        velloran --help | "
-    "--version\n\nÖffnet das Fenster von Velloran. Beim Start übergebene Dateien und "
-    "Ordner\nnimmt es wie Dateien, die auf das Fenster gezogen werden: ein Ordner steht\nfür die "
-    "Dateien darin. Mit --mode zeigt es für sie sofort die Vorschau in\ndiesem Modus, ohne wartet "
-    "es, bis im Fenster ein Modus gewählt ist.\nUmbenannt wird erst mit „Umbenennen“ in der "
-    "Vorschau.\n\nOptionen:\n      --mode MODUS  rename    %1\n                    renumber  %2\n "
-    "                   cache     %3 (die erste cache.ini)\n  -h, --help        zeigt diese "
-    "Hilfe\n      --version     zeigt die Version\n  --                alles danach ist ein Pfad, "
-    "auch wenn es mit - beginnt\n\nFür Skripte gibt es velloran-cli (velloran-cli --help).\n",
+    "Aufruf: velloran [--mode rename|renumber|cache] [DATEI|ORDNER...]\n"
+    "        velloran --help | --version\n\n"
+    "Öffnet das Fenster von Velloran. Beim Start übergebene Dateien und Ordner\n"
+    "nimmt es wie Dateien, die auf das Fenster gezogen werden: ein Ordner steht\n"
+    "für die Dateien darin. Mit --mode zeigt es für sie sofort die Vorschau in\n"
+    "diesem Modus, ohne wartet es, bis im Fenster ein Modus gewählt ist.\n"
+    "Umbenannt wird erst mit „Umbenennen“ in der Vorschau.\n\n"
+    "Optionen:\n"
+    "      --mode MODUS  rename    %1\n"
+    "                    renumber  %2\n"
+    "                    cache     %3 (die erste cache.ini)\n"
+    "  -h, --help        zeigt diese Hilfe\n"
+    "      --version     zeigt die Version\n"
+    "  --                alles danach ist ein Pfad, auch wenn es mit - beginnt\n\n"
+    "Für Skripte gibt es velloran-cli (velloran-cli --help).\n",
     "velloran: %1 (Hilfe: velloran --help).\n",
     "Die Option --mode braucht einen Modus: rename, renumber oder cache",
     "Unbekannter Modus %1, bekannt sind rename, renumber und cache",
@@ -156,9 +165,12 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "%1 und %2 weitere",
     "?",
     "Ein Lauf wurde unterbrochen, ehe er zu Ende kam (das Programm oder das System ist "
-    "abgestürzt, oder der Strom fiel aus):\n\n%1, %2\n%3\n%4 umbenannt\n\n%5Sollen diese "
-    "Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre neuen Namen; "
-    "der Lauf lässt sich später unter „%6“ rückgängig machen.",
+    "abgestürzt, oder der Strom fiel aus):\n\n"
+    "%1, %2\n"
+    "%3\n"
+    "%4 umbenannt\n\n"
+    "%5Sollen diese Umbenennungen zurückgenommen werden? Mit „Belassen“ behalten die Dateien ihre "
+    "neuen Namen; der Lauf lässt sich später unter „%6“ rückgängig machen.",
     "%1; zurückgenommen wird, was davor steht.\n\n",
     "&Zurücknehmen",
     "&Belassen",
@@ -211,7 +223,8 @@ constexpr std::array kEnglish = std::to_array<std::string_view>({
     "History of runs",
     "Save the log",
     "Text files (*.txt)",
-    "The file %1 exists already.\n\nShall the log replace it?",
+    "The file %1 exists already.\n\n"
+    "Shall the log replace it?",
     "&Replace",
     "The log was not saved: %1 cannot be written (%2)",
     "Log",
@@ -231,7 +244,9 @@ constexpr std::array kEnglish = std::to_array<std::string_view>({
     "Computer",
     "Places",
     "%1 files selected",
-    "%1\nFile not found.\nPlease check the file name.",
+    "%1\n"
+    "File not found.\n"
+    "Please check the file name.",
     "Name",
     "Size",
     "Changed",
@@ -242,15 +257,21 @@ constexpr std::array kEnglish = std::to_array<std::string_view>({
     "Select &all",
     "The choice is ambiguous: “%1” stands here for more than one file, since a file name is not "
     "valid UTF-8. Nothing was renamed",
-    "Usage: velloran [--mode rename|renumber|cache] [FILE|FOLDER...]\n       velloran --help | "
-    "--version\n\nOpens the window of Velloran. Files and folders given at the start are\ntaken "
-    "as files dragged onto the window are: a folder stands for the files\nin it. With --mode it "
-    "shows their preview in that mode at once; without,\nit waits until a mode is chosen in the "
-    "window. Nothing is renamed before\n“Rename” in the preview.\n\nOptions:\n      --mode MODE   "
-    "rename    %1\n                    renumber  %2\n                    cache     %3 (the first "
-    "cache.ini)\n  -h, --help        shows this help\n      --version     shows the version\n  -- "
-    "               everything after it is a path, even if it begins with -\n\nFor scripts there "
-    "is velloran-cli (velloran-cli --help).\n",
+    "Usage: velloran [--mode rename|renumber|cache] [FILE|FOLDER...]\n"
+    "       velloran --help | --version\n\n"
+    "Opens the window of Velloran. Files and folders given at the start are\n"
+    "taken as files dragged onto the window are: a folder stands for the files\n"
+    "in it. With --mode it shows their preview in that mode at once; without,\n"
+    "it waits until a mode is chosen in the window. Nothing is renamed before\n"
+    "“Rename” in the preview.\n\n"
+    "Options:\n"
+    "      --mode MODE   rename    %1\n"
+    "                    renumber  %2\n"
+    "                    cache     %3 (the first cache.ini)\n"
+    "  -h, --help        shows this help\n"
+    "      --version     shows the version\n"
+    "  --                everything after it is a path, even if it begins with -\n\n"
+    "For scripts there is velloran-cli (velloran-cli --help).\n",
     "velloran: %1 (help: velloran --help).\n",
     "The option --mode needs a mode: rename, renumber or cache",
     "Unknown mode %1, known are rename, renumber and cache",
@@ -320,8 +341,12 @@ constexpr std::array kEnglish = std::to_array<std::string_view>({
     "%1 and %2 more",
     "?",
     "A run was interrupted before it came to its end (the program or the system crashed, or the "
-    "power failed):\n\n%1, %2\n%3\n%4 renamed\n\n%5Shall these renames be taken back? With “Keep” "
-    "the files keep their new names; the run can be undone later under “%6”.",
+    "power failed):\n\n"
+    "%1, %2\n"
+    "%3\n"
+    "%4 renamed\n\n"
+    "%5Shall these renames be taken back? With “Keep” the files keep their new names; the run can "
+    "be undone later under “%6”.",
     "%1; what stands before it is taken back.\n\n",
     "&Take back",
     "&Keep",

@@ -13,8 +13,8 @@
 
 #include "cli/cli_program.h"
 #include "cli/cli_test_helpers.h"
-#include "core/journal/journal_record.h"
 #include "core/core_texts.h"
+#include "core/journal/journal_record.h"
 #include "support/test_platform.h"
 
 namespace velloran {

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/journal_record.h"
 #include "core/journal/journal_time.h"
 #include "core/journal/undo_plan.h"
 #include "core/os/user_settings.h"
 #include "core/run/run_status.h"
-#include "core/core_texts.h"
 
 namespace velloran {
 

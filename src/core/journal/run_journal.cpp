@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/core_texts.h"
 #include "core/errors.h"
 #include "core/journal/journal_format.h"
 #include "core/journal/journal_time.h"
-#include "core/core_texts.h"
 #include "core/text/fnv1a.h"
 #include "core/text/hex.h"
 #include "core/text/name_escape.h"

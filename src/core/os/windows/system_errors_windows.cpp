@@ -1,8 +1,8 @@
 #include <windows.h>
 
+#include "core/core_texts.h"
 #include "core/os/system_errors.h"
 #include "core/os/windows/wide_text.h"
-#include "core/core_texts.h"
 
 namespace velloran::os {
 
