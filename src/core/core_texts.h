@@ -89,7 +89,7 @@ enum class CoreText : std::uint8_t {
     StateColumn,
     FolderColumn,
     UnknownOption,  // %1: the option, quoted
-    // Files, folders and the journals' folder (file_errors.h).
+    // Files, folders and the journals' folder (errors.h, os/stored_files.h).
     CannotOpen,
     CannotCreate,
     WriteFailed,

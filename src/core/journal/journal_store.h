@@ -34,7 +34,8 @@ struct PastRun {
     PlanKind mode = PlanKind::RenameByNumber;
     std::string place;        // the index (cache), else the first folder
     std::size_t folders = 0;  // how many folders it renamed in
-    std::size_t renamed = 0;  // files; an interrupted run: the renames it began
+    std::size_t renamed = 0;  // files; an interrupted run: the renames it began,
+                              // InterruptedRun: those still standing on disk
     RunEnd end = RunEnd::Finished;
     Undone undone = Undone::No;
     bool kept = false;          // interrupted, and to stay so
