@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ TEST(FilledIn, PutsEachPartInItsPlaceAndReadsNoPartAgain) {
 }
 
 // The English table is the German one's twin: every name has a text in
-// both, with the parts the caller fills in; chosen, English reaches the
+// both, with the parts the caller fills in, in words of its own (only a
+// text without words, "-", "%1: %2", is the same in both); chosen, English reaches the
 // sentences both front ends say alike, and German comes back with it.
 TEST(CoreTexts, EveryNameHasATextInBothLanguagesAndEnglishIsReadWhenChosen) {
     for (std::size_t at = 0; at < kCoreTextCount; ++at) {
@@ -40,7 +42,13 @@ TEST(CoreTexts, EveryNameHasATextInBothLanguagesAndEnglishIsReadWhenChosen) {
         const std::string_view german = TextIn(Language::German, id);
         SCOPED_TRACE("text " + std::to_string(at) + ": " + std::string(german));
         EXPECT_FALSE(german.empty());
-        EXPECT_EQ(test::Placeholders(TextIn(Language::English, id)), test::Placeholders(german));
+        const std::string_view english = TextIn(Language::English, id);
+        EXPECT_EQ(test::Placeholders(english), test::Placeholders(german));
+        const bool words = std::any_of(german.begin(), german.end(),
+                                       [](unsigned char c) { return std::isalpha(c) != 0; });
+        if (words) {
+            EXPECT_NE(english, german);
+        }
     }
     {
         const test::ChosenLanguage english(Language::English);
