@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/catalogue_checks.h"
 #include "support/test_language.h"
 
 namespace velloran {
@@ -37,19 +37,9 @@ TEST(FilledIn, PutsEachPartInItsPlaceAndReadsNoPartAgain) {
 // text without words, "-", "%1: %2", is the same in both); chosen, English reaches the
 // sentences both front ends say alike, and German comes back with it.
 TEST(CoreTexts, EveryNameHasATextInBothLanguagesAndEnglishIsReadWhenChosen) {
-    for (std::size_t at = 0; at < kCoreTextCount; ++at) {
-        const auto id = static_cast<CoreText>(at);
-        const std::string_view german = TextIn(Language::German, id);
-        SCOPED_TRACE("text " + std::to_string(at) + ": " + std::string(german));
-        EXPECT_FALSE(german.empty());
-        const std::string_view english = TextIn(Language::English, id);
-        EXPECT_EQ(test::Placeholders(english), test::Placeholders(german));
-        const bool words = std::any_of(german.begin(), german.end(),
-                                       [](unsigned char c) { return std::isalpha(c) != 0; });
-        if (words) {
-            EXPECT_NE(english, german);
-        }
-    }
+    test::ExpectEveryNameInBothLanguages(kCoreTextCount, [](Language language, std::size_t at) {
+        return TextIn(language, static_cast<CoreText>(at));
+    });
     {
         const test::ChosenLanguage english(Language::English);
         EXPECT_EQ(TextOf(CoreText::Progress, {"1,234", "100,000"}), "1,234 of 100,000 files");
