@@ -132,7 +132,7 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
 
 // In the order of CoreText, beside the German.
 constexpr std::array kEnglish = std::to_array<std::string_view>({
-    "the key was chosen in an earlier line already",
+    "the key is already in an earlier line",
     "an earlier file gets this name",
     "a chosen file has this name and keeps it",
     "a chosen file with this name stays as it is",
