@@ -151,21 +151,169 @@ constexpr std::array kGerman = std::to_array<std::string_view>({
     "\n"
     "Mehr dazu: man velloran-cli\n",
 });
-static_assert(kGerman.size() == static_cast<std::size_t>(CliText::Help) + 1,
-              "a text for every name");
+
+// In the order of CliText, beside the German.
+constexpr std::array kEnglish = std::to_array<std::string_view>({
+    " (the path ends with a carriage return, as from a list with CR LF)",
+    "%1: has the name %2 after an error, %3",
+    ", %1 already so named",
+    "%1; without a journal (--no-journal) the run cannot be undone",
+    "All or nothing: %1 files renamed already have their old names back",
+    "All or nothing: the plan refuses files, so nothing was renamed",
+    "All or nothing: a rename failed; %1 files renamed already have their old names back",
+    ", some not (velloran-cli undo %1)",
+    "%1: stopped, %2",
+    "; the journal records every rename",
+    "The standard output is closed, nobody reads any more",
+    "The standard output cannot be written: %1",
+    "%1 files renamed, %2 not touched any more",
+    "Nothing is undone while a journal in %1 is not read",
+    "%1; undo takes back no run before it. velloran-cli undo %2 takes back what comes before the "
+    "damaged line",
+    "There is no run %1 (velloran-cli history)",
+    "%1: stopped, %2 undone",
+    "Cancelled: %1 undone, %2 not touched any more; a second undo carries on",
+    "%1 undone, %2 not",
+    "Out of memory",
+    "velloran-cli: Cancelled, nothing was renamed.\n",
+    "No.",
+    "Command",
+    "Files",
+    "?",
+    "* in the window\n",
+    "The list from the standard input",
+    "The list %1",
+    "The list",
+    "%1 is not read: it is larger than 256 MiB",
+    "%1 is not read: it names more than %2 paths",
+    "%1 is not read: %2 is longer than %3 bytes, and no path is that long",
+    "%1 is not read: %2 holds a null byte; paths separated by null bytes are read with -0",
+    "%1 names no file",
+    "line %1",
+    "entry %1",
+    "The standard input cannot be read",
+    "%1 is not read: it is UTF-16 (by its byte order mark), but its last character is cut off",
+    "%1 (help: velloran-cli --help)",
+    "No command given",
+    "The command comes first, not %1",
+    "Unknown command %1",
+    "The option %1 takes no value",
+    "The option %1 needs a value",
+    "After %1 comes the option %2 instead of a value; if it is meant as the value, write %3=%2",
+    "The option %1 does not apply to %2",
+    "No file given",
+    "The option -0 applies only to the list of --files-from",
+    "cache needs exactly one index file",
+    "undo takes at most one run",
+    "history takes no operands",
+    "A dry run (--dry-run) renames nothing and keeps no journal",
+    "--journal and --no-journal exclude each other",
+    "All or nothing (--all-or-nothing) takes renames back from the journal and does not go with "
+    "--no-journal",
+    "Usage: velloran-cli rename   [OPTIONS] FILE...\n"
+    "       velloran-cli renumber [OPTIONS] FILE...\n"
+    "       velloran-cli cache    [OPTIONS] INDEX\n"
+    "       velloran-cli undo     [-q|-v] [NO|JOURNAL]\n"
+    "       velloran-cli history\n"
+    "\n"
+    "Renames files by the number in their names. A name that a file, a folder\n"
+    "or a link already has is never replaced.\n"
+    "\n"
+    "Commands:\n"
+    "  rename    every file keeps the number of its name, with leading zeros\n"
+    "            and, if wished, a new prefix (img7.jpg -> img0007.jpg)\n"
+    "  renumber  the files are put in the order of their numbers and numbered\n"
+    "            afresh: 1, 2, 3 ...\n"
+    "  cache     gives the files of a game's cache back the names that its\n"
+    "            index cache.ini lists\n"
+    "  undo      undoes a run: without an argument the last one not yet\n"
+    "            undone; NO a run from history; JOURNAL the run that\n"
+    "            --journal JOURNAL recorded\n"
+    "  history   shows the runs that can be undone: number, date and time,\n"
+    "            command, folder, files renamed, whether undone, whether\n"
+    "            interrupted\n"
+    "\n"
+    "Options for rename and renumber:\n"
+    "      --prefix TEXT       the new prefix before the number; empty (the\n"
+    "                          default): every file keeps its own\n"
+    "      --min-length N      the minimum length of the number (default: 4)\n"
+    "      --last              the last number in the name instead of the first\n"
+    "      --files-from LIST   the paths from the file LIST, one a line, after\n"
+    "                          those of the command line; - reads the standard\n"
+    "                          input\n"
+    "  -0, --null              the paths of the LIST are separated by null bytes,\n"
+    "                          as find -print0 writes them\n"
+    "\n"
+    "Options for cache:\n"
+    "      --game-folders      puts every restored file into the folder of the\n"
+    "                          game beside the cache where it belongs: .u and\n"
+    "                          .int into System, .unr into Maps, .utx into\n"
+    "                          Textures, .uax into Sounds, .umx into Music,\n"
+    "                          where the folder exists\n"
+    "\n"
+    "Options for rename, renumber and cache:\n"
+    "  -n, --dry-run           shows the plan and changes nothing, not the index\n"
+    "                          either\n"
+    "      --journal FILE      records the run in FILE, which must not exist\n"
+    "                          yet, instead of in the journals' folder;\n"
+    "                          velloran-cli undo FILE undoes it\n"
+    "      --no-journal        records nothing: the run cannot be undone\n"
+    "      --all-or-nothing    where the plan refuses a file, nothing is\n"
+    "                          renamed; where a rename fails during the run,\n"
+    "                          the files renamed already get their old names\n"
+    "                          back (status 1)\n"
+    "\n"
+    "For all commands:\n"
+    "  -q, --quiet             no log lines, no progress line and no closing\n"
+    "                          line; only errors and the files that were not\n"
+    "                          renamed, with the reason\n"
+    "  -v, --verbose           the closing line (\"99,998 renamed, 2 not\n"
+    "                          renamed\") also where the standard error output\n"
+    "                          is no terminal\n"
+    "  -h, --help              shows this help\n"
+    "      --version           shows the version\n"
+    "  --                      everything after it is a path, even if it begins\n"
+    "                          with -\n"
+    "\n"
+    "An option's value may not be an option: instead of --prefix -n write\n"
+    "--prefix=-n. The files are taken in the order given; a file, under\n"
+    "whatever path, is one file. The log lines go to the standard output,\n"
+    "messages to the standard error output, with a line and the reason for\n"
+    "every file that was not renamed. Ctrl+C ends the program at once before\n"
+    "the first rename, after that it cancels between two renames.\n"
+    "\n"
+    "Every run is recorded in a journal before every rename, in the folder\n"
+    "%1; the\n"
+    "last 50 runs and all of the last 30 days stay. So a run that a crash or a\n"
+    "power cut interrupted can be undone too.\n"
+    "\n"
+    "Exit status: 0 every file is as asked for; 1 some were not renamed (name\n"
+    "taken, refused, not found); 2 wrong use or an error that ends the run;\n"
+    "130 cancelled; 141 the standard output was closed (| head), the run\n"
+    "stopped.\n"
+    "\n"
+    "More: man velloran-cli\n",
+});
+static_assert(kGerman.size() == kCliTextCount, "a German text for every name");
+static_assert(kEnglish.size() == kCliTextCount, "an English text for every name");
 
 }  // namespace
 
+std::string_view TextIn(Language language, CliText id) {
+    const auto at = static_cast<std::size_t>(id);
+    return language == Language::English ? kEnglish[at] : kGerman[at];
+}
+
 std::string TextOf(CliText id) {
-    return std::string(kGerman[static_cast<std::size_t>(id)]);
+    return std::string(TextIn(UserLanguage(), id));
 }
 
 std::string TextOf(CliText id, std::initializer_list<std::string_view> parts) {
-    return FilledIn(kGerman[static_cast<std::size_t>(id)], parts);
+    return FilledIn(TextIn(UserLanguage(), id), parts);
 }
 
 std::string_view StaticTextOf(CliText id) {
-    return kGerman[static_cast<std::size_t>(id)];
+    return TextIn(UserLanguage(), id);
 }
 
 std::string ListCutText(const std::string& list) {

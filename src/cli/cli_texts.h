@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-// The command line's sentences, German, in one table addressed by name: a
-// second language is a second table of the same order. UTF-8; "%1", "%2"
-// stand for what the caller fills in. The dry run's lines and the log's
-// (output.h) are formats for scripts and stay out of here.
+#include "core/language.h"
+
+// The command line's sentences, in one table per language addressed by name
+// (core/language.h): German is the source, English the second table of the
+// same order. UTF-8; "%1", "%2" stand for what the caller fills in. The dry
+// run's lines and the log's (output.h) are formats for scripts, the same in
+// every language, and stay out of here.
 namespace velloran::cli {
 
 enum class CliText : std::uint8_t {
@@ -72,11 +76,16 @@ enum class CliText : std::uint8_t {
     AllOrNothingNeedsJournal,
     Help,  // %1: the folder of the journals
 };
+inline constexpr std::size_t kCliTextCount = static_cast<std::size_t>(CliText::Help) + 1;
 
-// The text in the user's language.
+// The text in a language, as the table holds it.
+std::string_view TextIn(Language language, CliText id);
+
+// The text in the user's language (UserLanguage()).
 std::string TextOf(CliText id);
 std::string TextOf(CliText id, std::initializer_list<std::string_view> parts);
-// The text where nothing may be allocated (a signal's handler).
+// The text where nothing may be allocated (a signal's handler): the
+// language has to be read before the handler can run (program.cpp).
 std::string_view StaticTextOf(CliText id);
 
 // A UTF-16 list (by its byte order mark) whose length is odd; `list` as

@@ -11,10 +11,9 @@ namespace velloran::cli {
 
 int RunProgram(const std::vector<std::string>& arguments) {
     os::PrepareProcess();
-    // The command line's catalogue is German alone so far: the core's
-    // words it prints (progress, counts, errors) follow it, whatever the
-    // system's language, so that no line mixes two languages.
-    ChooseLanguage(Language::German);
+    // The system's language, read once here, before the handler of Ctrl+C
+    // (which may read no setting) can need its text.
+    UserLanguage();
     // The decimal separator of a very long number follows the user's
     // regional settings, as in the window.
     std::setlocale(LC_NUMERIC, "");

@@ -77,7 +77,7 @@ constexpr char kMark = '\x1E';
 std::string ScriptOf(const std::vector<Example>& examples, const std::string& folder) {
     const std::string program = VELLORAN_CLI_PROGRAM;
     std::string script =
-        "export LC_ALL=C.UTF-8 PATH=" + program.substr(0, program.rfind('/')) + ":$PATH\n";
+        "export LC_ALL=C.UTF-8 LANGUAGE=de PATH=" + program.substr(0, program.rfind('/')) + ":$PATH\n";
     for (const Example& example : examples) {
         script += "status=$?; printf '\\036\\n'; (exit $status)\n";
         script += Replaced(example.command, kExampleFolder, folder) + "\n";

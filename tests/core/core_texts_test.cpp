@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/catalogue_checks.h"
 #include "support/test_language.h"
 
 namespace velloran {
@@ -32,16 +33,13 @@ TEST(FilledIn, PutsEachPartInItsPlaceAndReadsNoPartAgain) {
 }
 
 // The English table is the German one's twin: every name has a text in
-// both, with the parts the caller fills in; chosen, English reaches the
+// both, with the parts the caller fills in, in words of its own (only a
+// text without words, "-", "%1: %2", is the same in both); chosen, English reaches the
 // sentences both front ends say alike, and German comes back with it.
 TEST(CoreTexts, EveryNameHasATextInBothLanguagesAndEnglishIsReadWhenChosen) {
-    for (std::size_t at = 0; at < kCoreTextCount; ++at) {
-        const auto id = static_cast<CoreText>(at);
-        const std::string_view german = TextIn(Language::German, id);
-        SCOPED_TRACE("text " + std::to_string(at) + ": " + std::string(german));
-        EXPECT_FALSE(german.empty());
-        EXPECT_EQ(test::Placeholders(TextIn(Language::English, id)), test::Placeholders(german));
-    }
+    test::ExpectEveryNameInBothLanguages(kCoreTextCount, [](Language language, std::size_t at) {
+        return TextIn(language, static_cast<CoreText>(at));
+    });
     {
         const test::ChosenLanguage english(Language::English);
         EXPECT_EQ(TextOf(CoreText::Progress, {"1,234", "100,000"}), "1,234 of 100,000 files");

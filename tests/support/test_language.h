@@ -16,6 +16,11 @@ namespace velloran::test {
 
 inline constexpr char kSystemLanguageVariable[] = "VELLORAN_TEST_SYSTEM_LANGUAGE";
 
+// Makes the programs this process starts from now on speak German, whatever
+// the caller's locale: on Linux by LANGUAGE, which decides before the other
+// variables. CMake picks the implementation (posix/, windows/).
+void GermanForStartedPrograms();
+
 // The language for as long as it lives; the one before it afterwards.
 class ChosenLanguage {
 public:
