@@ -300,8 +300,7 @@ static_assert(kEnglish.size() == kCliTextCount, "an English text for every name"
 }  // namespace
 
 std::string_view TextIn(Language language, CliText id) {
-    const auto at = static_cast<std::size_t>(id);
-    return language == Language::English ? kEnglish[at] : kGerman[at];
+    return TextInTables<CliText, kCliTextCount>({&kGerman, &kEnglish}, language, id);
 }
 
 std::string TextOf(CliText id) {

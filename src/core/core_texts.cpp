@@ -256,8 +256,7 @@ static_assert(kEnglish.size() == kCoreTextCount, "an English text for every name
 }  // namespace
 
 std::string_view TextIn(Language language, CoreText id) {
-    const auto at = static_cast<std::size_t>(id);
-    return language == Language::English ? kEnglish[at] : kGerman[at];
+    return TextInTables<CoreText, kCoreTextCount>({&kGerman, &kEnglish}, language, id);
 }
 
 std::string TextOf(CoreText id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,6 +15,17 @@ namespace velloran {
 
 enum class Language : std::uint8_t { German, English };
 inline constexpr std::size_t kLanguageCount = 2;
+
+// A catalogue's text `id` in `language`: `tables` holds one table per
+// language, in the order of Language, each in the order of the catalogue's
+// names. The one place a catalogue picks its table, so that a language more
+// is a table more.
+template <typename Id, std::size_t Count>
+std::string_view TextInTables(
+    const std::array<const std::array<std::string_view, Count>*, kLanguageCount>& tables,
+    Language language, Id id) {
+    return (*tables[static_cast<std::size_t>(language)])[static_cast<std::size_t>(id)];
+}
 
 // The language a locale name stands for, as LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG give it: "de", "de_DE.UTF-8", "de_AT@euro" are German, "C" and

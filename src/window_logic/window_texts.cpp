@@ -373,8 +373,7 @@ std::string_view Text(UiText id) {
 }  // namespace
 
 std::string_view TextIn(Language language, UiText id) {
-    const auto at = static_cast<std::size_t>(id);
-    return language == Language::English ? kEnglish[at] : kGerman[at];
+    return TextInTables<UiText, kUiTextCount>({&kGerman, &kEnglish}, language, id);
 }
 
 std::string TextOf(UiText id) {
